@@ -1,0 +1,8 @@
+#include "GalleryPages.h"
+
+QVector<GalleryPage> galleryPages()
+{
+    return {
+        {QStringLiteral("概览 Overview"), createOverviewPage},
+    };
+}

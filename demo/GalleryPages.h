@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class QWidget;
+
+// One labelled page of the gallery.
+struct GalleryPage
+{
+    QString title;
+    std::function<QWidget*(QWidget* parent)> create;
+};
+
+// The pages in the order the navigation shows them.
+QVector<GalleryPage> galleryPages();
+
+// Pages (one source file each under pages/).
+QWidget* createOverviewPage(QWidget* parent);

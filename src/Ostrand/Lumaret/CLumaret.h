@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QIcon>
+#include <QPixmap>
+#include <QStaticText>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+#include <boost/thread/shared_mutex.hpp>
+
+#include "CSingletonT.h"
+#include "VantrelExport.h"
+
+namespace UW {
+
+class CLumaretChangeHandler;
+
+// The theme centre: resolves "clr_", "fnt_", "siz_", "img_" and "zv_" keys of
+// the built-in dark theme. Colour, font, size, pixmap and icon lookups are
+// thread-safe; returned pointers stay valid while the centre lives (a theme
+// change updates the pointed-to values in place). Reached through
+// tavvik::CSingletonT<CLumaret>::instance().
+class VANTREL_EXPORT CLumaret
+{
+public:
+    CLumaret();
+    ~CLumaret();
+
+    // Never null; a key the theme lacks yields a usable fallback object.
+    const QColor* getColor(const QString& key) const;
+    const QFont* getFont(const QString& key) const;
+    int getSize(const QString& key) const;
+    // Null when there is no image under the key.
+    const QPixmap* getPixmap(const QString& key) const;
+    const QIcon* getIcon(const QString& key) const;
+
+    // Pieces of style-sheet text for the widgets' templates.
+    QString getColorSheetByKey(const QString& key) const;
+    QString getFontSheetByKey(const QString& key) const;
+    QString getFontSheet(const QFont* font) const;
+    QString getImageSheet(const QString& key) const;
+
+    // Cached glyph runs (GUI thread).
+    const QStaticText* getStaticText(const QString& text, const QFont& font);
+    const QVector<const QStaticText*>& getPostFix() const;
+
+    double getUIScale() const;
+    bool isConciseStyle() const;
+
+    const QFont* registerCustomFont(const QFont& font, bool fixed);
+    QString registerCustomFontKey(const QString& key, bool fixed);
+    QString registerCustomFontKey(const QFont& font, bool fixed);
+
+    // Theme changes (the host's theme switch; tests use them as hooks).
+    // Each setter changes one key in place; notify*() calls the handlers.
+    void setColor(const QString& key, const QColor& color);
+    void setFont(const QString& key, const QFont& font);
+    void setSize(const QString& key, int size);
+    void setPixmap(const QString& key, const QPixmap& pixmap);
+    void setConciseStyle(bool concise);
+    void setUIScale(double scale);      // then calls scaleChanged of every handler
+    void notifyThemeChanged();          // themeChanged of every handler
+    void notifyFixFontChanged();        // setFixFont of every handler
+    void resetTheme();                  // back to the built-in dark theme, no notification
+
+    void addHandler(CLumaretChangeHandler* handler);
+    void removeHandler(CLumaretChangeHandler* handler);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace UW
+
+extern template class VANTREL_EXPORT tavvik::CSingletonT<UW::CLumaret>;
+
+namespace UW {
+// Shorthand for the one theme centre of the process.
+inline CLumaret* lumaret() { return tavvik::CSingletonT<CLumaret>::instance(); }
+}

@@ -1,0 +1,21 @@
+#include "VantrelTest.h"
+
+#include <QFontDatabase>
+
+#include <log4cxx/logmanager.h>
+#include <log4cxx/spi/loggerrepository.h>
+
+namespace VantrelTest {
+
+void configureLogging()
+{
+    log4cxx::LogManager::getLoggerRepository()->setConfigured(true);
+}
+
+void requireFonts()
+{
+    if (QFontDatabase().families().isEmpty())
+        qFatal("No fonts installed: install fonts-dejavu-core and a CJK font (scripts/install-deps.sh)");
+}
+
+} // namespace VantrelTest
