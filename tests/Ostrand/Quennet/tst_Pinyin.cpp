@@ -1,6 +1,7 @@
 // VANTREL_TSAN_SAFE: std threads only; the QStrings are built before the
 // threads start and only read in them.
 #include <atomic>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,31 @@ unsigned int bit(char letter)
 QString withSupplementary(const QString& before, char32_t cp, const QString& after)
 {
     return before + QString::fromUcs4(&cp, 1) + after;
+}
+
+// The rule written out plainly: at some start every keyword code point
+// matches the text's code point at the same offset.
+bool referenceIsIn(const QString& text, const QString& keyword)
+{
+    const QVector<uint> t = text.toUcs4();
+    const QVector<uint> k = keyword.toUcs4();
+    auto matches = [](uint tc, uint kc) {
+        if ((kc >= 'A' && kc <= 'Z') || (kc >= 'a' && kc <= 'z')) {
+            const uint lower = kc | 0x20;
+            if ((tc >= 'A' && tc <= 'Z') || (tc >= 'a' && tc <= 'z'))
+                return (tc | 0x20) == lower;
+            return ((pinyinInitials(tc) >> (lower - 'a')) & 1u) != 0;
+        }
+        return tc == kc;
+    };
+    for (int start = 0; start + k.size() <= t.size(); ++start) {
+        int j = 0;
+        while (j < k.size() && matches(t[start + j], k[j]))
+            ++j;
+        if (j == k.size())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -133,6 +159,56 @@ private slots:
         // The UTF-8 overload gives the same answers (lone surrogates have no
         // UTF-8 form; both turn into replacement characters).
         QCOMPARE(isInByPy(text.toStdString(), keyword.toStdString()), expected);
+    }
+
+    // Keywords beyond 64 characters take the plain search instead of the
+    // bit-parallel one.
+    void longKeywords_data()
+    {
+        QTest::addColumn<int>("length");
+        for (int n : {63, 64, 65, 100})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void longKeywords()
+    {
+        QFETCH(int, length);
+        const QString bank = QStringLiteral("中国银行");
+        const QString letters = QStringLiteral("ZGYX");
+        QString text = QStringLiteral("前缀");
+        QString keyword;
+        for (int i = 0; i < length; ++i) {
+            text += bank[i % 4];
+            keyword += letters[i % 4];
+        }
+        QVERIFY(isInByPy(text, keyword));
+        QVERIFY(isInByPy(text.toStdString(), keyword.toStdString()));
+        keyword[length - 1] = QLatin1Char('Q');
+        QVERIFY(!isInByPy(text, keyword));
+        QVERIFY(!isInByPy(text + QStringLiteral("中"), keyword + QStringLiteral("Z")));
+    }
+
+    // Random texts and keywords over a small alphabet (polyphones, letters,
+    // digits, a supplementary character) agree with the plain rule.
+    void agreesWithThePlainRule()
+    {
+        const QString alphabet = QStringLiteral("中国银行长城重aZ1*") + withSupplementary("", 0x20000, "");
+        const QString keyLetters = QStringLiteral("ZGYXHCTAz1*银");
+        std::mt19937 rng(7);
+        for (int round = 0; round < 20000; ++round) {
+            QString text;
+            for (int n = int(rng() % 9); n > 0; --n) {
+                const int i = int(rng() % (alphabet.size() - 1));
+                text += alphabet.at(i).isHighSurrogate() ? alphabet.mid(i, 2) : alphabet.mid(i, 1);
+                if (alphabet.at(i).isLowSurrogate())
+                    text.chop(1);
+            }
+            QString keyword;
+            for (int n = int(rng() % 5); n > 0; --n)
+                keyword += keyLetters.at(int(rng() % keyLetters.size()));
+            const bool expected = referenceIsIn(text, keyword);
+            if (isInByPy(text, keyword) != expected || isInByPy(text.toStdString(), keyword.toStdString()) != expected)
+                QFAIL(qPrintable(QStringLiteral("\"%1\" / \"%2\"").arg(text, keyword)));
+        }
     }
 
     void malformedUtf8()
