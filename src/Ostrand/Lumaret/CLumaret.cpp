@@ -267,6 +267,16 @@ const QIcon* CLumaret::getIcon(const QString& key) const
     return slot.get();
 }
 
+bool CLumaret::hasBuiltInKey(const QString& key) const
+{
+    if (LumaretTheme::colors().contains(key) || LumaretTheme::fonts().contains(key)
+        || LumaretTheme::sizes().contains(key))
+        return true;
+    d->ensureImages();
+    boost::shared_lock<boost::shared_mutex> lock(d->mutex);
+    return d->builtInImages.contains(key);
+}
+
 QStringList CLumaret::imageKeys() const
 {
     d->ensureImages();

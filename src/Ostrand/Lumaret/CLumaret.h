@@ -53,6 +53,10 @@ public:
     QColor getColorValue(const QString& key) const;
     QFont getFontValue(const QString& key) const;
 
+    // Whether the built-in dark theme defines the key itself (as a colour,
+    // font, size or image) rather than answering it with a fallback.
+    bool hasBuiltInKey(const QString& key) const;
+
     // The keys that currently have an image (built-in or set), sorted.
     QStringList imageKeys() const;
     // States side by side in the image of the key (normal, hover, pressed,

@@ -614,7 +614,7 @@ void addTableParts(QHash<QString, Image>& images)
     const auto chooserRow = [](bool locked) {
         return strip(20, 20, 4, [locked](QPainter& p, const QRectF& r, int s) {
             QColor fill = pick(s, color("clr_global_panel_bg"), color("clr_hover_bg"), QColor(0x2c, 0x33, 0x3f),
-                               color("clr_global_panel_bg"));
+                               color("clr_global_bg"));
             if (locked)
                 fill = pick(s, QColor(0x2a, 0x26, 0x1c), QColor(0x36, 0x30, 0x20), QColor(0x40, 0x38, 0x22),
                             QColor(0x20, 0x1e, 0x19));
