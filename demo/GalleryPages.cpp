@@ -4,5 +4,6 @@ QVector<GalleryPage> galleryPages()
 {
     return {
         {QStringLiteral("概览 Overview"), createOverviewPage},
+        {QStringLiteral("主题 Theme"), createThemePage},
     };
 }

@@ -18,3 +18,4 @@ QVector<GalleryPage> galleryPages();
 
 // Pages (one source file each under pages/).
 QWidget* createOverviewPage(QWidget* parent);
+QWidget* createThemePage(QWidget* parent);

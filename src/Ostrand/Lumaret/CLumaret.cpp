@@ -226,6 +226,12 @@ const QFont* CLumaret::getFont(const QString& key) const
 
 QColor CLumaret::getColorValue(const QString& key) const
 {
+    {
+        boost::shared_lock<boost::shared_mutex> lock(d->mutex);
+        auto it = d->colors.find(key);
+        if (it != d->colors.end())
+            return *it->second;
+    }
     const QColor* color = getColor(key);
     boost::shared_lock<boost::shared_mutex> lock(d->mutex);
     return *color;
@@ -233,6 +239,12 @@ QColor CLumaret::getColorValue(const QString& key) const
 
 QFont CLumaret::getFontValue(const QString& key) const
 {
+    {
+        boost::shared_lock<boost::shared_mutex> lock(d->mutex);
+        auto it = d->fonts.find(key);
+        if (it != d->fonts.end())
+            return *it->second;
+    }
     const QFont* font = getFont(key);
     boost::shared_lock<boost::shared_mutex> lock(d->mutex);
     return *font;

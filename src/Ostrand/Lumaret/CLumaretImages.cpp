@@ -172,11 +172,13 @@ void padlock(QPainter& p, const QRectF& r, bool closed, const QColor& c)
     QPainterPath shackle;
     const qreal sx = body.left() + body.width() * 0.18;
     const qreal sw = body.width() * 0.64;
-    const qreal top = r.top() + r.height() * 0.14;
-    shackle.moveTo(sx, body.top());
+    // An open lock lifts its shackle clear of the body on the left.
+    const qreal lift = closed ? 0 : r.height() * 0.16;
+    const qreal top = r.top() + r.height() * 0.14 - lift;
+    shackle.moveTo(sx, closed ? body.top() : top + sw / 2 + lift * 0.6);
     shackle.lineTo(sx, top + sw / 2);
     shackle.arcTo(QRectF(sx, top, sw, sw), 180, -180);
-    shackle.lineTo(sx + sw, closed ? body.top() : top + sw * 0.7);
+    shackle.lineTo(sx + sw, body.top());
     strokePath(p, shackle, c, 1.4);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
@@ -578,7 +580,7 @@ void addTableParts(QHash<QString, Image>& images)
 
     const auto lockButton = [](bool closed) {
         return iconButton(16, [closed](QPainter& p, const QRectF& r, const QColor& c) {
-            padlock(p, r.adjusted(1, 1, -1, -1), closed, closed ? c : c);
+            padlock(p, r.adjusted(1, 1, -1, -1), closed, c);
         });
     };
     images.insert("img_column_header_lock", lockButton(false));
