@@ -66,7 +66,10 @@ struct CLumaret::Private
     std::unordered_map<QString, std::unique_ptr<CLumaretImageResource>, QStringHash> imageResources;
     std::vector<std::unique_ptr<CLumaretImageResource>> retiredResources;
     int resourceSerial = 0;
-    std::vector<std::unique_ptr<QFont>> customFonts;
+    // Fonts handed in by callers: one kept object per distinct font, and the
+    // keys made for them, which a theme reset leaves alone.
+    std::unordered_map<QString, std::unique_ptr<QFont>, QStringHash> customFonts;
+    std::unordered_map<QString, QFont, QStringHash> customFontKeys;
     std::unordered_map<QString, std::unique_ptr<QStaticText>, QStringHash> staticTexts;
     QVector<const QStaticText*> postFix;
     double uiScale = 1.0;
@@ -92,6 +95,8 @@ struct CLumaret::Private
                                          ? spec.value()
                                          : LumaretTheme::fallbackFont(entry.first));
         }
+        for (const auto& custom : customFontKeys)
+            assign(fonts, custom.first, custom.second);
         sizes.clear();
         for (auto it = LumaretTheme::sizes().begin(); it != LumaretTheme::sizes().end(); ++it)
             sizes[it.key()] = it.value();
@@ -394,9 +399,13 @@ bool CLumaret::isConciseStyle() const
 
 const QFont* CLumaret::registerCustomFont(const QFont& font, bool)
 {
+    // QFont::key() leaves out the fallback families, so they join the identity.
+    const QString identity = font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(','));
     boost::unique_lock<boost::shared_mutex> lock(d->mutex);
-    d->customFonts.emplace_back(new QFont(font));
-    return d->customFonts.back().get();
+    auto& slot = d->customFonts[identity];
+    if (!slot)
+        slot.reset(new QFont(font));
+    return slot.get();
 }
 
 QString CLumaret::registerCustomFontKey(const QString& key, bool)
@@ -407,9 +416,11 @@ QString CLumaret::registerCustomFontKey(const QString& key, bool)
 
 QString CLumaret::registerCustomFontKey(const QFont& font, bool)
 {
-    const QString key = QStringLiteral("fnt_custom_") + font.key();
+    const QString key = QStringLiteral("fnt_custom_") + font.key() + QLatin1Char('|')
+        + font.families().join(QLatin1Char(','));
     boost::unique_lock<boost::shared_mutex> lock(d->mutex);
     Private::assign(d->fonts, key, font);
+    d->customFontKeys[key] = font;
     return key;
 }
 

@@ -340,7 +340,7 @@ void addButtons(QHash<QString, Image>& images)
                                 QColor(0, 0, 0, 0)};
         const QColor rim[4] = {QColor(0x46, 0x4e, 0x5c), QColor(0x5a, 0x63, 0x72), QColor(0x46, 0x4e, 0x5c),
                                QColor(0x2a, 0x2f, 0x38)};
-        images.insert("img_btn_small_nonormal", plateButton(64, 22, 3, fill, rim));
+        images.insert("img_btn_small_nonormal", plateButton(72, 24, 3, fill, rim)); // the theme's small-button size
     }
     images.insert("img_btn_small_lite", typedButton("clr_small_btn_lite_normal", "clr_small_btn_lite_hover",
                                                     "clr_small_btn_lite_press", "clr_small_btn_lite_disable"));

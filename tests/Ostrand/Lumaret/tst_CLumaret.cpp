@@ -406,8 +406,20 @@ private slots:
         const QFont* kept = lumaret()->registerCustomFont(font, false);
         QVERIFY(kept);
         QCOMPARE(kept->pixelSize(), 19);
+        // The same font is kept once, not once per call.
+        QCOMPARE(lumaret()->registerCustomFont(font, false), kept);
+        QFont other(font);
+        other.setPixelSize(21);
+        QVERIFY(lumaret()->registerCustomFont(other, false) != kept);
+        QCOMPARE(kept->pixelSize(), 19);
+
         const QString key = lumaret()->registerCustomFontKey(font, false);
         QCOMPARE(lumaret()->getFont(key)->pixelSize(), 19);
+        QVERIFY(lumaret()->registerCustomFontKey(other, false) != key);
+        // A caller's font is not a theme value: a theme reset keeps it.
+        lumaret()->resetTheme();
+        QCOMPARE(lumaret()->getFont(key)->pixelSize(), 19);
+        QCOMPARE(kept->pixelSize(), 19);
         QCOMPARE(lumaret()->registerCustomFontKey(QStringLiteral("fnt_default_normal"), false),
                  QStringLiteral("fnt_default_normal"));
     }
