@@ -150,8 +150,11 @@ struct CLumaret::Private
         if (imagesReady.load(std::memory_order_relaxed))
             return;
         builtInImages = LumaretImages::drawAll();
-        for (auto it = builtInImages.cbegin(); it != builtInImages.cend(); ++it)
+        for (auto it = builtInImages.cbegin(); it != builtInImages.cend(); ++it) {
+            // The state table cuts set pixmaps and icons; it must match the drawing.
+            Q_ASSERT(it.value().states == LumaretImages::stateCount(it.key()));
             setPixmapLocked(it.key(), it.value().pixmap);
+        }
         imagesReady.store(true, std::memory_order_release);
     }
 
