@@ -1626,7 +1626,7 @@ CBaseTableColumnWidgetDelegate* IBaseHpfTableModel::columnDelegate(int columnID)
 
 // --- invariants -----------------------------------------------------------
 
-bool IBaseHpfTableModel::_checkInvariants(QString* why) const
+bool IBaseHpfTableModel::_checkInvariants(QString* why, bool checkOrder) const
 {
     auto fail = [why](const QString& text) {
         if (why)
@@ -1674,7 +1674,7 @@ bool IBaseHpfTableModel::_checkInvariants(QString* why) const
     });
     if (!ok)
         return fail(problem);
-    auto checkOrder = [&](const CHpfRowSequence& list, const Bound& cmp, const char* name) {
+    auto orderHolds = [&](const CHpfRowSequence& list, const Bound& cmp, const char* name) {
         for (int i = 1; i < list.size(); ++i)
             if (cmp.compare(list.at(i - 1).get(), list.at(i).get()) >= 0) {
                 problem = QStringLiteral("%1 list out of order at %2").arg(QLatin1String(name)).arg(i);
@@ -1682,9 +1682,9 @@ bool IBaseHpfTableModel::_checkInvariants(QString* why) const
             }
         return true;
     };
-    if (m_bAllOrdered && !checkOrder(m_allDatas, boundAll(), "all"))
+    if (checkOrder && m_bAllOrdered && !orderHolds(m_allDatas, boundAll(), "all"))
         return fail(problem);
-    if (m_bVisibleOrdered && !checkOrder(m_visibleDatas, boundVisible(), "visible"))
+    if (checkOrder && m_bVisibleOrdered && !orderHolds(m_visibleDatas, boundVisible(), "visible"))
         return fail(problem);
     return true;
 }

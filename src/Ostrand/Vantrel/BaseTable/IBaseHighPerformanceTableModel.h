@@ -185,7 +185,9 @@ protected:
     void _clearStatMap();
     // Checks the invariants of the lists and the key index (for tests and
     // derived models); the caller holds m_dataMutex. Fills why on failure.
-    bool _checkInvariants(QString* why = nullptr) const;
+    // checkOrder also checks that lists known to be ordered are (delegate
+    // values that changed since the last sort make that claim stale).
+    bool _checkInvariants(QString* why = nullptr, bool checkOrder = true) const;
 
     mutable boost::shared_mutex m_dataMutex;
     mutable boost::shared_mutex m_delegateMutex;
