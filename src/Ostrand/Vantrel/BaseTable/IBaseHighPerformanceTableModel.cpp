@@ -421,9 +421,13 @@ bool IBaseHpfTableModel::admit(const DataPtr& data, const QString& key, bool for
             // Sorted place; with no sort column, the place of its sequence number.
             const int idx = binarySearch(m_visibleDatas, data.get(), boundVisible(), BSBM_INSERT_INDEX);
             m_visibleDatas.insert(idx, data);
-            HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : idx_insert = %4%, size = %5%, "
-                                        "insert with order.")
-                          % this % toStd(key) % data->m_nSeq % idx % size);
+            if (m_nSortColumnID < 0 && (idx == size || idx == 0))
+                HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : %4%.") % this % toStd(key)
+                              % data->m_nSeq % (idx == size ? "append" : "prepend"));
+            else
+                HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : idx_insert = %4%, size = %5%, "
+                                            "insert with order.")
+                              % this % toStd(key) % data->m_nSeq % idx % size);
         } else if (forceAppend || defaultSeqAscending()) {
             m_visibleDatas.append(data);
             if (!defaultSeqAscending())
