@@ -533,17 +533,27 @@ CUpdates& updatesFor(const std::string& impl, int n)
 
 // --- operations ----------------------------------------------------------------------
 
+// Updates are made ahead in runs of 4096 (each from the key's latest
+// record), so the timing holds nothing but the model's work.
 template <class Upsert>
 void runUpdates(benchmark::State& state, CUpdates& updates, bool moving, Upsert upsert)
 {
     CGenerator& gen = dataFor(static_cast<int>(updates.current.size())).gen;
+    std::vector<RowPtr> ahead;
+    size_t next = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const size_t k = updates.pick();
-        RowPtr next = gen.next(updates.current[k], moving);
-        updates.current[k] = next;
-        state.ResumeTiming();
-        upsert(next);
+        if (next == ahead.size()) {
+            state.PauseTiming();
+            ahead.clear();
+            for (int i = 0; i < 4096; ++i) {
+                const size_t k = updates.pick();
+                updates.current[k] = gen.next(updates.current[k], moving);
+                ahead.push_back(updates.current[k]);
+            }
+            next = 0;
+            state.ResumeTiming();
+        }
+        upsert(ahead[next++]);
     }
 }
 

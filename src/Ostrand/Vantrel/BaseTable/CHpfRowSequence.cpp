@@ -34,7 +34,7 @@ void CHpfRowSequence::rebuildStarts()
     m_nSize = start;
 }
 
-const CHpfRowSequence::Row& CHpfRowSequence::at(int i) const
+CHpfRowSequence::Row CHpfRowSequence::at(int i) const
 {
     assert(i >= 0 && i < m_nSize);
     int chunk, offset;
@@ -113,14 +113,14 @@ void CHpfRowSequence::clear()
     m_nSize = 0;
 }
 
-int CHpfRowSequence::indexOfPointer(const IBaseHpfTableData* row) const
+int CHpfRowSequence::indexOfPointer(const CHpfRowEntry* row) const
 {
     if (!row)
         return -1;
     for (size_t c = 0; c < m_chunks.size(); ++c) {
         const std::vector<Row>& rows = m_chunks[c];
         for (size_t k = 0; k < rows.size(); ++k)
-            if (rows[k].get() == row)
+            if (rows[k] == row)
                 return m_starts[c] + static_cast<int>(k);
     }
     return -1;
@@ -145,14 +145,6 @@ std::vector<CHpfRowSequence::Row> CHpfRowSequence::toVector() const
     std::vector<Row> out;
     out.reserve(m_nSize);
     forEach([&out](const Row& row) { out.push_back(row); });
-    return out;
-}
-
-QList<CHpfRowSequence::Row> CHpfRowSequence::toList() const
-{
-    QList<Row> out;
-    out.reserve(m_nSize);
-    forEach([&out](const Row& row) { out.append(row); });
     return out;
 }
 

@@ -4,13 +4,11 @@
 
 #include <QList>
 
-#include <boost/shared_ptr.hpp>
-
-#include "IBaseHpfTableData.h"
+#include "CHpfRowEntry.h"
 
 namespace UW {
 
-// The ordered row list of the row model: a sequence of record pointers kept
+// The ordered row list of the row model: a sequence of key entries kept
 // in chunks of a few hundred, so that an insert or removal in the middle of a
 // million rows moves one chunk instead of the whole list. Index access is a
 // binary search over the chunk starts. Not thread-safe: the model's row lock
@@ -18,14 +16,14 @@ namespace UW {
 class CHpfRowSequence
 {
 public:
-    typedef boost::shared_ptr<IBaseHpfTableData> Row;
+    typedef CHpfRowEntry* Row;
 
     CHpfRowSequence();
 
     int size() const { return m_nSize; }
     bool isEmpty() const { return m_nSize == 0; }
     // i must lie in [0, size()).
-    const Row& at(int i) const;
+    Row at(int i) const;
     void replace(int i, const Row& row);
     // i in [0, size()]; size() appends.
     void insert(int i, const Row& row);
@@ -36,13 +34,40 @@ public:
     void move(int from, int to);
     void clear();
 
-    // Index of the row held by that pointer, -1 when absent; a linear scan.
-    int indexOfPointer(const IBaseHpfTableData* row) const;
+    // Index of that entry, -1 when absent; a linear scan.
+    int indexOfPointer(const CHpfRowEntry* row) const;
+
+    // For a list ordered by the comparison behind cmp (cmp(row) < 0 when the
+    // row comes before the target): the index of the first row not before
+    // the target. Searches the chunk ends first, then within one chunk.
+    template <class F>
+    int lowerBound(F cmp) const
+    {
+        size_t lo = 0, hi = m_chunks.size();
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            if (cmp(m_chunks[mid].back()) < 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo == m_chunks.size())
+            return m_nSize;
+        const std::vector<Row>& rows = m_chunks[lo];
+        size_t a = 0, b = rows.size();
+        while (a < b) {
+            const size_t mid = (a + b) / 2;
+            if (cmp(rows[mid]) < 0)
+                a = mid + 1;
+            else
+                b = mid;
+        }
+        return m_starts[lo] + static_cast<int>(a);
+    }
 
     // Replaces the contents (rows in order).
     void assign(std::vector<Row>&& rows);
     std::vector<Row> toVector() const;
-    QList<Row> toList() const;
 
     template <class F>
     void forEach(F f) const

@@ -138,7 +138,7 @@ bool CHpfTableModelCompareTraits::lessThan(const boost::shared_ptr<IBaseHpfTable
 
 int CHpfTableModelCompareTraits::CBound::compare(IBaseHpfTableData* a, IBaseHpfTableData* b) const
 {
-    if (a && b && a != b && (a->treeParentRow() || b->treeParentRow())) {
+    if (treeRows && a && b && a != b && (a->treeParentRow() || b->treeParentRow())) {
         Ancestry pa, pb;
         ancestry(a, pa);
         ancestry(b, pb);

@@ -67,6 +67,8 @@ public:
         CBaseTableColumnWidgetDelegate* delegate = nullptr;
         bool byPinyin = false;
         bool seqAscending = true;
+        // False when no tree row can be among the rows compared.
+        bool treeRows = true;
     };
     CBound bind() const;
 

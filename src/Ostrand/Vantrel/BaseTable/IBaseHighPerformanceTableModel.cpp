@@ -288,6 +288,7 @@ IBaseHpfTableModel::IBaseHpfTableModel(bool appendSeq)
     , m_nNextSeq(0)
     , m_bVisibleOrdered(true)
     , m_bAllOrdered(true)
+    , m_bTreeRows(false)
     , m_pVisibleCompareTraits(new CHpfTableModelCompareTraits(this))
     , m_pAllCompareTraits(new CHpfTableModelCompareTraits(this))
     , m_bUpdated(false)
@@ -319,16 +320,43 @@ void IBaseHpfTableModel::logLine(int line, const char* function, const std::stri
 
 // --- searching and placing ------------------------------------------------
 
-int IBaseHpfTableModel::binarySearch(const CHpfRowSequence& list, IBaseHpfTableData* data, const Bound& cmp,
-                                     EBinarySearchBlurMode mode) const
+CHpfTableModelCompareTraits::CBound IBaseHpfTableModel::boundVisible() const
+{
+    Bound b = m_pVisibleCompareTraits->bind();
+    b.treeRows = m_bTreeRows;
+    return b;
+}
+
+CHpfTableModelCompareTraits::CBound IBaseHpfTableModel::boundAll() const
+{
+    Bound b = m_pAllCompareTraits->bind();
+    b.treeRows = m_bTreeRows;
+    return b;
+}
+
+void IBaseHpfTableModel::noteRecord(IBaseHpfTableData* data)
+{
+    if (!m_bTreeRows && (data->isTreeRow() || data->treeParentRow()))
+        m_bTreeRows = true;
+}
+
+int IBaseHpfTableModel::binarySearch(const CHpfRowSequence& list, bool ordered, IBaseHpfTableData* data,
+                                     const Bound& cmp, EBinarySearchBlurMode mode) const
 {
     const int size = list.size();
     if (size == 0)
         return mode == BSBM_EXACT ? -1 : 0;
+    if (ordered) {
+        // In an ordered list both answers follow from the lower bound.
+        const int lo = list.lowerBound([&](CHpfRowEntry* e) { return cmp.compare(e->data.get(), data); });
+        if (mode == BSBM_INSERT_INDEX)
+            return lo;
+        return lo < size && cmp.compare(list.at(lo)->data.get(), data) == 0 ? lo : -1;
+    }
     int lo = 0, hi = size - 1;
     while (lo <= hi) {
         const int mid = lo + (hi - lo) / 2;
-        const int c = cmp.compare(list.at(mid).get(), data);
+        const int c = cmp.compare(list.at(mid)->data.get(), data);
         if (c == 0)
             return mid;
         if (c < 0)
@@ -339,110 +367,112 @@ int IBaseHpfTableModel::binarySearch(const CHpfRowSequence& list, IBaseHpfTableD
     if (mode == BSBM_EXACT)
         return -1;
     if (lo < size) {
-        if (cmp.compare(list.at(lo).get(), data) < 0)
+        if (cmp.compare(list.at(lo)->data.get(), data) < 0)
             return lo + 1;
         if (hi < 0)
             return 0;
-        return cmp.compare(list.at(hi).get(), data) > 0 ? hi : lo;
+        return cmp.compare(list.at(hi)->data.get(), data) > 0 ? hi : lo;
     }
     if (hi < 0)
         return lo;
-    return cmp.compare(list.at(hi).get(), data) > 0 ? hi : size;
+    return cmp.compare(list.at(hi)->data.get(), data) > 0 ? hi : size;
 }
 
-int IBaseHpfTableModel::findStored(const CHpfRowSequence& list, bool ordered, const Bound& cmp,
-                                   IBaseHpfTableData* stored) const
+int IBaseHpfTableModel::findEntry(const CHpfRowSequence& list, bool ordered, const Bound& cmp,
+                                  CHpfRowEntry* entry) const
 {
-    if (!stored)
+    if (!entry || list.isEmpty())
         return -1;
-    if (ordered) {
-        const int i = binarySearch(list, stored, cmp, BSBM_EXACT);
-        if (i >= 0 && list.at(i).get() == stored)
-            return i;
-    }
-    // Out of order (or a delegate value changed under the row): find it by
-    // identity rather than lose track of it.
-    return list.indexOfPointer(stored);
+    const int i = binarySearch(list, ordered, entry->data.get(), cmp, BSBM_EXACT);
+    if (i >= 0 && list.at(i) == entry)
+        return i;
+    // Out of order: find it by identity rather than lose track of it.
+    return list.indexOfPointer(entry);
 }
 
 bool IBaseHpfTableModel::needRelocate(const CHpfRowSequence& list, int index, const Bound& cmp) const
 {
     if (index < 0 || index >= list.size() || m_nSortColumnID < 0)
         return false;
-    IBaseHpfTableData* row = list.at(index).get();
-    if (index > 0 && cmp.compare(row, list.at(index - 1).get()) < 0)
+    IBaseHpfTableData* row = list.at(index)->data.get();
+    if (index > 0 && cmp.compare(row, list.at(index - 1)->data.get()) < 0)
         return true;
-    if (index + 1 < list.size() && cmp.compare(row, list.at(index + 1).get()) > 0)
+    if (index + 1 < list.size() && cmp.compare(row, list.at(index + 1)->data.get()) > 0)
         return true;
     return false;
 }
 
-void IBaseHpfTableModel::relocate(CHpfRowSequence& list, bool, int index, const Bound& cmp)
+int IBaseHpfTableModel::relocate(CHpfRowSequence& list, bool ordered, int index, const Bound& cmp)
 {
     if (!needRelocate(list, index, cmp))
-        return;
-    DataPtr row = list.at(index);
+        return index;
+    CHpfRowEntry* entry = list.at(index);
     list.removeAt(index);
-    list.insert(binarySearch(list, row.get(), cmp, BSBM_INSERT_INDEX), row);
+    const int to = binarySearch(list, ordered, entry->data.get(), cmp, BSBM_INSERT_INDEX);
+    list.insert(to, entry);
+    return to;
 }
 
-void IBaseHpfTableModel::insertIntoAll(const DataPtr& data, const Bound& cmp)
+bool IBaseHpfTableModel::listsMirrored() const
 {
+    return m_bAllOrdered && m_bVisibleOrdered && m_allDatas.size() == m_visibleDatas.size();
+}
+
+void IBaseHpfTableModel::insertIntoAll(CHpfRowEntry* entry, const Bound& cmp)
+{
+    IBaseHpfTableData* data = entry->data.get();
     if (m_nSortColumnID < 0) {
         if (defaultSeqAscending()) {
-            m_allDatas.append(data);
+            m_allDatas.append(entry);
             HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : append.") % this
                           % toStd(data->getKey()) % data->m_nSeq);
         } else {
-            m_allDatas.prepend(data);
+            m_allDatas.prepend(entry);
             HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : prepend.") % this
                           % toStd(data->getKey()) % data->m_nSeq);
         }
         return;
     }
     const int size = m_allDatas.size();
-    const int idx = binarySearch(m_allDatas, data.get(), cmp, BSBM_INSERT_INDEX);
-    m_allDatas.insert(idx, data);
+    const int idx = binarySearch(m_allDatas, m_bAllOrdered, data, cmp, BSBM_INSERT_INDEX);
+    m_allDatas.insert(idx, entry);
     HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : idxAll_insert = %4%, all_size = %5%, "
                                 "insert with order.")
                   % this % toStd(data->getKey()) % data->m_nSeq % idx % size);
 }
 
-bool IBaseHpfTableModel::admit(const DataPtr& data, const QString& key, bool forceAppend, bool addStat)
+bool IBaseHpfTableModel::admit(CHpfRowEntry* entry, bool forceAppend, bool addStat)
 {
-    auto entry = m_dataIndex.find(key);
-    // Only the stored record of a key can be visible; a key that is visible
-    // already changes neither the list nor the sums.
-    if (entry == m_dataIndex.end() || entry->second.data != data || entry->second.visible)
+    // A key that is visible already changes neither the list nor the sums.
+    if (!entry || entry->visible)
         return false;
-    {
-        const int size = m_visibleDatas.size();
-        if (m_nSortColumnID >= 0 || (m_bVisibleOrdered && m_pVisibleCompareTraits->columnID() < 0 && !forceAppend)) {
-            // Sorted place; with no sort column, the place of its sequence number.
-            const int idx = binarySearch(m_visibleDatas, data.get(), boundVisible(), BSBM_INSERT_INDEX);
-            m_visibleDatas.insert(idx, data);
-            if (m_nSortColumnID < 0 && (idx == size || idx == 0))
-                HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : %4%.") % this % toStd(key)
-                              % data->m_nSeq % (idx == size ? "append" : "prepend"));
-            else
-                HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : idx_insert = %4%, size = %5%, "
-                                            "insert with order.")
-                              % this % toStd(key) % data->m_nSeq % idx % size);
-        } else if (forceAppend || defaultSeqAscending()) {
-            m_visibleDatas.append(data);
-            if (!defaultSeqAscending())
-                m_bVisibleOrdered = m_visibleDatas.size() <= 1;
-            HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : append.") % this % toStd(key)
-                          % data->m_nSeq);
-        } else {
-            m_visibleDatas.prepend(data);
-            HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : prepend.") % this % toStd(key)
-                          % data->m_nSeq);
-        }
-        entry->second.visible = true;
+    IBaseHpfTableData* data = entry->data.get();
+    const int size = m_visibleDatas.size();
+    if (m_nSortColumnID >= 0 || (m_bVisibleOrdered && m_pVisibleCompareTraits->columnID() < 0 && !forceAppend)) {
+        // Sorted place; with no sort column, the place of its sequence number.
+        const int idx = binarySearch(m_visibleDatas, m_bVisibleOrdered, data, boundVisible(), BSBM_INSERT_INDEX);
+        m_visibleDatas.insert(idx, entry);
+        if (m_nSortColumnID < 0 && (idx == size || idx == 0))
+            HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : %4%.") % this
+                          % toStd(data->getKey()) % data->m_nSeq % (idx == size ? "append" : "prepend"));
+        else
+            HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : idx_insert = %4%, size = %5%, "
+                                        "insert with order.")
+                          % this % toStd(data->getKey()) % data->m_nSeq % idx % size);
+    } else if (forceAppend || defaultSeqAscending()) {
+        m_visibleDatas.append(entry);
+        if (!defaultSeqAscending())
+            m_bVisibleOrdered = m_visibleDatas.size() <= 1;
+        HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : append.") % this
+                      % toStd(data->getKey()) % data->m_nSeq);
+    } else {
+        m_visibleDatas.prepend(entry);
+        HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : prepend.") % this
+                      % toStd(data->getKey()) % data->m_nSeq);
     }
+    entry->visible = true;
     if (addStat)
-        statAdd(data.get(), +1);
+        statAdd(data, +1);
     return true;
 }
 
@@ -545,34 +575,32 @@ void IBaseHpfTableModel::_addData(const DataPtr& data)
         _updateData(data);
         return;
     }
-    const DataPtr old = it != m_dataIndex.end() ? it->second.data : DataPtr();
+    noteRecord(data.get());
     data->m_nSeq = m_nNextSeq++;
-    if (it == m_dataIndex.end())
-        it = m_dataIndex.emplace(key, CKeyEntry{data, false}).first;
-    else
-        it->second.data = data;
-    _testAddDataToVisible(data, false, true);
-
-    if (!old) {
-        insertIntoAll(data, boundAll());
+    if (it == m_dataIndex.end()) {
+        CHpfRowEntry* entry = &m_dataIndex.emplace(key, CHpfRowEntry{data, false}).first->second;
+        _testAddDataToVisible(data, false, true);
+        insertIntoAll(entry, boundAll());
         return;
     }
     // A known hidden key comes back with a new sequence number.
+    CHpfRowEntry* entry = &it->second;
     const Bound cmp = boundAll();
-    const int idx = findStored(m_allDatas, m_bAllOrdered, cmp, old.get());
+    const int idx = findEntry(m_allDatas, m_bAllOrdered, cmp, entry); // by the old record
+    entry->data = data;
+    _testAddDataToVisible(data, false, true);
     if (idx < 0) {
-        insertIntoAll(data, cmp);
+        insertIntoAll(entry, cmp);
         return;
     }
     if (m_nSortColumnID < 0) {
         // Its new sequence number is the newest: where new rows go.
         m_allDatas.removeAt(idx);
         if (defaultSeqAscending())
-            m_allDatas.append(data);
+            m_allDatas.append(entry);
         else
-            m_allDatas.prepend(data);
+            m_allDatas.prepend(entry);
     } else {
-        m_allDatas.replace(idx, data);
         relocate(m_allDatas, m_bAllOrdered, idx, cmp);
     }
     HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : idxAll = %4%, all_size = %5%, cover.")
@@ -592,33 +620,62 @@ void IBaseHpfTableModel::_updateData(const DataPtr& data)
                       % m_visibleDatas.size());
         return;
     }
-    const DataPtr old = it->second.data;
+    noteRecord(data.get());
+    CHpfRowEntry* entry = &it->second;
+    const DataPtr old = entry->data;
     data->m_nSeq = old->m_nSeq;
-    const bool wasVisible = it->second.visible;
-    it->second.data = data;
-    if (!wasVisible)
-        _testAddDataToVisible(data, false, true);
-
+    const bool wasVisible = entry->visible;
     const Bound allCmp = boundAll();
     const int allSize = m_allDatas.size();
-    const int idxAll = findStored(m_allDatas, m_bAllOrdered, allCmp, old.get());
-    if (idxAll >= 0) {
-        m_allDatas.replace(idxAll, data);
-        relocate(m_allDatas, m_bAllOrdered, idxAll, allCmp);
-    } else {
-        insertIntoAll(data, allCmp);
-    }
-
-    int idx = -1;
     const int size = m_visibleDatas.size();
-    if (wasVisible) {
-        const Bound cmp = boundVisible();
-        idx = findStored(m_visibleDatas, m_bVisibleOrdered, cmp, old.get());
-        if (idx >= 0) {
+
+    // Same sort values and key: the row keeps its place in both lists, so
+    // only the entry changes.
+    if (m_nSortColumnID < 0 || allCmp.compare(old.get(), data.get()) == 0) {
+        entry->data = data;
+        if (wasVisible) {
             if (old != data)
                 _updateStatColumnData(old.get(), data.get());
-            m_visibleDatas.replace(idx, data);
-            relocate(m_visibleDatas, m_bVisibleOrdered, idx, cmp);
+        } else {
+            _testAddDataToVisible(data, false, true);
+        }
+        if (shouldLog()) {
+            const int idxAll = findEntry(m_allDatas, m_bAllOrdered, allCmp, entry);
+            const int idx = entry->visible ? findEntry(m_visibleDatas, m_bVisibleOrdered, boundVisible(), entry) : -1;
+            HPF_MODEL_LOG(boost::format("[Model] [%1%] [UPDATE] key = %2%, seq = %3% : <all %4%> idxAll = %5%, "
+                                        "all_size = %6%, <%7%> idx = %8%, size = %9%")
+                          % this % toStd(key) % data->m_nSeq % (idxAll >= 0 ? "pass" : "FAIL") % idxAll % allSize
+                          % (idx >= 0 ? "pass" : "FAIL") % idx % size);
+        }
+        return;
+    }
+
+    // Find both places by the old record, then move to the new one.
+    const bool mirrored = wasVisible && listsMirrored();
+    const int idxAll = findEntry(m_allDatas, m_bAllOrdered, allCmp, entry);
+    int idx = -1;
+    if (wasVisible) {
+        if (mirrored && idxAll >= 0 && m_visibleDatas.at(idxAll) == entry)
+            idx = idxAll;
+        else
+            idx = findEntry(m_visibleDatas, m_bVisibleOrdered, boundVisible(), entry);
+    }
+    entry->data = data;
+    if (wasVisible)
+        _updateStatColumnData(old.get(), data.get());
+    else
+        _testAddDataToVisible(data, false, true);
+
+    int newAll = -1;
+    if (idxAll >= 0)
+        newAll = relocate(m_allDatas, m_bAllOrdered, idxAll, allCmp);
+    else
+        insertIntoAll(entry, allCmp);
+    if (idx >= 0) {
+        if (mirrored && idx == idxAll && newAll >= 0) {
+            m_visibleDatas.move(idx, newAll);
+        } else {
+            relocate(m_visibleDatas, m_bVisibleOrdered, idx, boundVisible());
         }
     }
     HPF_MODEL_LOG(boost::format("[Model] [%1%] [UPDATE] key = %2%, seq = %3% : <all %4%> idxAll = %5%, "
@@ -635,7 +692,8 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
     auto it = m_dataIndex.find(key);
     if (it == m_dataIndex.end())
         return;
-    const DataPtr stored = it->second.data;
+    CHpfRowEntry* entry = &it->second;
+    const DataPtr stored = entry->data;
     const Bound allCmp = boundAll();
     // A caller's record removes the row only when it stands for the stored one.
     if (stored != data && allCmp.compare(stored.get(), data.get()) != 0) {
@@ -647,16 +705,20 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
     }
     const int size = m_visibleDatas.size();
     const int allSize = m_allDatas.size();
+    const bool mirrored = entry->visible && listsMirrored();
+    const int idxAll = findEntry(m_allDatas, m_bAllOrdered, allCmp, entry);
     int idx = -1;
-    if (it->second.visible) {
-        idx = findStored(m_visibleDatas, m_bVisibleOrdered, boundVisible(), stored.get());
+    if (entry->visible) {
+        if (mirrored && idxAll >= 0 && m_visibleDatas.at(idxAll) == entry)
+            idx = idxAll;
+        else
+            idx = findEntry(m_visibleDatas, m_bVisibleOrdered, boundVisible(), entry);
         if (idx >= 0) {
             m_visibleDatas.removeAt(idx);
             // The stored values are what the sums hold.
             statAdd(stored.get(), -1);
         }
     }
-    const int idxAll = findStored(m_allDatas, m_bAllOrdered, allCmp, stored.get());
     if (idxAll >= 0)
         m_allDatas.removeAt(idxAll);
     m_dataIndex.erase(it);
@@ -668,9 +730,9 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
 
 namespace {
 
-// Puts rows sorted by cmp into a list ordered by it: one binary insert each
-// for a few rows, a single merge pass for many.
-void mergeSorted(CHpfRowSequence& list, std::vector<IBaseHpfTableModel::DataPtr>& rows, const Bound& cmp,
+// Puts entries sorted by cmp into a list ordered by it: one binary insert
+// each for a few rows, a single merge pass for many.
+void mergeSorted(CHpfRowSequence& list, const std::vector<CHpfRowEntry*>& rows, const Bound& cmp,
                  const std::function<int(const CHpfRowSequence&, IBaseHpfTableData*)>& insertIndex)
 {
     if (rows.empty())
@@ -680,17 +742,15 @@ void mergeSorted(CHpfRowSequence& list, std::vector<IBaseHpfTableModel::DataPtr>
     while ((size_t(1) << logN) < n + 1)
         ++logN;
     if (rows.size() * logN * 4 < n) {
-        for (const auto& row : rows)
-            list.insert(insertIndex(list, row.get()), row);
+        for (CHpfRowEntry* row : rows)
+            list.insert(insertIndex(list, row->data.get()), row);
         return;
     }
-    std::vector<IBaseHpfTableModel::DataPtr> current = list.toVector();
-    std::vector<IBaseHpfTableModel::DataPtr> merged;
+    std::vector<CHpfRowEntry*> current = list.toVector();
+    std::vector<CHpfRowEntry*> merged;
     merged.reserve(current.size() + rows.size());
     std::merge(current.begin(), current.end(), rows.begin(), rows.end(), std::back_inserter(merged),
-               [&cmp](const IBaseHpfTableModel::DataPtr& a, const IBaseHpfTableModel::DataPtr& b) {
-                   return cmp.compare(a.get(), b.get()) < 0;
-               });
+               [&cmp](CHpfRowEntry* a, CHpfRowEntry* b) { return cmp.compare(a->data.get(), b->data.get()) < 0; });
     list.assign(std::move(merged));
 }
 
@@ -709,18 +769,19 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
         last[keys[i]] = i;
     }
 
-    std::vector<DataPtr> fresh;
+    std::vector<CHpfRowEntry*> fresh;
     for (int i = 0; i < datas.size(); ++i) {
         const DataPtr& data = datas[i];
         if (!data || last[keys[i]] != i)
             continue;
-        if (m_dataIndex.count(keys[i])) {
+        auto it = m_dataIndex.find(keys[i]);
+        if (it != m_dataIndex.end()) {
             _updateData(data);
             continue;
         }
+        noteRecord(data.get());
         data->m_nSeq = m_nNextSeq++;
-        m_dataIndex.emplace(keys[i], CKeyEntry{data, false});
-        fresh.push_back(data);
+        fresh.push_back(&m_dataIndex.emplace(keys[i], CHpfRowEntry{data, false}).first->second);
     }
     if (fresh.empty()) {
         if (m_nSortColumnID >= 0 && (!m_bAllOrdered || !m_bVisibleOrdered))
@@ -730,45 +791,45 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
 
     // New rows go through the filters like any other new row.
     const CBoundFilter filters(*this);
-    std::vector<DataPtr> admitted;
+    std::vector<CHpfRowEntry*> admitted;
     admitted.reserve(fresh.size());
     if (m_nSortColumnID < 0) {
         const bool ascending = defaultSeqAscending();
-        for (const DataPtr& data : fresh) {
+        for (CHpfRowEntry* entry : fresh) {
             if (ascending)
-                m_allDatas.append(data);
+                m_allDatas.append(entry);
             else
-                m_allDatas.prepend(data);
-            if (filters.isEmpty() || filters.test(data.get()))
-                admitted.push_back(data);
+                m_allDatas.prepend(entry);
+            if (filters.isEmpty() || filters.test(entry->data.get()))
+                admitted.push_back(entry);
         }
-        for (const DataPtr& data : admitted) {
+        for (CHpfRowEntry* entry : admitted) {
             if (ascending)
-                m_visibleDatas.append(data);
+                m_visibleDatas.append(entry);
             else
-                m_visibleDatas.prepend(data);
+                m_visibleDatas.prepend(entry);
         }
     } else {
         const Bound allCmp = boundAll();
-        std::stable_sort(fresh.begin(), fresh.end(), [&allCmp](const DataPtr& a, const DataPtr& b) {
-            return allCmp.compare(a.get(), b.get()) < 0;
+        std::stable_sort(fresh.begin(), fresh.end(), [&allCmp](CHpfRowEntry* a, CHpfRowEntry* b) {
+            return allCmp.compare(a->data.get(), b->data.get()) < 0;
         });
-        for (const DataPtr& data : fresh)
-            if (filters.isEmpty() || filters.test(data.get()))
-                admitted.push_back(data);
+        for (CHpfRowEntry* entry : fresh)
+            if (filters.isEmpty() || filters.test(entry->data.get()))
+                admitted.push_back(entry);
         auto insertIndexAll = [this, &allCmp](const CHpfRowSequence& list, IBaseHpfTableData* row) {
-            return binarySearch(list, row, allCmp, BSBM_INSERT_INDEX);
+            return binarySearch(list, m_bAllOrdered, row, allCmp, BSBM_INSERT_INDEX);
         };
         mergeSorted(m_allDatas, fresh, allCmp, insertIndexAll);
         const Bound visCmp = boundVisible();
         auto insertIndexVisible = [this, &visCmp](const CHpfRowSequence& list, IBaseHpfTableData* row) {
-            return binarySearch(list, row, visCmp, BSBM_INSERT_INDEX);
+            return binarySearch(list, m_bVisibleOrdered, row, visCmp, BSBM_INSERT_INDEX);
         };
         mergeSorted(m_visibleDatas, admitted, visCmp, insertIndexVisible);
     }
-    for (const DataPtr& data : admitted) {
-        m_dataIndex.find(data->getKey())->second.visible = true;
-        statAdd(data.get(), +1);
+    for (CHpfRowEntry* entry : admitted) {
+        entry->visible = true;
+        statAdd(entry->data.get(), +1);
     }
     // The batch ends sorted, inside the same lock.
     if (m_nSortColumnID >= 0 && (!m_bAllOrdered || !m_bVisibleOrdered))
@@ -784,14 +845,20 @@ bool IBaseHpfTableModel::_testAddDataToVisible(DataPtr data, bool forceAppend, b
                       % toStd(data->getKey()) % data->m_nSeq);
         return false;
     }
-    return admit(data, data->getKey(), forceAppend, addStat);
+    auto it = m_dataIndex.find(data->getKey());
+    // Only the stored record of a key can be visible.
+    if (it == m_dataIndex.end() || it->second.data != data)
+        return false;
+    return admit(&it->second, forceAppend, addStat);
 }
 
 void IBaseHpfTableModel::setData(DataPtr data, bool append)
 {
     if (!data)
         return;
-    admit(data, data->getKey(), append, true);
+    auto it = m_dataIndex.find(data->getKey());
+    if (it != m_dataIndex.end() && it->second.data == data)
+        admit(&it->second, append, true);
 }
 
 void IBaseHpfTableModel::addDataToVisible(DataPtr data, bool append)
@@ -882,31 +949,32 @@ bool IBaseHpfTableModel::_testDataRangeImpl(QMap<int, RangeFilterPtr>::const_ite
     return !entry.value() || filter(text, entry.value());
 }
 
-void IBaseHpfTableModel::rebuildVisible(const std::vector<DataPtr>& candidates)
+void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candidates)
 {
     _resetStatMap();
-    for (auto& entry : m_dataIndex)
-        entry.second.visible = false;
+    m_allDatas.forEach([](CHpfRowEntry* entry) { entry->visible = false; });
     const CBoundFilter filters(*this);
-    std::vector<DataPtr> visible;
+    std::vector<CHpfRowEntry*> visible;
     visible.reserve(candidates.size());
     const bool logging = shouldLog();
-    for (const DataPtr& data : candidates) {
-        if (!filters.isEmpty() && !filters.test(data.get())) {
+    const bool stats = !m_statColumns.empty();
+    for (CHpfRowEntry* entry : candidates) {
+        IBaseHpfTableData* data = entry->data.get();
+        if (!filters.isEmpty() && !filters.test(data)) {
             if (logging)
                 HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : filter not passed.") % this
                               % toStd(data->getKey()) % data->m_nSeq);
             continue;
         }
-        auto it = m_dataIndex.find(data->getKey());
-        if (it == m_dataIndex.end() || it->second.data != data || it->second.visible)
-            continue; // a list entry the key index does not stand for
-        it->second.visible = true;
-        statAdd(data.get(), +1);
+        if (entry->visible)
+            continue;
+        entry->visible = true;
+        if (stats)
+            statAdd(data, +1);
         if (logging)
             HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : append.") % this
                           % toStd(data->getKey()) % data->m_nSeq);
-        visible.push_back(data);
+        visible.push_back(entry);
     }
     m_visibleDatas.assign(std::move(visible));
 }
@@ -1004,7 +1072,7 @@ int compareSign(long long x, long long y) { return x < y ? -1 : (x > y ? 1 : 0);
 void IBaseHpfTableModel::sortLists()
 {
     const Bound cmp = boundAll();
-    std::vector<DataPtr> rows = m_allDatas.toVector();
+    std::vector<CHpfRowEntry*> rows = m_allDatas.toVector();
     const size_t n = rows.size();
 
     SortKind kind = SK_NONE;
@@ -1038,8 +1106,8 @@ void IBaseHpfTableModel::sortLists()
         items.resize(n);
         const int column = cmp.columnID;
         for (size_t k = 0; k < n && !generic; ++k) {
-            IBaseHpfTableData* row = rows[k].get();
-            if (row->treeParentRow()) {
+            IBaseHpfTableData* row = rows[k]->data.get();
+            if (m_bTreeRows && row->treeParentRow()) {
                 generic = true; // tree rows: the ancestry rule needs the full comparator
                 break;
             }
@@ -1061,8 +1129,8 @@ void IBaseHpfTableModel::sortLists()
     }
 
     if (generic) {
-        std::stable_sort(rows.begin(), rows.end(), [&cmp](const DataPtr& a, const DataPtr& b) {
-            return cmp.compare(a.get(), b.get()) < 0;
+        std::stable_sort(rows.begin(), rows.end(), [&cmp](CHpfRowEntry* a, CHpfRowEntry* b) {
+            return cmp.compare(a->data.get(), b->data.get()) < 0;
         });
     } else {
         const int order = cmp.order;
@@ -1121,25 +1189,23 @@ void IBaseHpfTableModel::sortLists()
         };
         std::stable_sort(items.begin(), items.end(),
                          [&](const SortItem& x, const SortItem& y) { return compareItems(x, y) < 0; });
-        std::vector<DataPtr> sorted;
+        std::vector<CHpfRowEntry*> sorted;
         sorted.reserve(n);
         for (const SortItem& item : items)
-            sorted.push_back(std::move(rows[item.index]));
+            sorted.push_back(rows[item.index]);
         rows.swap(sorted);
     }
 
     // The visible rows are a subset of all rows: their sorted order is the
     // order they take in the sorted all list.
-    std::vector<DataPtr> visible;
+    std::vector<CHpfRowEntry*> visible;
     if (m_visibleDatas.size() == static_cast<int>(rows.size())) {
         visible = rows;
     } else {
         visible.reserve(m_visibleDatas.size());
-        for (const DataPtr& row : rows) {
-            auto it = m_dataIndex.find(row->getKey());
-            if (it != m_dataIndex.end() && it->second.visible && it->second.data == row)
+        for (CHpfRowEntry* row : rows)
+            if (row->visible)
                 visible.push_back(row);
-        }
     }
     m_allDatas.assign(std::move(rows));
     m_visibleDatas.assign(std::move(visible));
@@ -1344,9 +1410,9 @@ void IBaseHpfTableModel::setColumnStatEnable(int columnID, bool enable)
     // Starts at the sum of the rows visible now.
     CStatSum sum;
     const int type = getColumnDataType(columnID);
-    m_visibleDatas.forEach([&](const DataPtr& row) {
+    m_visibleDatas.forEach([&](CHpfRowEntry* row) {
         double d = 0.0;
-        const long long v = contribution(row.get(), columnID, type, &d);
+        const long long v = contribution(row->data.get(), columnID, type, &d);
         sum.ll += v;
         sum.d += d;
     });
@@ -1387,7 +1453,7 @@ long long IBaseHpfTableModel::getStatColumnLongLong(int columnID) const
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::_getData(int row) const
 {
-    return row >= 0 && row < m_visibleDatas.size() ? m_visibleDatas.at(row) : m_nullData;
+    return row >= 0 && row < m_visibleDatas.size() ? m_visibleDatas.at(row)->data : m_nullData;
 }
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::_getDataByKey(const QString& key) const
@@ -1398,40 +1464,43 @@ IBaseHpfTableModel::DataPtr IBaseHpfTableModel::_getDataByKey(const QString& key
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::_getDataFromAll(int allIndex) const
 {
-    return allIndex >= 0 && allIndex < m_allDatas.size() ? m_allDatas.at(allIndex) : m_nullData;
+    return allIndex >= 0 && allIndex < m_allDatas.size() ? m_allDatas.at(allIndex)->data : m_nullData;
 }
 
 int IBaseHpfTableModel::_getDataIndex(const DataPtr& data) const
 {
     if (!data || m_visibleDatas.isEmpty())
         return -1;
-    const int i = binarySearch(m_visibleDatas, data.get(), boundVisible(), BSBM_EXACT);
-    if (i >= 0)
-        return i;
     auto it = m_dataIndex.find(data->getKey());
-    if (it != m_dataIndex.end() && it->second.visible && it->second.data == data)
-        return m_visibleDatas.indexOfPointer(data.get());
-    return -1;
+    if (it == m_dataIndex.end() || !it->second.visible)
+        return -1;
+    const CHpfRowEntry* entry = &it->second;
+    const int i = binarySearch(m_visibleDatas, m_bVisibleOrdered, data.get(), boundVisible(), BSBM_EXACT);
+    if (i >= 0 && m_visibleDatas.at(i) == entry)
+        return i;
+    // The stored record itself is found by identity in a list out of order.
+    return entry->data == data ? m_visibleDatas.indexOfPointer(entry) : -1;
 }
 
 int IBaseHpfTableModel::_getDataInsertIndex(const DataPtr& data) const
 {
     if (!data)
         return -1;
-    return binarySearch(m_visibleDatas, data.get(), boundVisible(), BSBM_INSERT_INDEX);
+    return binarySearch(m_visibleDatas, m_bVisibleOrdered, data.get(), boundVisible(), BSBM_INSERT_INDEX);
 }
 
 int IBaseHpfTableModel::_getAllDataIndex(const DataPtr& data) const
 {
     if (!data || m_allDatas.isEmpty())
         return -1;
-    const int i = binarySearch(m_allDatas, data.get(), boundAll(), BSBM_EXACT);
-    if (i >= 0)
-        return i;
     auto it = m_dataIndex.find(data->getKey());
-    if (it != m_dataIndex.end() && it->second.data == data)
-        return m_allDatas.indexOfPointer(data.get());
-    return -1;
+    if (it == m_dataIndex.end())
+        return -1;
+    const CHpfRowEntry* entry = &it->second;
+    const int i = binarySearch(m_allDatas, m_bAllOrdered, data.get(), boundAll(), BSBM_EXACT);
+    if (i >= 0 && m_allDatas.at(i) == entry)
+        return i;
+    return entry->data == data ? m_allDatas.indexOfPointer(entry) : -1;
 }
 
 int IBaseHpfTableModel::_getAllDataIndexByKey(const QString& key) const
@@ -1439,14 +1508,14 @@ int IBaseHpfTableModel::_getAllDataIndexByKey(const QString& key) const
     auto it = m_dataIndex.find(key);
     if (it == m_dataIndex.end())
         return -1;
-    return findStored(m_allDatas, m_bAllOrdered, boundAll(), it->second.data.get());
+    return findEntry(m_allDatas, m_bAllOrdered, boundAll(), const_cast<CHpfRowEntry*>(&it->second));
 }
 
 int IBaseHpfTableModel::_getAllDataInsertIndex(const DataPtr& data) const
 {
     if (!data)
         return -1;
-    return binarySearch(m_allDatas, data.get(), boundAll(), BSBM_INSERT_INDEX);
+    return binarySearch(m_allDatas, m_bAllOrdered, data.get(), boundAll(), BSBM_INSERT_INDEX);
 }
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::getData(int row)
@@ -1464,11 +1533,6 @@ IBaseHpfTableModel::DataPtr IBaseHpfTableModel::getDataByKey(const QString& key)
 int IBaseHpfTableModel::getDataIndex(const DataPtr& data) const
 {
     ReadLock lock(m_dataMutex);
-    if (!data)
-        return -1;
-    auto it = m_dataIndex.find(data->getKey());
-    if (it == m_dataIndex.end() || !it->second.visible)
-        return -1;
     return _getDataIndex(data);
 }
 
@@ -1478,7 +1542,7 @@ int IBaseHpfTableModel::getDataIndexByKey(const QString& key) const
     auto it = m_dataIndex.find(key);
     if (it == m_dataIndex.end() || !it->second.visible)
         return -1;
-    return findStored(m_visibleDatas, m_bVisibleOrdered, boundVisible(), it->second.data.get());
+    return findEntry(m_visibleDatas, m_bVisibleOrdered, boundVisible(), const_cast<CHpfRowEntry*>(&it->second));
 }
 
 QString IBaseHpfTableModel::getDataKeyByIndex(int row)
@@ -1491,13 +1555,18 @@ QString IBaseHpfTableModel::getDataKeyByIndex(int row)
 void IBaseHpfTableModel::getDatas(QList<DataPtr>& out) const
 {
     ReadLock lock(m_dataMutex);
-    out = m_visibleDatas.toList();
+    out.clear();
+    out.reserve(m_visibleDatas.size());
+    m_visibleDatas.forEach([&out](CHpfRowEntry* entry) { out.append(entry->data); });
 }
 
 QList<IBaseHpfTableModel::DataPtr> IBaseHpfTableModel::getAllDatas()
 {
     ReadLock lock(m_dataMutex);
-    return m_allDatas.toList();
+    QList<DataPtr> out;
+    out.reserve(m_allDatas.size());
+    m_allDatas.forEach([&out](CHpfRowEntry* entry) { out.append(entry->data); });
+    return out;
 }
 
 void IBaseHpfTableModel::getVisibleDataKey(QSet<QString>& keys) const
@@ -1639,48 +1708,52 @@ bool IBaseHpfTableModel::_checkInvariants(QString* why, bool checkOrder) const
     };
     if (static_cast<size_t>(m_allDatas.size()) != m_dataIndex.size())
         return fail(QStringLiteral("all list has %1 rows, key index %2").arg(m_allDatas.size()).arg(m_dataIndex.size()));
-    std::unordered_set<const IBaseHpfTableData*> all;
-    std::unordered_set<QString, KeyHasher> keys;
+    std::unordered_set<const CHpfRowEntry*> all;
     bool ok = true;
     QString problem;
-    m_allDatas.forEach([&](const DataPtr& row) {
+    m_allDatas.forEach([&](CHpfRowEntry* entry) {
         if (!ok)
             return;
-        const QString key = row->getKey();
+        if (!entry->data) {
+            ok = false, problem = QStringLiteral("empty record in the all list");
+            return;
+        }
+        const QString key = entry->data->getKey();
         auto it = m_dataIndex.find(key);
-        if (!keys.insert(key).second)
+        if (!all.insert(entry).second)
             ok = false, problem = QStringLiteral("key %1 twice in the all list").arg(key);
-        else if (it == m_dataIndex.end() || it->second.data != row)
-            ok = false, problem = QStringLiteral("key index does not hold the listed record of %1").arg(key);
-        all.insert(row.get());
+        else if (it == m_dataIndex.end() || &it->second != entry)
+            ok = false, problem = QStringLiteral("key index does not hold the listed entry of %1").arg(key);
     });
     if (!ok)
         return fail(problem);
     size_t visibleFlags = 0;
-    for (const auto& entry : m_dataIndex)
+    for (const auto& entry : m_dataIndex) {
         visibleFlags += entry.second.visible ? 1 : 0;
+        if (!entry.second.data || entry.second.data->getKey() != entry.first)
+            return fail(QStringLiteral("key index entry %1 holds another key").arg(entry.first));
+    }
     if (visibleFlags != static_cast<size_t>(m_visibleDatas.size()))
         return fail(QStringLiteral("visible list has %1 rows, %2 keys marked visible")
                         .arg(m_visibleDatas.size())
                         .arg(visibleFlags));
-    keys.clear();
-    m_visibleDatas.forEach([&](const DataPtr& row) {
+    std::unordered_set<const CHpfRowEntry*> visible;
+    m_visibleDatas.forEach([&](CHpfRowEntry* entry) {
         if (!ok)
             return;
-        const QString key = row->getKey();
-        auto it = m_dataIndex.find(key);
-        if (!keys.insert(key).second)
+        const QString key = entry->data ? entry->data->getKey() : QString();
+        if (!visible.insert(entry).second)
             ok = false, problem = QStringLiteral("key %1 twice in the visible list").arg(key);
-        else if (!all.count(row.get()))
+        else if (!all.count(entry))
             ok = false, problem = QStringLiteral("visible row %1 is not in the all list").arg(key);
-        else if (it == m_dataIndex.end() || !it->second.visible)
+        else if (!entry->visible)
             ok = false, problem = QStringLiteral("visible row %1 not marked visible").arg(key);
     });
     if (!ok)
         return fail(problem);
     auto orderHolds = [&](const CHpfRowSequence& list, const Bound& cmp, const char* name) {
         for (int i = 1; i < list.size(); ++i)
-            if (cmp.compare(list.at(i - 1).get(), list.at(i).get()) >= 0) {
+            if (cmp.compare(list.at(i - 1)->data.get(), list.at(i)->data.get()) >= 0) {
                 problem = QStringLiteral("%1 list out of order at %2").arg(QLatin1String(name)).arg(i);
                 return false;
             }

@@ -21,6 +21,7 @@
 #include <boost/thread/shared_mutex.hpp>
 
 #include "CFlags.h"
+#include "CHpfRowEntry.h"
 #include "CHpfRowSequence.h"
 #include "CHpfTableModelCompareTraits.h"
 #include "CRangeFilterData.h"
@@ -194,11 +195,6 @@ protected:
 
 private:
     class CBoundFilter;
-    struct CKeyEntry
-    {
-        DataPtr data;
-        bool visible;
-    };
     struct CStatSum
     {
         long long ll = 0;
@@ -215,23 +211,29 @@ private:
         std::atomic<bool>& m_flag;
     };
 
-    CHpfTableModelCompareTraits::CBound boundVisible() const { return m_pVisibleCompareTraits->bind(); }
-    CHpfTableModelCompareTraits::CBound boundAll() const { return m_pAllCompareTraits->bind(); }
-    // Exact search by comparator, then by pointer: the lists can be out of
-    // order (manual moves, cleared sort, stale delegate values).
-    int findStored(const CHpfRowSequence& list, bool ordered, const CHpfTableModelCompareTraits::CBound& cmp,
-                   IBaseHpfTableData* stored) const;
-    int binarySearch(const CHpfRowSequence& list, IBaseHpfTableData* data,
+    CHpfTableModelCompareTraits::CBound boundVisible() const;
+    CHpfTableModelCompareTraits::CBound boundAll() const;
+    // Binary search for a record; ordered lists take the chunk-aware path.
+    int binarySearch(const CHpfRowSequence& list, bool ordered, IBaseHpfTableData* data,
                      const CHpfTableModelCompareTraits::CBound& cmp, EBinarySearchBlurMode mode) const;
+    // The index of an entry, found by its current record, then by identity:
+    // the lists can be out of order (manual moves, a cleared sort, delegate
+    // values that changed since the last sort).
+    int findEntry(const CHpfRowSequence& list, bool ordered, const CHpfTableModelCompareTraits::CBound& cmp,
+                  CHpfRowEntry* entry) const;
     bool needRelocate(const CHpfRowSequence& list, int index, const CHpfTableModelCompareTraits::CBound& cmp) const;
-    void relocate(CHpfRowSequence& list, bool ordered, int index, const CHpfTableModelCompareTraits::CBound& cmp);
-    // Admission of a record that passed (or skipped) the filter test.
-    bool admit(const DataPtr& data, const QString& key, bool forceAppend, bool addStat);
-    void insertIntoAll(const DataPtr& data, const CHpfTableModelCompareTraits::CBound& cmp);
-    void rebuildVisible(const std::vector<DataPtr>& candidates);
+    // Moves the row at index to its sorted place; answers the new index.
+    int relocate(CHpfRowSequence& list, bool ordered, int index, const CHpfTableModelCompareTraits::CBound& cmp);
+    // True while the visible list is the all list row for row.
+    bool listsMirrored() const;
+    // Admission of an entry that passed (or skipped) the filter test.
+    bool admit(CHpfRowEntry* entry, bool forceAppend, bool addStat);
+    void insertIntoAll(CHpfRowEntry* entry, const CHpfTableModelCompareTraits::CBound& cmp);
+    void rebuildVisible(const std::vector<CHpfRowEntry*>& candidates);
     void sortLists();
     void setComparatorsSort(int columnID, int order);
     void clearSortLocked();
+    void noteRecord(IBaseHpfTableData* data);
     bool shouldLog() const;
     void logLine(int line, const char* function, const std::string& message) const;
     void statAdd(IBaseHpfTableData* data, int sign);
@@ -250,7 +252,9 @@ private:
     // tried only then, pointer scans otherwise.
     bool m_bVisibleOrdered;
     bool m_bAllOrdered;
-    std::unordered_map<QString, CKeyEntry> m_dataIndex;
+    // Set once a tree row entered: only then does the ancestry rule run.
+    bool m_bTreeRows;
+    std::unordered_map<QString, CHpfRowEntry> m_dataIndex;
     DataPtr m_nullData;
     CHpfTableModelCompareTraits* m_pVisibleCompareTraits;
     CHpfTableModelCompareTraits* m_pAllCompareTraits;
