@@ -7,6 +7,7 @@
 #include "CPushButton.h"
 #include "CRecordingDeliverer.h"
 #include "CSimpleText.h"
+#include "CStyleSheetCenter.h"
 #include "ClockMSec.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
@@ -352,6 +353,7 @@ private slots:
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_MOUSEDOWN), 0);
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_CLICKED), 0);
         QVERIFY(menu->isVisible());
+        QCOMPARE(menu->styleSheet(), CStyleSheetCenter::getStyle(SS_MENU, nullptr));
         QVERIFY(limit->isChecked());
         QVERIFY(!market->isChecked());
         QCOMPARE(menu->pos(), button->mapToGlobal(QPoint(0, button->height() - 1)));
