@@ -7,5 +7,6 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("事件链 Event chain"), createEventChainPage},
         {QStringLiteral("主题 Theme"), createThemePage},
         {QStringLiteral("滚动列表 Draw list"), createDrawListPage},
+        {QStringLiteral("对话框 Dialogs"), createDialogsPage},
     };
 }

@@ -21,3 +21,4 @@ QWidget* createOverviewPage(QWidget* parent);
 QWidget* createEventChainPage(QWidget* parent);
 QWidget* createThemePage(QWidget* parent);
 QWidget* createDrawListPage(QWidget* parent);
+QWidget* createDialogsPage(QWidget* parent);
