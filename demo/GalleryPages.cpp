@@ -8,5 +8,6 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("主题 Theme"), createThemePage},
         {QStringLiteral("滚动列表 Draw list"), createDrawListPage},
         {QStringLiteral("对话框 Dialogs"), createDialogsPage},
+        {QStringLiteral("文本 Text"), createTextPage},
     };
 }

@@ -22,3 +22,4 @@ QWidget* createEventChainPage(QWidget* parent);
 QWidget* createThemePage(QWidget* parent);
 QWidget* createDrawListPage(QWidget* parent);
 QWidget* createDialogsPage(QWidget* parent);
+QWidget* createTextPage(QWidget* parent);
