@@ -20,3 +20,5 @@ QVector<GalleryPage> galleryPages();
 QWidget* createOverviewPage(QWidget* parent);
 QWidget* createEventChainPage(QWidget* parent);
 QWidget* createThemePage(QWidget* parent);
+QWidget* createButtonsPage(QWidget* parent);
+QWidget* createCheckBoxesPage(QWidget* parent);
