@@ -8,5 +8,6 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("主题 Theme"), createThemePage},
         {QStringLiteral("按钮 Buttons"), createButtonsPage},
         {QStringLiteral("选择框 Check boxes"), createCheckBoxesPage},
+        {QStringLiteral("布局 Layout"), createLayoutPage},
     };
 }

@@ -22,3 +22,4 @@ QWidget* createEventChainPage(QWidget* parent);
 QWidget* createThemePage(QWidget* parent);
 QWidget* createButtonsPage(QWidget* parent);
 QWidget* createCheckBoxesPage(QWidget* parent);
+QWidget* createLayoutPage(QWidget* parent);
