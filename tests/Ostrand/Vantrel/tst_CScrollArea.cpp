@@ -164,6 +164,18 @@ private slots:
         QCOMPARE(f.content->parentWidget(), static_cast<QWidget*>(f.area));
     }
 
+    void contentDeletedByItsOwnerIsForgotten()
+    {
+        Fixture f;
+        f.content->resize(800, 900);
+        f.area->setWidget(f.content);
+        delete f.content;
+        QCOMPARE(f.area->widget(), nullptr);
+        f.area->resize(300, 200);
+        f.area->verticalScrollBar()->setValue(10);
+        QVERIFY(!f.area->verticalScrollBar()->isHidden());
+    }
+
     void paintsItsBackgroundKey()
     {
         Fixture f;
