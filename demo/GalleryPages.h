@@ -19,3 +19,4 @@ QVector<GalleryPage> galleryPages();
 // Pages (one source file each under pages/).
 QWidget* createOverviewPage(QWidget* parent);
 QWidget* createEventChainPage(QWidget* parent);
+QWidget* createThemePage(QWidget* parent);
