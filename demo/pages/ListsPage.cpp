@@ -15,6 +15,7 @@
 #include "CListView.h"
 #include "CLumaret.h"
 #include "CMultiColorTextWidget.h"
+#include "CScrollBar.h"
 #include "CStyleSheetCenter.h"
 #include "COutputEdit.h"
 #include "CTextEdit.h"
