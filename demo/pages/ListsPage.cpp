@@ -473,6 +473,9 @@ private:
     {
         const int first = m_pNews->getWidgetCount();
         const int last = qMin(first + count, 5000);
+        // Every placement at the end reports again: relayout only for new entries.
+        if (last <= first)
+            return;
         for (int i = first; i < last; ++i) {
             m_pNews->addWidget(new CNewsCard(makeNews(i), i + 1, [this](QWidget* card) {
                 for (int j = 0; j < m_pNews->getWidgetCount(); ++j) {
@@ -526,6 +529,8 @@ private:
     {
         const int first = m_pGrid->getWidgetCount();
         const int last = qMin(first + count, 240);
+        if (last <= first)
+            return;
         for (int i = first; i < last; ++i)
             m_pGrid->addWidget(new CQuoteCard(makeQuote(i)));
         if (last >= 240)
