@@ -6,6 +6,8 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("概览 Overview"), createOverviewPage},
         {QStringLiteral("事件链 Event chain"), createEventChainPage},
         {QStringLiteral("主题 Theme"), createThemePage},
+        {QStringLiteral("按钮 Buttons"), createButtonsPage},
+        {QStringLiteral("选择框 Check boxes"), createCheckBoxesPage},
         {QStringLiteral("列表 Lists"), createListsPage},
     };
 }

@@ -20,4 +20,6 @@ QVector<GalleryPage> galleryPages();
 QWidget* createOverviewPage(QWidget* parent);
 QWidget* createEventChainPage(QWidget* parent);
 QWidget* createThemePage(QWidget* parent);
+QWidget* createButtonsPage(QWidget* parent);
+QWidget* createCheckBoxesPage(QWidget* parent);
 QWidget* createListsPage(QWidget* parent);

@@ -104,12 +104,12 @@ QString CStyleSheetCenter::spinBoxStyle()
 {
     return QStringLiteral(
                "QAbstractSpinBox { background: %1; color: %2; border: 1px solid %3; border-radius: 2px;"
-               " padding: 0px 2px; font: %4; selection-background-color: %5; selection-color: %6; }"
+               " padding: 0px 17px 0px 2px; font: %4; selection-background-color: %5; selection-color: %6; }"
                " QAbstractSpinBox:hover { border-color: %7; }"
                " QAbstractSpinBox:focus { border-color: %8; }"
                " QAbstractSpinBox:disabled { color: %9; background: %10; }"
                " QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { width: 16px; border: none;"
-               " border-left: 1px solid %3; background: %11; }"
+               " border-left: 1px solid %3; background: %11; margin: 1px 1px 1px 0px; }"
                " QAbstractSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; }"
                " QAbstractSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; }"
                " QAbstractSpinBox::up-button:hover, QAbstractSpinBox::down-button:hover { background: %12; }"

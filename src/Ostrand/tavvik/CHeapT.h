@@ -10,7 +10,7 @@ namespace tavvik {
 
 // An array-based max-heap of entries T with a map from each entry's key to its
 // position, so that an entry can be updated or removed by key in O(log n) and
-// the greatest entry is always at position 0 (Part 3.105's column width heap).
+// the greatest entry is always at position 0.
 //
 // Traits is a copyable object with
 //   Key  key(const T& e) const;                       // the entry's key

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The shape of Part 3.105's column width entry and its traits.
+// The shape of the column width entry and its traits.
 struct CWidthItem
 {
     int m_nKey = -1;
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(heap.isValid());
     }
 
-    // Part 3.105: 10, 30, 20 pushed leave 30 on top; the 30 entry updated to
+    // 10, 30, 20 pushed leave 30 on top; the 30 entry updated to
     // 5 puts 20 on top; removing the 20 entry puts 10 on top.
     void partExample()
     {
