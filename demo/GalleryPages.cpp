@@ -8,6 +8,8 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("主题 Theme"), createThemePage},
         {QStringLiteral("按钮 Buttons"), createButtonsPage},
         {QStringLiteral("选择框 Check boxes"), createCheckBoxesPage},
+        {QStringLiteral("滚动列表 Draw list"), createDrawListPage},
+        {QStringLiteral("对话框 Dialogs"), createDialogsPage},
         {QStringLiteral("列表 Lists"), createListsPage},
     };
 }

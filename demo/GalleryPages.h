@@ -22,4 +22,6 @@ QWidget* createEventChainPage(QWidget* parent);
 QWidget* createThemePage(QWidget* parent);
 QWidget* createButtonsPage(QWidget* parent);
 QWidget* createCheckBoxesPage(QWidget* parent);
+QWidget* createDrawListPage(QWidget* parent);
+QWidget* createDialogsPage(QWidget* parent);
 QWidget* createListsPage(QWidget* parent);
