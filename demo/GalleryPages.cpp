@@ -10,6 +10,7 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("选择框 Check boxes"), createCheckBoxesPage},
         {QStringLiteral("滚动列表 Draw list"), createDrawListPage},
         {QStringLiteral("对话框 Dialogs"), createDialogsPage},
+        {QStringLiteral("布局 Layout"), createLayoutPage},
         {QStringLiteral("列表 Lists"), createListsPage},
     };
 }

@@ -24,4 +24,5 @@ QWidget* createButtonsPage(QWidget* parent);
 QWidget* createCheckBoxesPage(QWidget* parent);
 QWidget* createDrawListPage(QWidget* parent);
 QWidget* createDialogsPage(QWidget* parent);
+QWidget* createLayoutPage(QWidget* parent);
 QWidget* createListsPage(QWidget* parent);
