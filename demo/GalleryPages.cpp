@@ -11,6 +11,7 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("滚动列表 Draw list"), createDrawListPage},
         {QStringLiteral("对话框 Dialogs"), createDialogsPage},
         {QStringLiteral("布局 Layout"), createLayoutPage},
+        {QStringLiteral("文本 Text"), createTextPage},
         {QStringLiteral("列表 Lists"), createListsPage},
     };
 }

@@ -25,4 +25,5 @@ QWidget* createCheckBoxesPage(QWidget* parent);
 QWidget* createDrawListPage(QWidget* parent);
 QWidget* createDialogsPage(QWidget* parent);
 QWidget* createLayoutPage(QWidget* parent);
+QWidget* createTextPage(QWidget* parent);
 QWidget* createListsPage(QWidget* parent);
