@@ -22,4 +22,8 @@ QWidget* createEventChainPage(QWidget* parent);
 QWidget* createThemePage(QWidget* parent);
 QWidget* createButtonsPage(QWidget* parent);
 QWidget* createCheckBoxesPage(QWidget* parent);
+QWidget* createDrawListPage(QWidget* parent);
+QWidget* createDialogsPage(QWidget* parent);
 QWidget* createLayoutPage(QWidget* parent);
+QWidget* createTextPage(QWidget* parent);
+QWidget* createListsPage(QWidget* parent);
