@@ -1,0 +1,240 @@
+#include "CHpfTableModelCompareTraits.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+#include <QCollator>
+#include <QLocale>
+#include <QVarLengthArray>
+
+#include "CBaseTableColumnWidgetDelegate.h"
+#include "IBaseHighPerformanceTableModel.h"
+
+namespace UW {
+
+namespace {
+
+int sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+typedef QVarLengthArray<IBaseHpfTableData*, 8> Ancestry;
+
+// The row, its parent, ... up to its root; reversed to root first.
+void ancestry(IBaseHpfTableData* row, Ancestry& out)
+{
+    for (IBaseHpfTableData* r = row; r; r = const_cast<IBaseHpfTableData*>(r->treeParentRow()))
+        out.append(r);
+    std::reverse(out.begin(), out.end());
+}
+
+} // namespace
+
+QCollator& hpfChineseCollator()
+{
+    thread_local QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
+    return collator;
+}
+
+int compareKeysLengthFirst(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return sign(QString::compare(a, b, Qt::CaseSensitive));
+}
+
+int compareHpfTexts(const QString& a, const QString& b, bool byPinyin)
+{
+    if (byPinyin) {
+        const int r = sign(hpfChineseCollator().compare(a, b));
+        if (r != 0)
+            return r;
+    }
+    return compareKeysLengthFirst(a, b);
+}
+
+bool isDoubleNoValue(double value)
+{
+    return std::fabs(value - DBL_MAX) <= 1e-5;
+}
+
+int compareIntWithSentinel(int x, int y, int order)
+{
+    const bool nx = x == INT_MAX, ny = y == INT_MAX;
+    if (nx && ny)
+        return 0;
+    if (nx)
+        return order != 0 ? -1 : 1;
+    if (ny)
+        return order != 0 ? 1 : -1;
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+int compareLongLongWithSentinel(long long x, long long y, int order)
+{
+    const bool nx = x == LLONG_MAX, ny = y == LLONG_MAX;
+    if (nx && ny)
+        return 0;
+    if (nx)
+        return order != 0 ? -1 : 1;
+    if (ny)
+        return order != 0 ? 1 : -1;
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+int compareDoubleWithSentinel(double x, double y, int order)
+{
+    const bool nx = isDoubleNoValue(x), ny = isDoubleNoValue(y);
+    if (nx && ny)
+        return 0;
+    if (nx)
+        return order != 0 ? -1 : 1;
+    if (ny)
+        return order != 0 ? 1 : -1;
+    const double d = x - y;
+    return d < -1e-5 ? -1 : (d > 1e-5 ? 1 : 0);
+}
+
+CHpfTableModelCompareTraits::CHpfTableModelCompareTraits(const IBaseHpfTableModel* model)
+    : m_nOrder(0)
+    , m_nColumnID(-1)
+    , m_pModel(model)
+{
+}
+
+void CHpfTableModelCompareTraits::setSortInfo(int columnID, int order)
+{
+    m_nColumnID = columnID;
+    m_nOrder = order;
+}
+
+CHpfTableModelCompareTraits::CBound CHpfTableModelCompareTraits::bind() const
+{
+    CBound b;
+    b.model = m_pModel;
+    b.columnID = m_nColumnID;
+    b.order = m_nOrder;
+    if (m_pModel) {
+        b.seqAscending = m_pModel->defaultSeqAscending();
+        b.byPinyin = m_pModel->getSortByPin();
+        if (m_nColumnID >= 0) {
+            b.delegate = m_pModel->columnDelegate(m_nColumnID);
+            b.type = const_cast<IBaseHpfTableModel*>(m_pModel)->getColumnDataType(m_nColumnID);
+        }
+    }
+    return b;
+}
+
+int CHpfTableModelCompareTraits::compare(boost::shared_ptr<IBaseHpfTableData> a,
+                                         boost::shared_ptr<IBaseHpfTableData> b) const
+{
+    return bind().compare(a.get(), b.get());
+}
+
+bool CHpfTableModelCompareTraits::lessThan(const boost::shared_ptr<IBaseHpfTableData>& a,
+                                           const boost::shared_ptr<IBaseHpfTableData>& b) const
+{
+    return bind().compare(a.get(), b.get()) < 0;
+}
+
+int CHpfTableModelCompareTraits::CBound::compare(IBaseHpfTableData* a, IBaseHpfTableData* b) const
+{
+    if (treeRows && a && b && a != b && (a->treeParentRow() || b->treeParentRow())) {
+        Ancestry pa, pb;
+        ancestry(a, pa);
+        ancestry(b, pb);
+        const int common = std::min(pa.size(), pb.size());
+        int level = 0;
+        while (level < common && pa[level] == pb[level])
+            ++level;
+        if (level == common) {
+            // One is an ancestor of the other: the parent first in both orders.
+            if (pa.size() != pb.size())
+                return pa.size() < pb.size() ? -1 : 1;
+        } else {
+            a = pa[level];
+            b = pb[level];
+        }
+    }
+    if (!a)
+        return -1;
+    if (!b)
+        return 1;
+    if (!model)
+        return 0;
+    if (columnID < 0) {
+        // Sequence order ignores the sort order; < and > (no subtraction overflow).
+        const int r = a->m_nSeq < b->m_nSeq ? -1 : (a->m_nSeq > b->m_nSeq ? 1 : 0);
+        return seqAscending ? r : -r;
+    }
+    int r = compareValues(a, b);
+    if (r == 0)
+        r = compareHpfTexts(a->getKey(), b->getKey(), byPinyin);
+    return order != 0 ? -r : r;
+}
+
+int CHpfTableModelCompareTraits::CBound::compareValues(IBaseHpfTableData* a, IBaseHpfTableData* b) const
+{
+    if (!delegate) {
+        switch (type) {
+        case QVariant::Int:
+            return compareIntWithSentinel(a->getInt(columnID), b->getInt(columnID), order);
+        case QVariant::LongLong:
+            return compareLongLongWithSentinel(a->getLongLong(columnID), b->getLongLong(columnID), order);
+        case QVariant::Double:
+            return compareDoubleWithSentinel(a->getDouble(columnID), b->getDouble(columnID), order);
+        case QVariant::String:
+            return compareHpfTexts(a->getQString(columnID), b->getQString(columnID), byPinyin);
+        default:
+            return 0;
+        }
+    }
+    const QString ka = a->getKey();
+    const QString kb = b->getKey();
+    switch (type) {
+    case QVariant::Int: {
+        const int x = delegate->getInt(ka), y = delegate->getInt(kb);
+        const bool nx = x == INT_MAX, ny = y == INT_MAX;
+        if (nx || ny)
+            return nx == ny ? 0 : (nx ? 1 : -1);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case QVariant::Double: {
+        const double x = delegate->getDouble(ka), y = delegate->getDouble(kb);
+        const bool nx = isDoubleNoValue(x), ny = isDoubleNoValue(y);
+        if (nx || ny)
+            return nx == ny ? 0 : (nx ? 1 : -1);
+        const double d = x - y;
+        return d < -1e-5 ? -1 : (d > 1e-5 ? 1 : 0);
+    }
+    case QVariant::StringList: {
+        if (a->m_bOrderFlag && b->m_bOrderFlag)
+            return 0;
+        const QStringList la = delegate->getStringList(ka);
+        const QStringList lb = delegate->getStringList(kb);
+        if (la.isEmpty() || lb.isEmpty())
+            return 0;
+        bool ok = false;
+        int mode = la.first().toInt(&ok);
+        if (!ok)
+            mode = 0;
+        const int common = std::min(la.size(), lb.size());
+        for (int i = 1; i < common; ++i) {
+            const int r = compareHpfTexts(la[i], lb[i], byPinyin);
+            if (r != 0)
+                return r;
+        }
+        if (la.size() == lb.size())
+            return 0;
+        const bool aLonger = la.size() > lb.size();
+        if (mode == 1)
+            return aLonger ? -1 : 1;
+        return aLonger ? 1 : -1;
+    }
+    default:
+        if (a->isTreeRow() && b->isTreeRow() && a->treeParentRow() && b->treeParentRow())
+            return compareHpfTexts(kb, ka, byPinyin);
+        return compareHpfTexts(delegate->getText(ka), delegate->getText(kb), byPinyin);
+    }
+}
+
+} // namespace UW

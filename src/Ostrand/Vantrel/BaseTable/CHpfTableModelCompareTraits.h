@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+
+#include <boost/shared_ptr.hpp>
+
+#include "IBaseHpfTableData.h"
+#include "VantrelExport.h"
+
+class QCollator;
+
+namespace UW {
+
+class CBaseTableColumnWidgetDelegate;
+class IBaseHpfTableModel;
+
+// A shorter string first; equal lengths by UTF-16 code units, case-sensitive.
+// -1, 0 or 1.
+VANTREL_EXPORT int compareKeysLengthFirst(const QString& a, const QString& b);
+// The model's text rule: by pinyin order through a Chinese collator of the
+// calling thread, ties between different texts broken by
+// compareKeysLengthFirst; or compareKeysLengthFirst alone.
+VANTREL_EXPORT int compareHpfTexts(const QString& a, const QString& b, bool byPinyin);
+// The Chinese collator of the calling thread (QCollator is not thread-safe).
+QCollator& hpfChineseCollator();
+
+// Column comparisons that keep rows without value (the sentinel) last in both
+// orders once the caller reverses the result for a descending order.
+VANTREL_EXPORT int compareIntWithSentinel(int x, int y, int order);
+VANTREL_EXPORT int compareLongLongWithSentinel(long long x, long long y, int order);
+VANTREL_EXPORT int compareDoubleWithSentinel(double x, double y, int order);
+// A double within 1e-5 of DBL_MAX has no value.
+VANTREL_EXPORT bool isDoubleNoValue(double value);
+
+// The row order of the model's lists: by a column (ascending with order 0,
+// descending otherwise), ties by key, or by sequence number for column -1.
+// Tree rows stay under their parents in either order.
+class VANTREL_EXPORT CHpfTableModelCompareTraits
+{
+public:
+    explicit CHpfTableModelCompareTraits(const IBaseHpfTableModel* model);
+
+    void setSortInfo(int columnID, int order);
+    int columnID() const { return m_nColumnID; }
+    int order() const { return m_nOrder; }
+
+    // Negative when a comes first. Looks the column's type and delegate up on
+    // every call; the model binds them once per operation instead.
+    int compare(boost::shared_ptr<IBaseHpfTableData> a, boost::shared_ptr<IBaseHpfTableData> b) const;
+    bool lessThan(const boost::shared_ptr<IBaseHpfTableData>& a,
+                  const boost::shared_ptr<IBaseHpfTableData>& b) const;
+
+    // The comparison with the column type, delegate and text rule looked up
+    // once; valid for one operation under the model's row lock.
+    class VANTREL_EXPORT CBound
+    {
+    public:
+        int compare(IBaseHpfTableData* a, IBaseHpfTableData* b) const;
+        bool lessThan(IBaseHpfTableData* a, IBaseHpfTableData* b) const { return compare(a, b) < 0; }
+        // Steps without the key tie and the order reversal.
+        int compareValues(IBaseHpfTableData* a, IBaseHpfTableData* b) const;
+
+        const IBaseHpfTableModel* model = nullptr;
+        int columnID = -1;
+        int order = 0;
+        int type = 0;
+        CBaseTableColumnWidgetDelegate* delegate = nullptr;
+        bool byPinyin = false;
+        bool seqAscending = true;
+        // False when no tree row can be among the rows compared.
+        bool treeRows = true;
+    };
+    CBound bind() const;
+
+    int m_nOrder;
+    int m_nColumnID;
+    const IBaseHpfTableModel* m_pModel;
+};
+
+} // namespace UW

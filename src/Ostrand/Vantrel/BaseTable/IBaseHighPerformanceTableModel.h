@@ -1,0 +1,271 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <boost/shared_ptr.hpp>
+#include <boost/thread/locks.hpp>
+#include <boost/thread/shared_mutex.hpp>
+
+#include "CFlags.h"
+#include "CHpfRowEntry.h"
+#include "CHpfRowSequence.h"
+#include "CHpfTableModelCompareTraits.h"
+#include "CRangeFilterData.h"
+#include "EBinarySearchBlurMode.h"
+#include "EFilterType.h"
+#include "EFormatNumberFlag.h"
+#include "IBaseHpfTableData.h"
+#include "VantrelExport.h"
+
+namespace UW {
+
+class CBaseTableColumnWidgetDelegate;
+
+// The row model of the high-performance table: keyed rows fed from any
+// thread, kept in two ordered lists (all rows, and the visible rows that pass
+// the column filters), with running column sums.
+//
+// Locking: m_dataMutex (rows, filters, sums, sort state) is taken exclusively
+// by every writer and shared by every reader; m_delegateMutex (the delegate
+// map) is taken after it, never the other way round. While a lock is held
+// the model calls the host's getColumnDataType, the records' getters and the
+// delegates' getters on the calling thread: these must not throw and must not
+// call a locked operation of the same model (derived models use the
+// protected "_" operations, which expect the caller to hold m_dataMutex).
+//
+// Row indexes are indexes into the visible list. Bad input gives a neutral
+// answer: null records are ignored, unknown keys and bad indexes change
+// nothing.
+class VANTREL_EXPORT IBaseHpfTableModel
+{
+public:
+    typedef boost::shared_ptr<IBaseHpfTableData> DataPtr;
+    typedef QPair<EFilterType, QSet<QString>> ValueFilter;
+    typedef boost::shared_ptr<CRangeFilterData> RangeFilterPtr;
+
+    explicit IBaseHpfTableModel(bool appendSeq = true);
+    virtual ~IBaseHpfTableModel();
+    IBaseHpfTableModel(const IBaseHpfTableModel&) = delete;
+    IBaseHpfTableModel& operator=(const IBaseHpfTableModel&) = delete;
+
+    // Supplied by the host.
+    virtual int getColumnCount() = 0;
+    virtual QString getColumnHeader(int columnIndex) = 0;
+    // 2 int, 4 long long, 6 double, 10 text, 11 string list.
+    virtual QVariant::Type getColumnDataType(int columnID) = 0;
+    virtual QString getStatColumnText(int columnID) = 0;
+    virtual bool isColumnFlashChange(int columnID) = 0;
+    virtual const QColor* getRowBackgroundColor(int row) = 0;
+    virtual tavvik::CFlags<tavvik::EFormatNumberFlag> getColumnFormatFlag(int columnID) = 0;
+
+    virtual void clear();
+    // Value filter of a column; an empty set removes it. Tests every row again.
+    virtual void filterColumn(int columnID, QPair<EFilterType, QSet<QString>>& filter);
+    // The same, testing only the rows visible now.
+    virtual void filterColumnCombin(int columnID, QPair<EFilterType, QSet<QString>>& filter);
+    virtual bool isFlashChange(int row, int columnID) const;
+
+    // Writers.
+    void addData(const DataPtr& data);
+    void updateData(const DataPtr& data);
+    void updateDatas(const QVector<DataPtr>& datas);
+    void removeData(const DataPtr& data);
+    void removeDataByKey(const QString& key);
+    void relocateData(int row);
+    void exchangeRowIndex(int from, int to);
+    // Not owned; null counts as no delegate.
+    void setColumnDelegate(int columnID, CBaseTableColumnWidgetDelegate* delegate);
+
+    // Filters.
+    void filterColumnRange(int columnID, RangeFilterPtr& range, QPair<EFilterType, QSet<QString>>& filter);
+    void clearFilter();
+
+    // Sorting.
+    void sortByColumnID(int columnID, int order);
+    void clearSort();
+    void backupSortColumnID();
+    void reSortByColumnID();
+    void setSortByPin(bool byPin);
+    bool getSortByPin() const;
+    int sortColumnID() const;
+    int sortOrder() const;
+    int getStringCompareResult(const QString& a, const QString& b) const;
+
+    // Sums.
+    void setColumnStatEnable(int columnID, bool enable);
+    double getStatColumnDouble(int columnID) const;
+    int getStatColumnInt(int columnID) const;
+    long long getStatColumnLongLong(int columnID) const;
+
+    // Readers.
+    DataPtr getData(int row);
+    DataPtr getDataByKey(const QString& key);
+    int getDataIndex(const DataPtr& data) const;
+    int getDataIndexByKey(const QString& key) const;
+    QString getDataKeyByIndex(int row);
+    void getDatas(QList<DataPtr>& out) const;
+    QList<DataPtr> getAllDatas();
+    void getVisibleDataKey(QSet<QString>& keys) const;
+    int size() const;
+    int originalSize() const;
+    bool containData(const QString& key) const;
+
+    QString getDisplayQString(int row, int columnID);
+    QString getQString(int row, int columnID);
+    int getInt(int row, int columnID) const;
+    double getDouble(int row, int columnID) const;
+    long long getLongLong(int row, int columnID) const;
+    const QColor* getColor(int row, int columnID) const;
+    const QColor* getBackgroundColor(int row, int columnID) const;
+    QString getDisplayUnit(int row, int columnID);
+    const QString getItemIconKey(int row, int columnID) const;
+    const QString getItemIconTip(int row, int columnID) const;
+    QString getDisplayQStringFromAll(int allIndex, int columnID);
+    QString getOriginalString(int allIndex, int columnID);
+
+    CBaseTableColumnWidgetDelegate* columnDelegate(int columnID) const;
+
+    // Flags read and written without the row lock.
+    void setAppendSeq(bool appendSeq);
+    bool defaultSeqAscending() const { return m_bAppendSeq.load(std::memory_order_relaxed); }
+    void setLogDetail(bool on) { m_bLogDetail.store(on, std::memory_order_relaxed); }
+    bool logDetail() const { return m_bLogDetail.load(std::memory_order_relaxed); }
+    void setUpdated(bool updated) { m_bUpdated.store(updated, std::memory_order_release); }
+    bool updated() const { return m_bUpdated.load(std::memory_order_acquire); }
+
+protected:
+    virtual void _addData(const DataPtr& data);
+    virtual void _updateData(const DataPtr& data);
+
+    // Internals; the caller holds m_dataMutex.
+    DataPtr _getData(int row) const;
+    DataPtr _getDataByKey(const QString& key) const;
+    DataPtr _getDataFromAll(int allIndex) const;
+    int _getDataIndex(const DataPtr& data) const;
+    int _getDataInsertIndex(const DataPtr& data) const;
+    int _getAllDataIndex(const DataPtr& data) const;
+    int _getAllDataIndexByKey(const QString& key) const;
+    int _getAllDataInsertIndex(const DataPtr& data) const;
+    void _relocateData(int row);
+    void _relocateAllData(int allIndex);
+    bool _needRelocate(int row) const;
+    bool _needAllDataRelocate(int allIndex) const;
+    void _removeData(const DataPtr& data);
+    void _doUpdateDatas(const QVector<DataPtr>& datas);
+    // The visibility pass: filter test, then admission. True when admitted now.
+    bool _testAddDataToVisible(DataPtr data, bool forceAppend, bool addStat);
+    // Admission without a filter test.
+    void setData(DataPtr data, bool append);
+    void addDataToVisible(DataPtr data, bool append);
+    // The filter test of one record.
+    bool _testData(IBaseHpfTableData* data) const;
+    bool _testDataImpl(QMap<int, QPair<EFilterType, QSet<QString>>>::const_iterator entry, QString text) const;
+    bool filter(const QString& text, const RangeFilterPtr& range) const;
+    bool checkConditionString(const QString& text, const EDirectionType& dir, const QString& condition,
+                              bool upperLower) const;
+    bool checkConditionNumber(const QString& text, const EDirectionType& dir, const QString& condition) const;
+    bool _testDataRangeImpl(QMap<int, RangeFilterPtr>::const_iterator& entry, const QString& text) const;
+    void _addStatColumnData(IBaseHpfTableData* data);
+    void _removeStatColumnData(IBaseHpfTableData* data);
+    void _updateStatColumnData(IBaseHpfTableData* oldData, IBaseHpfTableData* newData);
+    void _resetStatMap();
+    void _clearStatMap();
+    // Checks the invariants of the lists and the key index (for tests and
+    // derived models); the caller holds m_dataMutex. Fills why on failure.
+    // checkOrder also checks that lists known to be ordered are (delegate
+    // values that changed since the last sort make that claim stale).
+    bool _checkInvariants(QString* why = nullptr, bool checkOrder = true) const;
+
+    mutable boost::shared_mutex m_dataMutex;
+    mutable boost::shared_mutex m_delegateMutex;
+
+private:
+    class CBoundFilter;
+    struct CStatSum
+    {
+        long long ll = 0;
+        double d = 0.0;
+    };
+
+    // Sets the updated flag false for the scope, back to true at its end.
+    class CUpdatedScope
+    {
+    public:
+        explicit CUpdatedScope(std::atomic<bool>& flag) : m_flag(flag) { m_flag.store(false); }
+        ~CUpdatedScope() { m_flag.store(true, std::memory_order_release); }
+    private:
+        std::atomic<bool>& m_flag;
+    };
+
+    CHpfTableModelCompareTraits::CBound boundVisible() const;
+    CHpfTableModelCompareTraits::CBound boundAll() const;
+    // Binary search for a record; ordered lists take the chunk-aware path.
+    int binarySearch(const CHpfRowSequence& list, bool ordered, IBaseHpfTableData* data,
+                     const CHpfTableModelCompareTraits::CBound& cmp, EBinarySearchBlurMode mode) const;
+    // The index of an entry, found by its current record, then by identity:
+    // the lists can be out of order (manual moves, a cleared sort, delegate
+    // values that changed since the last sort).
+    int findEntry(const CHpfRowSequence& list, bool ordered, const CHpfTableModelCompareTraits::CBound& cmp,
+                  CHpfRowEntry* entry) const;
+    bool needRelocate(const CHpfRowSequence& list, int index, const CHpfTableModelCompareTraits::CBound& cmp) const;
+    // Moves the row at index to its sorted place; answers the new index.
+    int relocate(CHpfRowSequence& list, bool ordered, int index, const CHpfTableModelCompareTraits::CBound& cmp);
+    // True while the visible list is the all list row for row.
+    bool listsMirrored() const;
+    // Admission of an entry that passed (or skipped) the filter test.
+    bool admit(CHpfRowEntry* entry, bool forceAppend, bool addStat);
+    void insertIntoAll(CHpfRowEntry* entry, const CHpfTableModelCompareTraits::CBound& cmp);
+    void rebuildVisible(const std::vector<CHpfRowEntry*>& candidates);
+    void sortLists();
+    void setComparatorsSort(int columnID, int order);
+    void clearSortLocked();
+    void noteRecord(IBaseHpfTableData* data);
+    bool shouldLog() const;
+    void logLine(int line, const char* function, const std::string& message) const;
+    void statAdd(IBaseHpfTableData* data, int sign);
+    long long contribution(IBaseHpfTableData* data, int columnID, int type, double* asDouble) const;
+
+    std::atomic<bool> m_bLogDetail;
+    int m_nSortColumnID;
+    int m_nSortOrder;
+    int m_nBackupSortColumnID;
+    int m_nBackupSortOrder;
+    std::atomic<bool> m_bAppendSeq;
+    int m_nNextSeq;
+    CHpfRowSequence m_visibleDatas;
+    CHpfRowSequence m_allDatas;
+    // Whether each list is in its comparator's order; binary searches are
+    // tried only then, pointer scans otherwise.
+    bool m_bVisibleOrdered;
+    bool m_bAllOrdered;
+    // Set once a tree row entered: only then does the ancestry rule run.
+    bool m_bTreeRows;
+    std::unordered_map<QString, CHpfRowEntry> m_dataIndex;
+    DataPtr m_nullData;
+    CHpfTableModelCompareTraits* m_pVisibleCompareTraits;
+    CHpfTableModelCompareTraits* m_pAllCompareTraits;
+    std::map<int, CStatSum> m_statColumns;
+    QMap<int, QPair<EFilterType, QSet<QString>>> m_delegateFilters;
+    QMap<int, CBaseTableColumnWidgetDelegate*> m_columnDelegates;
+    QMap<int, RangeFilterPtr> m_rangeFilters;
+    QMap<int, RangeFilterPtr> m_delegateRangeFilters;
+    std::atomic<bool> m_bUpdated;
+    std::atomic<bool> m_bSortByPin;
+    QMap<int, QPair<EFilterType, QSet<QString>>> m_columnFilters;
+};
+
+} // namespace UW

@@ -1,0 +1,903 @@
+// VANTREL_TSAN_SAFE: no threads at all; widget-free model tests.
+#include <cfloat>
+#include <climits>
+#include <type_traits>
+
+#include "CLumaret.h"
+#include "HpfTestRows.h"
+#include "VantrelTest.h"
+
+using namespace HpfTest;
+using UW::CRangeFilterData;
+using UW::EFilterType;
+typedef QPair<EFilterType, QSet<QString>> Filter;
+typedef boost::shared_ptr<CRangeFilterData> RangePtr;
+
+namespace {
+
+// Five rows a..e with ints 10..50, sorted ascending by the int column.
+void fillFive(CModel& model)
+{
+    const char* keys[] = {"a", "b", "c", "d", "e"};
+    for (int i = 0; i < 5; ++i)
+        model.addData(row(QLatin1String(keys[i]), (i + 1) * 10, i + 0.5));
+    model.sortByColumnID(COL_INT, 0);
+}
+
+Filter makeFilter(EFilterType type, const QStringList& members)
+{
+    return Filter(type, QSet<QString>(members.begin(), members.end()));
+}
+
+} // namespace
+
+class TestHpfModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordHasVirtualDestructor()
+    {
+        QVERIFY(std::has_virtual_destructor<UW::IBaseHpfTableData>::value);
+        static int destroyed = 0;
+        struct CCounted : public CRow
+        {
+            CCounted() : CRow(QStringLiteral("x")) {}
+            ~CCounted() override { ++destroyed; }
+        };
+        UW::IBaseHpfTableData* base = new CCounted;
+        delete base;
+        QCOMPARE(destroyed, 1);
+    }
+
+    // addData of a visible key replaces the record at its sorted place and
+    // keeps the sequence number.
+    void addDataReplacesVisibleRow_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("value unchanged") << "c" << 30 << QStringList{"a", "b", "c", "d", "e"};
+        QTest::newRow("moves to the front") << "d" << 5 << QStringList{"d", "a", "b", "c", "e"};
+        QTest::newRow("moves to the end") << "a" << 99 << QStringList{"b", "c", "d", "e", "a"};
+        QTest::newRow("moves one step") << "b" << 35 << QStringList{"a", "c", "b", "d", "e"};
+    }
+    void addDataReplacesVisibleRow()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, value);
+        QFETCH(QStringList, order);
+        CModel model;
+        fillFive(model);
+        const int seq = model.getDataByKey(key)->m_nSeq;
+        RowPtr fresh = row(key, value);
+        model.addData(fresh);
+        QCOMPARE(model.visibleKeys(), order);
+        QCOMPARE(model.allKeys(), order);
+        QCOMPARE(model.getDataByKey(key).get(), fresh.get());
+        QCOMPARE(fresh->m_nSeq, seq);
+        QCOMPARE(model.size(), 5);
+        QVERIFY(model.checkInvariants());
+    }
+
+    void addDataOfHiddenKeyTakesNewSequence()
+    {
+        CModel model;
+        fillFive(model);
+        Filter f = makeFilter(UW::FT_NOT_CONTAIN, {"c"});
+        model.addData(row("cc", 1));
+        model.filterColumn(COL_TEXT, f); // no text yet: nothing hidden
+        QCOMPARE(model.size(), 6);
+        RowPtr hidden = row("x", 7, 0, "c-row");
+        model.addData(hidden); // fails the filter
+        QCOMPARE(model.size(), 6);
+        QCOMPARE(model.originalSize(), 7);
+        QCOMPARE(hidden->m_nSeq, 6);
+        RowPtr again = row("x", 8, 0, "still c");
+        model.addData(again);
+        QCOMPARE(again->m_nSeq, 7);
+        QCOMPARE(model.originalSize(), 7);
+        QCOMPARE(model.getDataByKey("x").get(), again.get());
+        QVERIFY(model.checkInvariants());
+    }
+
+    void updateOfUnknownKeyAddsNothing()
+    {
+        CModel model;
+        fillFive(model);
+        model.updateData(row("zz", 1));
+        QCOMPARE(model.size(), 5);
+        QVERIFY(!model.containData("zz"));
+    }
+
+    void appendSeqPlacesNewRows_data()
+    {
+        QTest::addColumn<bool>("appendSeq");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("append") << true << QStringList{"a", "b", "c"};
+        QTest::newRow("prepend") << false << QStringList{"c", "b", "a"};
+    }
+    void appendSeqPlacesNewRows()
+    {
+        QFETCH(bool, appendSeq);
+        QFETCH(QStringList, order);
+        CModel model(appendSeq);
+        for (const char* k : {"a", "b", "c"})
+            model.addData(row(QLatin1String(k), 1));
+        QCOMPARE(model.visibleKeys(), order);
+        // A sort by sequence keeps that order whatever the sort order says.
+        model.sortByColumnID(-1, 1);
+        QCOMPARE(model.visibleKeys(), order);
+    }
+
+    void exchangeRowIndex_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("2 to 0") << 2 << 0 << QStringList{"c", "a", "b", "d", "e"};
+        QTest::newRow("0 to 4") << 0 << 4 << QStringList{"b", "c", "d", "e", "a"};
+        QTest::newRow("from 5") << 5 << 0 << QStringList{"a", "b", "c", "d", "e"};
+        QTest::newRow("to -1") << 1 << -1 << QStringList{"a", "b", "c", "d", "e"};
+    }
+    void exchangeRowIndex()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, order);
+        CModel model;
+        fillFive(model);
+        model.exchangeRowIndex(from, to);
+        QCOMPARE(model.visibleKeys(), order);
+        QCOMPARE(model.allKeys(), (QStringList{"a", "b", "c", "d", "e"}));
+        QVERIFY(model.checkInvariants());
+    }
+
+    // Sort orders: sentinels, key ties, delegate columns, pinyin.
+    void sortOrder_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("viaDelegate");
+        QTest::addColumn<bool>("byPin");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("expected");
+        const QVariantList ints{3, INT_MAX, 1};
+        QTest::newRow("int ascending, no value last") << int(COL_INT) << 0 << false << false
+                                                      << QStringList{"p", "q", "r"} << ints
+                                                      << QStringList{"r", "p", "q"};
+        QTest::newRow("int descending, no value last") << int(COL_INT) << 1 << false << false
+                                                       << QStringList{"p", "q", "r"} << ints
+                                                       << QStringList{"p", "r", "q"};
+        QTest::newRow("delegate int descending, no value first") << int(COL_DLG_INT) << 1 << true << false
+                                                                 << QStringList{"p", "q", "r"} << ints
+                                                                 << QStringList{"q", "p", "r"};
+        QTest::newRow("delegate int ascending, no value last") << int(COL_DLG_INT) << 0 << true << false
+                                                               << QStringList{"p", "q", "r"} << ints
+                                                               << QStringList{"r", "p", "q"};
+        QTest::newRow("ties by key ascending") << int(COL_INT) << 0 << false << false
+                                               << QStringList{"bb", "a", "c"} << QVariantList{5, 5, 5}
+                                               << QStringList{"a", "c", "bb"};
+        QTest::newRow("ties by key reverse with the order") << int(COL_INT) << 1 << false << false
+                                                            << QStringList{"bb", "a", "c"} << QVariantList{5, 5, 5}
+                                                            << QStringList{"bb", "c", "a"};
+        QTest::newRow("double within 1e-5 falls back to keys") << int(COL_DOUBLE) << 0 << false << false
+                                                               << QStringList{"z", "y"}
+                                                               << QVariantList{1.000001, 1.000002}
+                                                               << QStringList{"y", "z"};
+        QTest::newRow("double no value last descending") << int(COL_DOUBLE) << 1 << false << false
+                                                         << QStringList{"u", "v", "w"}
+                                                         << QVariantList{DBL_MAX, 2.5, -1.0}
+                                                         << QStringList{"v", "w", "u"};
+        QTest::newRow("text length first") << int(COL_TEXT) << 0 << false << false << QStringList{"k1", "k2", "k3"}
+                                           << QVariantList{"bb", "a", "B"} << QStringList{"k3", "k2", "k1"};
+        QTest::newRow("pinyin") << int(COL_TEXT) << 0 << false << true << QStringList{"k1", "k2", "k3"}
+                                << QVariantList{QString::fromUtf8("上海"), QString::fromUtf8("阿里"),
+                                                QString::fromUtf8("北京")}
+                                << QStringList{"k2", "k3", "k1"};
+        QTest::newRow("pinyin descending") << int(COL_TEXT) << 1 << false << true << QStringList{"k1", "k2", "k3"}
+                                           << QVariantList{QString::fromUtf8("上海"), QString::fromUtf8("阿里"),
+                                                           QString::fromUtf8("北京")}
+                                           << QStringList{"k1", "k3", "k2"};
+    }
+    void sortOrder()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(bool, viaDelegate);
+        QFETCH(bool, byPin);
+        QFETCH(QStringList, keys);
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, expected);
+        CModel model;
+        CDelegate delegate(column);
+        if (viaDelegate)
+            model.setColumnDelegate(column, &delegate);
+        model.setSortByPin(byPin);
+        // Rows inserted one by one into a sorted model and rows sorted at once
+        // must agree.
+        CModel sortedFirst;
+        if (viaDelegate)
+            sortedFirst.setColumnDelegate(column, &delegate);
+        sortedFirst.setSortByPin(byPin);
+        sortedFirst.sortByColumnID(column, order);
+        for (int i = 0; i < keys.size(); ++i) {
+            RowPtr r = row(keys[i]);
+            const QVariant& v = values[i];
+            if (column == COL_DOUBLE)
+                r->m_d = v.toDouble();
+            else if (column == COL_TEXT)
+                r->m_text = v.toString();
+            else
+                r->m_i = v.toInt();
+            if (viaDelegate)
+                delegate.m_ints.setValue(keys[i], v.toInt());
+            model.addData(r);
+            sortedFirst.addData(r);
+        }
+        model.sortByColumnID(column, order);
+        QCOMPARE(model.visibleKeys(), expected);
+        QCOMPARE(model.allKeys(), expected);
+        QCOMPARE(sortedFirst.visibleKeys(), expected);
+        QVERIFY(model.checkInvariants());
+        QVERIFY(sortedFirst.checkInvariants());
+    }
+
+    void compareKeysLengthFirst_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("result");
+        QTest::newRow("shorter first") << "z" << "aa" << -1;
+        QTest::newRow("longer last") << "aa" << "z" << 1;
+        QTest::newRow("lower case after") << "ab" << "aB" << 1;
+        QTest::newRow("equal") << "key" << "key" << 0;
+    }
+    void compareKeysLengthFirst()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, result);
+        QCOMPARE(UW::compareKeysLengthFirst(a, b), result);
+    }
+
+    void sentinelComparisons_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("result");
+        QTest::newRow("both missing") << INT_MAX << INT_MAX << 0 << 0;
+        QTest::newRow("x missing ascending") << INT_MAX << 1 << 0 << 1;
+        QTest::newRow("x missing descending") << INT_MAX << 1 << 1 << -1;
+        QTest::newRow("y missing ascending") << 1 << INT_MAX << 0 << -1;
+        QTest::newRow("y missing descending") << 1 << INT_MAX << 1 << 1;
+        QTest::newRow("plain") << 1 << 2 << 1 << -1;
+    }
+    void sentinelComparisons()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, order);
+        QFETCH(int, result);
+        QCOMPARE(UW::compareIntWithSentinel(x, y, order), result);
+        QCOMPARE(UW::compareLongLongWithSentinel(x == INT_MAX ? LLONG_MAX : x, y == INT_MAX ? LLONG_MAX : y, order),
+                 result);
+        QCOMPARE(UW::compareDoubleWithSentinel(x == INT_MAX ? DBL_MAX : x, y == INT_MAX ? DBL_MAX : y, order), result);
+    }
+
+    void stringListDelegateOrder_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("mode 1: longer first") << "1" << QStringList{"long", "short"};
+        QTest::newRow("mode 0: shorter first") << "0" << QStringList{"short", "long"};
+    }
+    void stringListDelegateOrder()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, expected);
+        CModel model;
+        CDelegate delegate(COL_LIST);
+        model.setColumnDelegate(COL_LIST, &delegate);
+        delegate.m_lists.setValue("short", QStringList{mode, "x"});
+        delegate.m_lists.setValue("long", QStringList{mode, "x", "y"});
+        model.addData(row("short"));
+        model.addData(row("long"));
+        model.sortByColumnID(COL_LIST, 0);
+        QCOMPARE(model.visibleKeys(), expected);
+    }
+
+    void treeRowsStayUnderParents_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("ascending") << 0 << QStringList{"p1", "c1b", "c1a", "p2", "c2"};
+        QTest::newRow("descending") << 1 << QStringList{"p2", "c2", "p1", "c1a", "c1b"};
+    }
+    void treeRowsStayUnderParents()
+    {
+        QFETCH(int, order);
+        QFETCH(QStringList, expected);
+        CModel model;
+        RowPtr p1 = row("p1", 1), p2 = row("p2", 2);
+        RowPtr c1a = row("c1a", 90), c1b = row("c1b", 10), c2 = row("c2", 0);
+        for (const RowPtr& c : {c1a, c1b})
+            c->m_parent = p1;
+        c2->m_parent = p2;
+        for (const RowPtr& r : {c1a, p2, c2, p1, c1b}) {
+            r->m_tree = true;
+            model.addData(r);
+        }
+        model.sortByColumnID(COL_INT, order);
+        QCOMPARE(model.visibleKeys(), expected);
+    }
+
+    void backupAndResort()
+    {
+        CModel model;
+        fillFive(model);
+        model.sortByColumnID(COL_INT, 1);
+        model.backupSortColumnID();
+        QCOMPARE(model.sortColumnID(), -1);
+        QCOMPARE(model.visibleKeys(), (QStringList{"e", "d", "c", "b", "a"})); // present order kept
+        model.addData(row("f", 1));
+        QCOMPARE(model.visibleKeys().last(), QStringLiteral("f"));
+        model.reSortByColumnID();
+        QCOMPARE(model.sortColumnID(), int(COL_INT));
+        QCOMPARE(model.visibleKeys(), (QStringList{"e", "d", "c", "b", "a", "f"}));
+        QVERIFY(model.checkInvariants());
+
+        CModel unsorted;
+        unsorted.addData(row("b", 1));
+        unsorted.addData(row("a", 2));
+        unsorted.backupSortColumnID();
+        unsorted.reSortByColumnID();
+        QCOMPARE(unsorted.sortColumnID(), -1);
+        QCOMPARE(unsorted.visibleKeys(), (QStringList{"b", "a"}));
+    }
+
+    void clearKeepsFiltersAndSort()
+    {
+        CModel model;
+        fillFive(model);
+        Filter f = makeFilter(UW::FT_NOT_CONTAIN, {"hide"});
+        model.filterColumn(COL_TEXT, f);
+        model.clear();
+        QCOMPARE(model.size(), 0);
+        RowPtr a = row("a", 9), b = row("b", 1), hidden = row("h", 5, 0, "hide me");
+        model.addData(a);
+        model.addData(b);
+        model.addData(hidden);
+        QCOMPARE(model.visibleKeys(), (QStringList{"b", "a"}));
+        QCOMPARE(a->m_nSeq, 0);
+        QCOMPARE(model.originalSize(), 3);
+    }
+
+    // Value and range filters.
+    void valueFilter_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("members");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("contain ignores case") << 1 << QStringList{"ab"} << "xABy" << true;
+        QTest::newRow("contain, empty cell") << 1 << QStringList{"ab"} << "" << false;
+        QTest::newRow("contain empty member, empty cell") << 1 << QStringList{"ab", ""} << "" << true;
+        QTest::newRow("contain, second member") << 1 << QStringList{"zz", "cd"} << "abcd" << true;
+        QTest::newRow("contain none") << 1 << QStringList{"zz", "qq", "rr", "ss", "tt"} << "abcd" << false;
+        QTest::newRow("contain, empty set") << 1 << QStringList{} << "abcd" << true;
+        QTest::newRow("not contain hides") << 2 << QStringList{"ab"} << "xab" << false;
+        QTest::newRow("not contain shows") << 2 << QStringList{"ab"} << "cd" << true;
+        QTest::newRow("equal exact") << 0 << QStringList{"AB"} << "AB" << true;
+        QTest::newRow("equal case-sensitive") << 0 << QStringList{"AB"} << "ab" << false;
+        QTest::newRow("unknown kind passes") << 7 << QStringList{"AB"} << "zz" << true;
+    }
+    void valueFilter()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, members);
+        QFETCH(QString, cell);
+        QFETCH(bool, passes);
+        CModel model;
+        model.addData(row("other", 1, 0, "never matching 123"));
+        model.addData(row("k", 2, 0, cell));
+        Filter f = makeFilter(static_cast<EFilterType>(type), members);
+        // An empty set removes a filter; test the kinds that take one through the range path.
+        RangePtr none;
+        model.filterColumnRange(COL_TEXT, none, f);
+        QCOMPARE(model.getDataIndexByKey("k") >= 0, passes);
+        QVERIFY(model.checkInvariants());
+    }
+
+    void valueFilterThroughDelegate()
+    {
+        CModel model;
+        CDelegate delegate(COL_TEXT);
+        model.setColumnDelegate(COL_TEXT, &delegate);
+        delegate.m_texts.setValue("a", "apple");
+        delegate.m_texts.setValue("b", "berry");
+        model.addData(row("a", 1, 0, "berry"));
+        model.addData(row("b", 2, 0, "apple"));
+        Filter f = makeFilter(UW::FT_CONTAIN, {"APP"});
+        model.filterColumn(COL_TEXT, f);
+        QCOMPARE(model.visibleKeys(), QStringList{"a"});
+    }
+
+    void rangeFilter_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("dir1");
+        QTest::addColumn<QString>("cond1");
+        QTest::addColumn<bool>("case1");
+        QTest::addColumn<bool>("andMode");
+        QTest::addColumn<int>("dir2");
+        QTest::addColumn<QString>("cond2");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("passes");
+        const int num = UW::RFT_NUMBER, txt = UW::RFT_TEXT;
+        QTest::newRow(">= 12.5: 12.5") << num << 5 << "12.5" << true << false << 0 << "" << "12.5" << true;
+        QTest::newRow(">= 12.5: 12.499999") << num << 5 << "12.5" << true << false << 0 << "" << "12.499999" << true;
+        QTest::newRow(">= 12.5: 13") << num << 5 << "12.5" << true << false << 0 << "" << "13" << true;
+        QTest::newRow(">= 12.5: 12.4") << num << 5 << "12.5" << true << false << 0 << "" << "12.4" << false;
+        QTest::newRow(">= 12.5: 1,200") << num << 5 << "12.5" << true << false << 0 << "" << "1,200" << false;
+        QTest::newRow(">= 12.5: empty") << num << 5 << "12.5" << true << false << 0 << "" << "" << false;
+        QTest::newRow("operand not a number") << num << 5 << "abc" << true << false << 0 << "" << "13" << false;
+        QTest::newRow("equal within 1e-5") << num << 0 << "1" << true << false << 0 << "" << "1.000001" << true;
+        QTest::newRow("text < M: A") << txt << 2 << "M" << true << false << 0 << "" << "A" << true;
+        QTest::newRow("text < M: L") << txt << 2 << "M" << true << false << 0 << "" << "L" << true;
+        QTest::newRow("text < M: a") << txt << 2 << "M" << true << false << 0 << "" << "a" << false;
+        QTest::newRow("text < M ignoring case: a") << txt << 2 << "M" << false << false << 0 << "" << "a" << true;
+        QTest::newRow("or, second alone decides") << num << 0 << "" << true << false << 4 << "10" << "11" << true;
+        QTest::newRow("or, second alone fails") << num << 0 << "" << true << false << 4 << "10" << "9" << false;
+        QTest::newRow("or, either") << num << 2 << "0" << true << false << 4 << "10" << "11" << true;
+        QTest::newRow("and, both") << num << 4 << "0" << true << true << 2 << "10" << "5" << true;
+        QTest::newRow("and, one fails") << num << 4 << "0" << true << true << 2 << "10" << "11" << false;
+        QTest::newRow("bad direction") << num << 9 << "1" << true << false << 0 << "" << "1" << false;
+    }
+    void rangeFilter()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, dir1);
+        QFETCH(QString, cond1);
+        QFETCH(bool, case1);
+        QFETCH(bool, andMode);
+        QFETCH(int, dir2);
+        QFETCH(QString, cond2);
+        QFETCH(QString, cell);
+        QFETCH(bool, passes);
+        CModel model;
+        RowPtr r = row("k", 1);
+        r->m_display.insert(COL_TEXT, cell);
+        model.addData(r);
+        RangePtr range(new CRangeFilterData);
+        range->m_filterType = kind;
+        range->m_dir1 = static_cast<UW::EDirectionType>(dir1);
+        range->m_qsCondition1 = cond1;
+        range->m_bUpperLower1 = case1;
+        range->m_bAnd = andMode;
+        range->m_dir2 = static_cast<UW::EDirectionType>(dir2);
+        range->m_qsCondition2 = cond2;
+        Filter none(UW::FT_EQUAL, {});
+        model.filterColumnRange(COL_TEXT, range, none);
+        QCOMPARE(model.size() == 1, passes);
+        // The model keeps its own copy of the record.
+        range->m_bSelectedAll = true;
+        RowPtr other = row("k2", 1);
+        other->m_display.insert(COL_TEXT, cell);
+        model.addData(other);
+        QCOMPARE(model.size(), passes ? 2 : 0);
+    }
+
+    void emptyRangeRemovesFilter()
+    {
+        CModel model;
+        RowPtr r = row("k", 1);
+        r->m_display.insert(COL_TEXT, "5");
+        model.addData(r);
+        RangePtr range(new CRangeFilterData);
+        range->m_qsCondition1 = "10";
+        range->m_dir1 = UW::DT_GREATER;
+        Filter none(UW::FT_EQUAL, {});
+        model.filterColumnRange(COL_TEXT, range, none);
+        QCOMPARE(model.size(), 0);
+        RangePtr inactive(new CRangeFilterData);
+        model.filterColumnRange(COL_TEXT, inactive, none);
+        QCOMPARE(model.size(), 1);
+    }
+
+    void filterRebuildKeepsAllListOrder()
+    {
+        CModel model(false);
+        for (const char* k : {"a", "b", "c", "d"})
+            model.addData(row(QLatin1String(k), 1, 0, QLatin1String(k)));
+        QCOMPARE(model.visibleKeys(), (QStringList{"d", "c", "b", "a"}));
+        Filter f = makeFilter(UW::FT_NOT_CONTAIN, {"b"});
+        model.filterColumn(COL_TEXT, f);
+        QCOMPARE(model.visibleKeys(), (QStringList{"d", "c", "a"}));
+        Filter combin = makeFilter(UW::FT_NOT_CONTAIN, {"c"});
+        model.filterColumnCombin(COL_INT, combin); // int column text is "1": no change
+        QCOMPARE(model.visibleKeys(), (QStringList{"d", "c", "a"}));
+        Filter empty(UW::FT_NOT_CONTAIN, {});
+        model.filterColumn(COL_TEXT, empty);
+        QCOMPARE(model.visibleKeys(), (QStringList{"d", "c", "b", "a"}));
+        QVERIFY(model.checkInvariants());
+    }
+
+    void updateFailingFilterStaysVisible()
+    {
+        CModel model;
+        model.addData(row("a", 1, 0, "keep"));
+        Filter f = makeFilter(UW::FT_CONTAIN, {"keep"});
+        model.filterColumn(COL_TEXT, f);
+        QCOMPARE(model.size(), 1);
+        model.updateData(row("a", 2, 0, "drop"));
+        QCOMPARE(model.size(), 1);
+        model.filterColumn(COL_TEXT, f);
+        QCOMPARE(model.size(), 0);
+        QCOMPARE(model.originalSize(), 1);
+    }
+
+    // Sums.
+    void intSums()
+    {
+        CModel model;
+        model.setColumnStatEnable(COL_INT, true);
+        model.addData(row("a", 5));
+        model.addData(row("b", INT_MAX));
+        model.addData(row("c", 7));
+        QCOMPARE(model.getStatColumnInt(COL_INT), 12);
+        QCOMPARE(model.getStatColumnLongLong(COL_INT), 12LL);
+        model.removeDataByKey("c");
+        QCOMPARE(model.getStatColumnInt(COL_INT), 5);
+        QCOMPARE(model.getStatColumnInt(COL_LL), INT_MAX);
+        QCOMPARE(model.getStatColumnDouble(COL_INT), DBL_MAX);
+        model.setColumnStatEnable(COL_LL, true);
+        QCOMPARE(model.getStatColumnInt(COL_LL), INT_MAX);
+    }
+
+    void dashRowsLeaveSumsAlone_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("add") << "add";
+        QTest::newRow("replace") << "replace";
+        QTest::newRow("remove") << "remove";
+    }
+    void dashRowsLeaveSumsAlone()
+    {
+        QFETCH(QString, step);
+        CModel model;
+        model.setColumnStatEnable(COL_INT, true);
+        model.addData(row("a", 5));
+        RowPtr dash = row("d", 100);
+        dash->m_dashColumns.insert(COL_INT);
+        model.addData(dash);
+        QCOMPARE(model.getStatColumnInt(COL_INT), 5);
+        if (step == "replace") {
+            RowPtr dash2 = row("d", 200);
+            dash2->m_dashColumns.insert(COL_INT);
+            model.addData(dash2);
+        } else if (step == "remove") {
+            model.removeDataByKey("d");
+        }
+        QCOMPARE(model.getStatColumnInt(COL_INT), 5);
+    }
+
+    // A side that shows "-" counts as 0 on replace: the row enters or leaves the sum.
+    void dashToValueEntersSum_data()
+    {
+        QTest::addColumn<bool>("fromDash");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("- to 5") << true << 15;
+        QTest::newRow("5 to -") << false << 10;
+    }
+    void dashToValueEntersSum()
+    {
+        QFETCH(bool, fromDash);
+        QFETCH(int, expected);
+        CModel model;
+        model.setColumnStatEnable(COL_INT, true);
+        model.addData(row("a", 10));
+        RowPtr first = row("b", 5), second = row("b", 5);
+        (fromDash ? first : second)->m_dashColumns.insert(COL_INT);
+        model.addData(first);
+        model.updateData(second);
+        QCOMPARE(model.getStatColumnInt(COL_INT), expected);
+    }
+
+    void doubleSumWithChangedValue()
+    {
+        CModel model;
+        model.setColumnStatEnable(COL_DOUBLE, true);
+        model.addData(row("a", 1, 1.5));
+        RowPtr next = row("a", 1, 2.0);
+        next->m_changed = 0.25;
+        model.updateData(next);
+        QVERIFY(qAbs(model.getStatColumnDouble(COL_DOUBLE) - 2.25) < 1e-9);
+    }
+
+    // A column enabled while rows are visible starts at their sum.
+    void enablingStartsAtVisibleSum()
+    {
+        CModel model;
+        model.addData(row("a", 5));
+        model.addData(row("b", 7, 0, "hidden"));
+        Filter f = makeFilter(UW::FT_NOT_CONTAIN, {"hidden"});
+        model.filterColumn(COL_TEXT, f);
+        model.setColumnStatEnable(COL_INT, true);
+        QCOMPARE(model.getStatColumnInt(COL_INT), 5);
+        model.addData(row("c", 1));
+        QCOMPARE(model.getStatColumnInt(COL_INT), 6);
+        model.clearFilter();
+        QCOMPARE(model.getStatColumnInt(COL_INT), 13);
+        model.filterColumn(COL_TEXT, f);
+        QCOMPARE(model.getStatColumnInt(COL_INT), 6);
+        model.clear();
+        QCOMPARE(model.getStatColumnInt(COL_INT), 0);
+    }
+
+    // removeData subtracts what the sums hold: the stored record's values.
+    void removeDataSubtractsStoredValues()
+    {
+        CModel model;
+        model.sortByColumnID(COL_INT, 0);
+        model.setColumnStatEnable(COL_DOUBLE, true);
+        model.addData(row("a", 5, 1.5));
+        model.addData(row("b", 6, 2.0));
+        RowPtr caller = row("a", 5, 9.0); // same sort values and key, other sum values
+        model.removeData(caller);
+        QCOMPARE(model.size(), 1);
+        QVERIFY(qAbs(model.getStatColumnDouble(COL_DOUBLE) - 2.0) < 1e-9);
+        // A record whose sort values differ stands for nothing.
+        model.removeData(row("b", 7, 2.0));
+        QCOMPARE(model.size(), 1);
+        model.removeDataByKey("b");
+        QCOMPARE(model.size(), 0);
+    }
+
+    // Manual moves, a cleared sort, re-adds and stale delegate values break
+    // the list order; rows must stay reachable and removable.
+    void outOfOrderListsLoseNothing_data()
+    {
+        QTest::addColumn<QString>("breaker");
+        QTest::newRow("exchangeRowIndex") << "exchange";
+        QTest::newRow("clearSort") << "clearSort";
+        QTest::newRow("backupSortColumnID") << "backup";
+        QTest::newRow("stale delegate values") << "delegate";
+        QTest::newRow("re-add at sort column -1") << "readd";
+    }
+    void outOfOrderListsLoseNothing()
+    {
+        QFETCH(QString, breaker);
+        CModel model;
+        CDelegate delegate(COL_DLG_INT);
+        Filter f = makeFilter(UW::FT_NOT_CONTAIN, {"hide"});
+        const QStringList keys{"a", "b", "c", "d", "e", "f", "g"};
+        for (int i = 0; i < keys.size(); ++i)
+            delegate.m_ints.setValue(keys[i], i);
+        if (breaker == "delegate") {
+            model.setColumnDelegate(COL_DLG_INT, &delegate);
+            model.sortByColumnID(COL_DLG_INT, 0);
+        } else if (breaker != "readd") {
+            model.sortByColumnID(COL_INT, 0);
+        }
+        for (int i = 0; i < keys.size(); ++i)
+            model.addData(row(keys[i], i * 10));
+        if (breaker == "readd")
+            model.filterColumn(COL_TEXT, f);
+
+        if (breaker == "exchange") {
+            model.exchangeRowIndex(6, 0);
+            model.exchangeRowIndex(1, 5);
+        } else if (breaker == "clearSort") {
+            model.sortByColumnID(COL_INT, 1);
+            model.clearSort();
+            model.addData(row("h", 35));
+        } else if (breaker == "backup") {
+            model.sortByColumnID(COL_INT, 1);
+            model.backupSortColumnID();
+            model.addData(row("h", 35));
+        } else if (breaker == "delegate") {
+            for (int i = 0; i < keys.size(); ++i)
+                delegate.m_ints.setValue(keys[i], 100 - i); // reversed, no re-sort
+        } else if (breaker == "readd") {
+            RowPtr hidden = row("c", 20, 0, "hide");
+            model.addData(hidden); // a visible key: replaced, stays visible
+            model.filterColumn(COL_TEXT, f);
+            model.addData(row("c", 21)); // hidden key comes back with a new sequence number
+            model.addData(row("a", 1, 0, "hide"));
+            model.filterColumn(COL_TEXT, f);
+            model.addData(row("a", 2)); // and again
+        }
+        QString why;
+        // Stale delegate values leave the order behind; everything else holds.
+        const bool orderKnown = breaker != "delegate";
+        QVERIFY2(model.checkInvariants(&why, orderKnown), qPrintable(why));
+
+        // Update every row; every update must land.
+        const QStringList present = model.allKeys();
+        for (const QString& key : present) {
+            RowPtr next = row(key, 3);
+            next->m_version = 1;
+            model.updateData(next);
+            QCOMPARE(model.getDataByKey(key).get(), next.get());
+            QVERIFY2(model.getDataIndexByKey(key) >= 0, qPrintable(key));
+            QCOMPARE(model.getData(model.getDataIndexByKey(key)).get(), next.get());
+        }
+        QVERIFY2(model.checkInvariants(&why, orderKnown), qPrintable(why));
+        // And every row can be removed: no ghosts after clearFilter.
+        for (const QString& key : present)
+            model.removeDataByKey(key);
+        QCOMPARE(model.originalSize(), 0);
+        QCOMPARE(model.size(), 0);
+        model.clearFilter();
+        QCOMPARE(model.size(), 0);
+        QVERIFY2(model.checkInvariants(&why), qPrintable(why));
+    }
+
+    void sequenceComparisonDoesNotOverflow()
+    {
+        CModel model;
+        UW::CHpfTableModelCompareTraits traits(&model);
+        RowPtr high = row("h"), low = row("l");
+        high->m_nSeq = INT_MAX;
+        low->m_nSeq = -2;
+        QVERIFY(traits.compare(high, low) > 0);
+        QVERIFY(traits.compare(low, high) < 0);
+        QVERIFY(traits.lessThan(low, high));
+    }
+
+    // Two different keys that the collator ranks equal must stay two rows.
+    void collatorTieKeepsRowsApart()
+    {
+        const QString k1 = QStringLiteral("x");
+        const QString k2 = QStringLiteral("x") + QChar(0x200B); // ignorable to the collator
+        QVERIFY(UW::compareHpfTexts(k1, k2, true) != 0);
+        QCOMPARE(UW::compareHpfTexts(k1, k1, true), 0);
+        CModel model;
+        model.setSortByPin(true);
+        model.sortByColumnID(COL_TEXT, 0);
+        model.addData(row(k1, 1, 0, "same"));
+        model.addData(row(k2, 2, 0, "same"));
+        model.updateData(row(k2, 3, 0, "same"));
+        model.addData(row(k1, 4, 0, "same"));
+        QCOMPARE(model.size(), 2);
+        QCOMPARE(model.getDataByKey(k1)->getInt(COL_INT), 4);
+        QCOMPARE(model.getDataByKey(k2)->getInt(COL_INT), 3);
+        QVERIFY(model.checkInvariants());
+    }
+
+    void batchUpdate()
+    {
+        CModel model;
+        model.sortByColumnID(COL_INT, 0);
+        model.setColumnStatEnable(COL_INT, true);
+        model.addData(row("a", 50));
+        Filter f = makeFilter(UW::FT_NOT_CONTAIN, {"hide"});
+        model.filterColumn(COL_TEXT, f);
+        QVector<DataPtr> batch;
+        batch << row("n1", 30) << row("n2", 10, 0, "hide") << DataPtr() << row("a", 20)
+              << row("n3", 40) << row("n1", 60); // n1 twice: the last wins
+        model.updateDatas(batch);
+        QCOMPARE(model.allKeys(), (QStringList{"n2", "a", "n3", "n1"}));
+        // New rows of a batch go through the filters too.
+        QCOMPARE(model.visibleKeys(), (QStringList{"a", "n3", "n1"}));
+        QCOMPARE(model.getStatColumnInt(COL_INT), 120);
+        QCOMPARE(model.getDataByKey("n1")->getInt(COL_INT), 60);
+        QVERIFY(model.checkInvariants());
+
+        // Many new rows at once: merged, not re-sorted one by one.
+        QVector<DataPtr> big;
+        for (int i = 0; i < 300; ++i)
+            big << row(QStringLiteral("m%1").arg(i), (i * 37) % 101);
+        model.updateDatas(big);
+        QCOMPARE(model.size(), 303);
+        QVERIFY(model.checkInvariants());
+    }
+
+    void batchRestoresManualOrder()
+    {
+        CModel model;
+        fillFive(model);
+        model.exchangeRowIndex(4, 0);
+        QVector<DataPtr> batch;
+        batch << row("f", 60);
+        model.updateDatas(batch);
+        QCOMPARE(model.visibleKeys(), (QStringList{"a", "b", "c", "d", "e", "f"}));
+        QVERIFY(model.checkInvariants());
+    }
+
+    void badInput()
+    {
+        CModel model;
+        fillFive(model);
+        model.addData(DataPtr());
+        model.updateData(DataPtr());
+        model.removeData(DataPtr());
+        model.removeDataByKey("nope");
+        model.relocateData(99);
+        model.relocateData(-1);
+        QCOMPARE(model.size(), 5);
+        QVERIFY(!model.getData(model.size()));
+        QVERIFY(!model.getData(-1));
+        QVERIFY(!model.getDataByKey("nope"));
+        QCOMPARE(model.getDataIndexByKey("nope"), -1);
+        QCOMPARE(model.getDataIndex(DataPtr()), -1);
+        QCOMPARE(model.getDataKeyByIndex(5), QString());
+        QCOMPARE(model.getInt(5, COL_INT), INT_MAX);
+        QCOMPARE(model.getDouble(5, COL_DOUBLE), DBL_MAX);
+        QCOMPARE(model.getLongLong(5, COL_LL), LLONG_MAX);
+        QCOMPARE(model.getDisplayQString(5, COL_INT), QString());
+        QCOMPARE(model.getBackgroundColor(5, COL_INT), static_cast<const QColor*>(nullptr));
+        QVERIFY(!model.isFlashChange(5, COL_INT));
+        QCOMPARE(model.getDisplayQStringFromAll(5, COL_INT), QString());
+        UW::lumaret()->setColor("clr_text_default", QColor(10, 20, 30));
+        QCOMPARE(*model.getColor(5, COL_INT), QColor(10, 20, 30));
+        UW::lumaret()->resetTheme();
+        QCOMPARE(*model.getColor(0, COL_INT), QColor(1, 2, 3));
+        QCOMPARE(model.getDisplayQString(0, COL_INT), QStringLiteral("10"));
+        QCOMPARE(model.getDataKeyByIndex(0), QStringLiteral("a"));
+    }
+
+    void readersOfKeysAndIndexes()
+    {
+        CModel model;
+        fillFive(model);
+        RowPtr c = boost::static_pointer_cast<CRow>(model.getDataByKey("c"));
+        QCOMPARE(model.getDataIndex(c), 2);
+        QCOMPARE(model.getDataIndex(row("c", 30)), 2); // an equal record
+        QCOMPARE(model.getDataIndex(row("c", 31)), -1);
+        QSet<QString> keys{"stale"};
+        model.getVisibleDataKey(keys);
+        QCOMPARE(keys, (QSet<QString>{"a", "b", "c", "d", "e"}));
+        QVERIFY(model.containData("e"));
+    }
+
+    void updatedFlag()
+    {
+        CModel model;
+        QVERIFY(!model.updated());
+        model.addData(row("a"));
+        QVERIFY(model.updated());
+        model.setUpdated(false);
+        model.sortByColumnID(COL_INT, 0);
+        QVERIFY(model.updated());
+    }
+
+    void delegateInterfaceDefaults()
+    {
+        CDelegate delegate(3);
+        UW::CBaseTableColumnWidgetDelegate& base = delegate;
+        QCOMPARE(base.columnID(), 3);
+        delegate.m_texts.setValue("k", "text");
+        QCOMPARE(base.getFilterText("k"), QStringLiteral("text"));
+        struct CPlain : public UW::CBaseTableColumnWidgetDelegate
+        {
+            CPlain() : UW::CBaseTableColumnWidgetDelegate(1, nullptr) {}
+            QString getText(const QString& key) override { return key + "!"; }
+            void handlePaint(const QString&, QRect, QPainter*, bool) override {}
+        } plain;
+        QString key = "k";
+        QCOMPARE(plain.getFilterText(key), QStringLiteral("k!"));
+        QCOMPARE(plain.getInt(key), INT_MAX);
+        QCOMPARE(plain.getDouble(key), DBL_MAX);
+        QVERIFY(plain.getStringList(key).isEmpty());
+        QCOMPARE(plain.getAdjustedWidth(), 0);
+        QCOMPARE(plain.minimumSizeHint(), QSize(0, 0));
+        QVERIFY(!plain.isShowTip(key));
+        QVERIFY(plain.getTipText(key).isEmpty());
+        QVERIFY(plain.itemVisible(key));
+        QVERIFY(!plain.isInfluenceSort());
+        UW::CEventDeliverer parent;
+        plain.setParent(&parent);
+        plain.setBoldFont(true);
+        CPlain copy(plain);
+        QCOMPARE(copy.parentDeliverer(), &parent);
+        QVERIFY(copy.boldFont());
+        QCOMPARE(copy.columnID(), 1);
+    }
+};
+
+VANTREL_TEST_GUILESS_MAIN(TestHpfModel)
+#include "tst_IBaseHpfTableModel.moc"
