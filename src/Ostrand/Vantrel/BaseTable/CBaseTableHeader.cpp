@@ -204,12 +204,13 @@ void CBaseTableHeader::removeColumn(int columnID)
 {
     const int index = columnIndex(columnID);
     if (index >= 0) {
-        CBaseTableHeaderCell* cell = m_cells.at(index);
+        CBaseTableHeaderCell* cell = m_cells.takeAt(index);
         if (cell->cellLocked() && m_nLockedColumnCount > 0)
             --m_nLockedColumnCount;
-        releaseHeader(cell);
-        m_cells.removeAt(index);
         rebuildIndexMap();
+        // Out of the lists first: hiding a pressed cell ends a drag, whose
+        // events must not find the cell still in place.
+        releaseHeader(cell);
     }
     finishColumnChange();
 }
@@ -217,12 +218,12 @@ void CBaseTableHeader::removeColumn(int columnID)
 void CBaseTableHeader::clearColumnsImpl()
 {
     const QList<CBaseTableHeaderCell*> cells = m_cells;
-    for (CBaseTableHeaderCell* cell : cells)
-        releaseHeader(cell);
     m_nLockedColumnCount = 0;
     m_cells.clear();
     m_visibleButtons.clear();
     m_columnIndexMap.clear();
+    for (CBaseTableHeaderCell* cell : cells)
+        releaseHeader(cell);
 }
 
 void CBaseTableHeader::clearColumns()
