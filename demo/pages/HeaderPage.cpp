@@ -31,7 +31,7 @@ const QStringList kColumns{
     QStringLiteral("量比"), QStringLiteral("振幅"), QStringLiteral("今开"), QStringLiteral("最高"),
     QStringLiteral("最低"), QStringLiteral("昨收"), QStringLiteral("买一"), QStringLiteral("卖一"),
     QStringLiteral("市盈率"), QStringLiteral("总市值"), QStringLiteral("流通市值"), QStringLiteral("所属行业")};
-const int kWidths[] = {64, 76, 66, 66, 56, 84, 84, 60, 50, 56, 62, 62, 62, 62, 62, 62, 60, 80, 80, 72};
+const int kWidths[] = {64, 76, 66, 78, 56, 84, 84, 60, 50, 56, 62, 62, 62, 62, 62, 62, 60, 80, 80, 72};
 const int kPriceColumns[] = {2, 3, 4, 10, 11, 12, 14, 15};
 
 QList<QuoteRow> quoteRows()
@@ -84,12 +84,16 @@ public:
     int m_nSortColumn = -1;
     Qt::SortOrder m_eOrder = Qt::AscendingOrder;
     QString m_qsSectorFilter;
+    QString m_qsTrendFilter;  // "上涨", "下跌" or empty
 
     QList<QuoteRow> visibleRows() const
     {
         QList<QuoteRow> rows;
         for (const QuoteRow& row : m_rows) {
-            if (m_qsSectorFilter.isEmpty() || row.cells.value(19) == m_qsSectorFilter)
+            const bool sector = m_qsSectorFilter.isEmpty() || row.cells.value(19) == m_qsSectorFilter;
+            const bool trend = m_qsTrendFilter.isEmpty()
+                || (m_qsTrendFilter == QStringLiteral("上涨") ? row.change > 0 : row.change < 0);
+            if (sector && trend)
                 rows << row;
         }
         if (m_nSortColumn >= 0) {
@@ -209,6 +213,7 @@ public:
         });
         m_qsDefault = m_pHeader->saveConfigStr();
         sort(3, Qt::DescendingOrder);
+        applyTrendFilter(QStringLiteral("上涨"));
     }
 
     UW::CBaseTableHeader* header() const { return m_pHeader; }
@@ -236,6 +241,14 @@ public:
         m_pHeader->setColumnHeaderFilteredStyle(19, !sector.isEmpty());
         m_pBody->update();
         note(sector.isEmpty() ? QStringLiteral("清除筛选 所属行业") : QStringLiteral("筛选 所属行业 = ") + sector);
+    }
+
+    void applyTrendFilter(const QString& trend)
+    {
+        m_pBody->m_qsTrendFilter = trend;
+        m_pHeader->setColumnHeaderFilteredStyle(3, !trend.isEmpty());
+        m_pBody->update();
+        note(trend.isEmpty() ? QStringLiteral("清除筛选 涨跌幅") : QStringLiteral("筛选 涨跌幅：") + trend);
     }
 
     void resetLayoutToDefault()
@@ -275,7 +288,7 @@ protected:
             note(QStringLiteral("%1 %2").arg(value ? "锁定" : "解锁", m_pHeader->columnHeader(id)));
             return true;
         case UW::EVT_TABLE_SHOW_FILTER_MENU:
-            showFilterMenu(data ? *static_cast<QRect*>(data) : QRect(QCursor::pos(), QSize()));
+            showFilterMenu(id, data ? *static_cast<QRect*>(data) : QRect(QCursor::pos(), QSize()));
             return true;
         case UW::EVT_TABLE_HEADER_CLICKED:
             sort(value, m_pBody->m_nSortColumn == value && m_pBody->m_eOrder == Qt::DescendingOrder
@@ -339,10 +352,21 @@ private:
         note(QStringLiteral("排序 %1 %2").arg(m_pHeader->columnHeader(id), order == Qt::AscendingOrder ? "↑" : "↓"));
     }
 
-    void showFilterMenu(const QRect& cell)
+    void showFilterMenu(int id, const QRect& cell)
     {
         auto* menu = new UW::CMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (id == 3) {
+            for (const char* trend : {"全部", "上涨", "下跌"}) {
+                const QString value = QString::fromUtf8(trend) == QStringLiteral("全部") ? QString() : QString::fromUtf8(trend);
+                QAction* action = menu->addAction(QString::fromUtf8(trend));
+                action->setCheckable(true);
+                action->setChecked(m_pBody->m_qsTrendFilter == value);
+                QObject::connect(action, &QAction::triggered, this, [this, value] { applyTrendFilter(value); });
+            }
+            menu->popup(cell.bottomRight() - QPoint(cell.width() / 2, 0));
+            return;
+        }
         QAction* all = menu->addAction(QStringLiteral("全部行业"));
         QObject::connect(all, &QAction::triggered, this, [this] { applyFilter(QString()); });
         menu->addSeparator();
@@ -452,7 +476,7 @@ QWidget* createHeaderPage(QWidget* parent)
         if (!what.isEmpty())
             lastAction->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss  ")) + what);
     };
-    board->note(QString());
+    board->note(QStringLiteral("筛选 涨跌幅：上涨"));
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 16);

@@ -330,6 +330,22 @@ private slots:
         QCOMPARE(m_header->xToColumnIndex(5), 0);
         QCOMPARE(m_header->columnID(m_header->xToColumnIndex(5)), 1);
 
+        // A number cell that is switched off has no place to hit, even where
+        // its old geometry still lies over the columns.
+        m_header->setNumberButtonWidth(300);
+        EBaseTableFlags flag(BTF_DEFAULT);
+        flag.setFlag(BTF_NUMBER_COLUMN, false);
+        m_header->setFlag(flag);
+        QCOMPARE(m_header->columnLeft(m_header->columnID(1)), 105);
+        QCOMPARE(m_header->xToColumnIndex(150), 1);
+        m_header->setColumnVisible(m_header->columnID(1), false);
+        m_header->setColumnVisible(m_header->columnID(2), false);
+        QCOMPARE(m_header->xToColumnIndex(150), -1);
+        QCOMPARE(m_header->xToColumnIndex(5), 0);
+        m_header->setColumnVisible(m_header->columnID(1), true);
+        m_header->setColumnVisible(m_header->columnID(2), true);
+        m_header->setFlag(EBaseTableFlags(BTF_DEFAULT));
+
         // Nothing visible beside the number cell: no answer, no failure.
         for (int id : {0, 1, 2})
             m_header->setColumnVisible(id, false);
