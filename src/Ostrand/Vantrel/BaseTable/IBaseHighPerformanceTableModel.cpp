@@ -226,10 +226,6 @@ struct NumberCondition
     }
 };
 
-struct KeyHasher
-{
-    size_t operator()(const QString& key) const { return qHash(key); }
-};
 
 } // namespace
 
@@ -456,18 +452,26 @@ int IBaseHpfTableModel::findEntry(const CHpfRowSequence& list, bool ordered, con
 {
     if (!entry || list.isEmpty())
         return -1;
+    std::atomic<int>& hint = &list == &m_visibleDatas ? entry->visibleHint : entry->allHint;
+    const int hinted = hint.load(std::memory_order_relaxed);
+    if (hinted >= 0 && hinted < list.size() && list.at(hinted) == entry)
+        return hinted;
+    int found = -1;
     if (ordered) {
         IBaseHpfTableData* data = entry->data.get();
         const int lo = list.lowerBound([&](CHpfRowEntry* e) { return cmp.compare(e->data.get(), data); });
         if (lo < list.size() && list.at(lo) == entry)
-            return lo;
-        return list.indexOfPointer(entry);
+            found = lo;
+    } else {
+        const int i = binarySearch(list, ordered, entry->data.get(), cmp, BSBM_EXACT);
+        if (i >= 0 && list.at(i) == entry)
+            found = i;
     }
-    const int i = binarySearch(list, ordered, entry->data.get(), cmp, BSBM_EXACT);
-    if (i >= 0 && list.at(i) == entry)
-        return i;
     // Out of order: find it by identity rather than lose track of it.
-    return list.indexOfPointer(entry);
+    if (found < 0)
+        found = list.indexOfPointer(entry);
+    hint.store(found, std::memory_order_relaxed);
+    return found;
 }
 
 bool IBaseHpfTableModel::needRelocate(const CHpfRowSequence& list, int index, const Bound& cmp) const
@@ -659,7 +663,7 @@ void IBaseHpfTableModel::_addData(const DataPtr& data)
     noteRecord(data.get());
     data->m_nSeq = m_nNextSeq++;
     if (it == m_dataIndex.end()) {
-        CHpfRowEntry* entry = &m_dataIndex.emplace(key, CHpfRowEntry{data, false}).first->second;
+        CHpfRowEntry* entry = &m_dataIndex.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(data)).first->second;
         _testAddDataToVisible(data, false, true);
         insertIntoAll(entry, boundAll());
         return;
@@ -839,31 +843,34 @@ void mergeSorted(CHpfRowSequence& list, const std::vector<CHpfRowEntry*>& rows, 
 
 void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
 {
-    // Within one batch the last record of a key wins.
-    std::vector<QString> keys(static_cast<size_t>(datas.size()));
-    std::unordered_map<QString, int, KeyHasher> last;
-    last.reserve(static_cast<size_t>(datas.size()));
-    for (int i = 0; i < datas.size(); ++i) {
-        if (!datas[i])
-            continue;
-        keys[i] = datas[i]->getKey();
-        last[keys[i]] = i;
-    }
-
+    // Within one batch the last record of a key wins: a known key is updated
+    // once per record in turn; a key new to this batch takes the later record
+    // in its entry (marked as new to the batch until the batch is placed).
     std::vector<CHpfRowEntry*> fresh;
-    for (int i = 0; i < datas.size(); ++i) {
-        const DataPtr& data = datas[i];
-        if (!data || last[keys[i]] != i)
+    for (const DataPtr& data : datas) {
+        if (!data)
             continue;
-        auto it = m_dataIndex.find(keys[i]);
+        const QString key = data->getKey();
+        auto it = m_dataIndex.find(key);
         if (it != m_dataIndex.end()) {
-            _updateData(data);
+            CHpfRowEntry* entry = &it->second;
+            if (entry->allHint.load(std::memory_order_relaxed) == -2) {
+                data->m_nSeq = entry->data->m_nSeq;
+                entry->data = data;
+            } else {
+                _updateData(data);
+            }
             continue;
         }
         noteRecord(data.get());
         data->m_nSeq = m_nNextSeq++;
-        fresh.push_back(&m_dataIndex.emplace(keys[i], CHpfRowEntry{data, false}).first->second);
+        CHpfRowEntry* entry = &m_dataIndex.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                                                  std::forward_as_tuple(data)).first->second;
+        entry->allHint.store(-2, std::memory_order_relaxed); // new to this batch, in no list yet
+        fresh.push_back(entry);
     }
+    for (CHpfRowEntry* entry : fresh)
+        entry->allHint.store(-1, std::memory_order_relaxed);
     if (fresh.empty()) {
         if (m_nSortColumnID >= 0 && (!m_bAllOrdered || !m_bVisibleOrdered))
             sortLists();
@@ -892,9 +899,7 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
         }
     } else {
         const Bound allCmp = boundAll();
-        std::stable_sort(fresh.begin(), fresh.end(), [&allCmp](CHpfRowEntry* a, CHpfRowEntry* b) {
-            return allCmp.compare(a->data.get(), b->data.get()) < 0;
-        });
+        sortEntries(fresh, allCmp);
         for (CHpfRowEntry* entry : fresh)
             if (filters.isEmpty() || filters.test(entry->data.get()))
                 admitted.push_back(entry);
@@ -1032,23 +1037,29 @@ bool IBaseHpfTableModel::_testDataRangeImpl(QMap<int, RangeFilterPtr>::const_ite
 
 void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candidates)
 {
+    // Every visible row is a candidate, so one pass sets every flag.
     _resetStatMap();
-    m_allDatas.forEach([](CHpfRowEntry* entry) { entry->visible = false; });
     const CBoundFilter filters(*this);
     std::vector<CHpfRowEntry*> visible;
     visible.reserve(candidates.size());
     const bool logging = shouldLog();
     const bool stats = !m_statColumns.empty();
-    for (CHpfRowEntry* entry : candidates) {
+    const size_t n = candidates.size();
+    for (size_t i = 0; i < n; ++i) {
+        // The rows are visited in sort order, scattered in memory: fetch ahead.
+        if (i + 16 < n)
+            __builtin_prefetch(candidates[i + 16]);
+        if (i + 8 < n)
+            __builtin_prefetch(candidates[i + 8]->data.get());
+        CHpfRowEntry* entry = candidates[i];
         IBaseHpfTableData* data = entry->data.get();
         if (!filters.isEmpty() && !filters.test(data)) {
+            entry->visible = false;
             if (logging)
                 HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : filter not passed.") % this
                               % toStd(data->getKey()) % data->m_nSeq);
             continue;
         }
-        if (entry->visible)
-            continue;
         entry->visible = true;
         if (stats)
             statAdd(data, +1);
@@ -1150,10 +1161,8 @@ int compareSign(long long x, long long y) { return x < y ? -1 : (x > y ? 1 : 0);
 
 } // namespace
 
-void IBaseHpfTableModel::sortLists()
+void IBaseHpfTableModel::sortEntries(std::vector<CHpfRowEntry*>& rows, const Bound& cmp) const
 {
-    const Bound cmp = boundAll();
-    std::vector<CHpfRowEntry*> rows = m_allDatas.toVector();
     const size_t n = rows.size();
 
     SortKind kind = SK_NONE;
@@ -1276,6 +1285,12 @@ void IBaseHpfTableModel::sortLists()
             sorted.push_back(rows[item.index]);
         rows.swap(sorted);
     }
+}
+
+void IBaseHpfTableModel::sortLists()
+{
+    std::vector<CHpfRowEntry*> rows = m_allDatas.toVector();
+    sortEntries(rows, boundAll());
 
     // The visible rows are a subset of all rows: their sorted order is the
     // order they take in the sorted all list.

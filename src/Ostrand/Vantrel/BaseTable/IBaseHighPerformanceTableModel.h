@@ -234,6 +234,8 @@ private:
     void insertIntoAll(CHpfRowEntry* entry, const CHpfTableModelCompareTraits::CBound& cmp);
     void rebuildVisible(const std::vector<CHpfRowEntry*>& candidates);
     void sortLists();
+    // Sorts entries by cmp, with each row's sort values fetched once.
+    void sortEntries(std::vector<CHpfRowEntry*>& rows, const CHpfTableModelCompareTraits::CBound& cmp) const;
     void setComparatorsSort(int columnID, int order);
     void clearSortLocked();
     void noteRecord(IBaseHpfTableData* data);
