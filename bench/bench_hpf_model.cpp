@@ -244,6 +244,8 @@ public:
         return m_rows[m_view[index.row()]]->getDisplayQString(index.column());
     }
 
+    void setPinyin(bool byPinyin) { m_types.setSortByPin(byPinyin); }
+
     void setSort(int column, int order)
     {
         m_traits.setSortInfo(column, order);
@@ -717,16 +719,18 @@ void registerAll(const std::vector<int>& sizes)
                 m.setSortByPin(false);
                 m.sortByColumnID(C_VOLUME, 0);
             });
-            if (!pinyin) // the baseline comparator has no collator of its own
-                reg(sort.first + N + "/Q2", [n, column](State& s) {
-                    CQ2Model& m = q2Model(n);
-                    int order = 1;
-                    for (auto _ : s) {
-                        m.setSort(column, order);
-                        order ^= 1;
-                    }
-                    m.setSort(C_VOLUME, 0);
-                });
+            // Q2 sorts through our comparator, which compares with the collator.
+            reg(sort.first + N + "/Q2", [n, column, pinyin](State& s) {
+                CQ2Model& m = q2Model(n);
+                m.setPinyin(pinyin);
+                int order = 1;
+                for (auto _ : s) {
+                    m.setSort(column, order);
+                    order ^= 1;
+                }
+                m.setPinyin(false);
+                m.setSort(C_VOLUME, 0);
+            });
             if (withQ1 && !pinyin)
                 reg(sort.first + N + "/Q1", [n, column](State& s) {
                     CQ1& m = q1Model(n);

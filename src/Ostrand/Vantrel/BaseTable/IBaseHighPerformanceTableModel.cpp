@@ -1042,8 +1042,6 @@ void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candid
     const CBoundFilter filters(*this);
     std::vector<CHpfRowEntry*> visible;
     visible.reserve(candidates.size());
-    const bool logging = shouldLog();
-    const bool stats = !m_statColumns.empty();
     const size_t n = candidates.size();
     for (size_t i = 0; i < n; ++i) {
         // The rows are visited in sort order, scattered in memory: fetch ahead.
@@ -1052,21 +1050,29 @@ void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candid
         if (i + 8 < n)
             __builtin_prefetch(candidates[i + 8]->data.get());
         CHpfRowEntry* entry = candidates[i];
-        IBaseHpfTableData* data = entry->data.get();
-        if (!filters.isEmpty() && !filters.test(data)) {
-            entry->visible = false;
-            if (logging)
+        entry->visible = filters.isEmpty() || filters.test(entry->data.get());
+        if (entry->visible)
+            visible.push_back(entry);
+    }
+    finishRebuild(std::move(visible), candidates);
+}
+
+void IBaseHpfTableModel::finishRebuild(std::vector<CHpfRowEntry*>&& visible,
+                                       const std::vector<CHpfRowEntry*>& candidates)
+{
+    if (!m_statColumns.empty())
+        for (CHpfRowEntry* entry : visible)
+            statAdd(entry->data.get(), +1);
+    if (shouldLog()) {
+        for (CHpfRowEntry* entry : candidates) {
+            IBaseHpfTableData* data = entry->data.get();
+            if (entry->visible)
+                HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : append.") % this
+                              % toStd(data->getKey()) % data->m_nSeq);
+            else
                 HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : filter not passed.") % this
                               % toStd(data->getKey()) % data->m_nSeq);
-            continue;
         }
-        entry->visible = true;
-        if (stats)
-            statAdd(data, +1);
-        if (logging)
-            HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : append.") % this
-                          % toStd(data->getKey()) % data->m_nSeq);
-        visible.push_back(entry);
     }
     m_visibleDatas.assign(std::move(visible));
 }

@@ -233,6 +233,7 @@ private:
     bool admit(CHpfRowEntry* entry, bool forceAppend, bool addStat);
     void insertIntoAll(CHpfRowEntry* entry, const CHpfTableModelCompareTraits::CBound& cmp);
     void rebuildVisible(const std::vector<CHpfRowEntry*>& candidates);
+    void finishRebuild(std::vector<CHpfRowEntry*>&& visible, const std::vector<CHpfRowEntry*>& candidates);
     void sortLists();
     // Sorts entries by cmp, with each row's sort values fetched once.
     void sortEntries(std::vector<CHpfRowEntry*>& rows, const CHpfTableModelCompareTraits::CBound& cmp) const;
