@@ -1231,27 +1231,25 @@ void IBaseHpfTableModel::sortEntries(std::vector<CHpfRowEntry*>& rows, const Bou
     } else {
         const int order = cmp.order;
         const bool byPinyin = cmp.byPinyin;
-        // Pinyin order: collation keys made once, not per comparison.
-        std::vector<QCollatorSortKey> keySort, textSort;
-        if (byPinyin) {
+        // Pinyin order of many texts: collation keys made once, not per
+        // comparison (below a few ten thousand rows comparing is cheaper).
+        // Keys only break ties and are compared when needed.
+        std::vector<QCollatorSortKey> textSort;
+        const bool sortKeys = byPinyin && kind == SK_TEXT && n >= 20000;
+        if (sortKeys) {
             QCollator& collator = hpfChineseCollator();
-            keySort.reserve(n);
-            for (const QString& key : keys)
-                keySort.push_back(collator.sortKey(key));
-            if (kind == SK_TEXT) {
-                textSort.reserve(n);
-                for (const QString& text : texts)
-                    textSort.push_back(collator.sortKey(text));
-            }
+            textSort.reserve(n);
+            for (const QString& text : texts)
+                textSort.push_back(collator.sortKey(text));
         }
-        auto texted = [&](const std::vector<QString>& values, const std::vector<QCollatorSortKey>& sortKeys, int a,
-                          int b) {
-            if (byPinyin) {
-                const int r = sortKeys[a].compare(sortKeys[b]);
+        auto textCompare = [&](int a, int b) {
+            if (sortKeys) {
+                const int r = textSort[a].compare(textSort[b]);
                 if (r != 0)
                     return r < 0 ? -1 : 1;
+                return compareKeysLengthFirst(texts[a], texts[b]);
             }
-            return compareKeysLengthFirst(values[a], values[b]);
+            return compareHpfTexts(texts[a], texts[b], byPinyin);
         };
         auto compareItems = [&](const SortItem& x, const SortItem& y) {
             int r = 0;
@@ -1276,11 +1274,11 @@ void IBaseHpfTableModel::sortEntries(std::vector<CHpfRowEntry*>& rows, const Bou
                 }
                 break;
             }
-            case SK_TEXT: r = texted(texts, textSort, x.index, y.index); break;
+            case SK_TEXT: r = textCompare(x.index, y.index); break;
             case SK_NONE: break;
             }
             if (r == 0)
-                r = texted(keys, keySort, x.index, y.index);
+                r = compareHpfTexts(keys[x.index], keys[y.index], byPinyin);
             return order != 0 ? -r : r;
         };
         std::stable_sort(items.begin(), items.end(),
