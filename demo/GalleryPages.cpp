@@ -4,5 +4,10 @@ QVector<GalleryPage> galleryPages()
 {
     return {
         {QStringLiteral("概览 Overview"), createOverviewPage},
+        {QStringLiteral("事件链 Event chain"), createEventChainPage},
+        {QStringLiteral("主题 Theme"), createThemePage},
+        {QStringLiteral("按钮 Buttons"), createButtonsPage},
+        {QStringLiteral("选择框 Check boxes"), createCheckBoxesPage},
+        {QStringLiteral("布局 Layout"), createLayoutPage},
     };
 }

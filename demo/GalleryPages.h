@@ -18,3 +18,8 @@ QVector<GalleryPage> galleryPages();
 
 // Pages (one source file each under pages/).
 QWidget* createOverviewPage(QWidget* parent);
+QWidget* createEventChainPage(QWidget* parent);
+QWidget* createThemePage(QWidget* parent);
+QWidget* createButtonsPage(QWidget* parent);
+QWidget* createCheckBoxesPage(QWidget* parent);
+QWidget* createLayoutPage(QWidget* parent);

@@ -19,7 +19,10 @@ run_suite() {
 run_suite build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Benchmarks are not timed in CI; one quick pass shows they still run.
 for b in build-tests/bench/bench_*; do
-  [ -x "$b" ] && "$b" --benchmark_min_time=0.01 >/dev/null
+  if [ -f "$b" ] && [ -x "$b" ]; then
+    echo "--- smoke run: $b"
+    "$b" --benchmark_min_time=0.01 >/dev/null
+  fi
 done
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=address -DVANTREL_BUILD_BENCH=OFF -DVANTREL_BUILD_DEMO=OFF
 run_suite build-tsan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=thread -DVANTREL_BUILD_BENCH=OFF -DVANTREL_BUILD_DEMO=OFF

@@ -1,13 +1,20 @@
 #include "CLumaret.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
 
 #include <boost/thread/locks.hpp>
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QThread>
+
 #include "CLumaretChangeHandler.h"
+#include "CLumaretImageResource.h"
+#include "CLumaretImages.h"
 #include "CLumaretTheme.h"
 
 template class tavvik::CSingletonT<UW::CLumaret>;
@@ -47,10 +54,22 @@ struct CLumaret::Private
     mutable boost::shared_mutex mutex;
     mutable KeyTable<QColor> colors;
     mutable KeyTable<QFont> fonts;
-    mutable std::unordered_map<QString, int, QStringHash> sizes;
-    mutable KeyTable<QPixmap> pixmaps;
-    mutable KeyTable<QIcon> icons;
-    std::vector<std::unique_ptr<QFont>> customFonts;
+    std::unordered_map<QString, int, QStringHash> sizes;
+    // Pixmaps and icons are written on the GUI thread only; other threads may
+    // look a pixmap pointer up under the shared lock.
+    KeyTable<QPixmap> pixmaps;
+    KeyTable<QIcon> icons;
+    QHash<QString, LumaretImages::Image> builtInImages;
+    std::atomic<bool> imagesReady{false};
+    // Style-sheet urls of the images; a replaced image keeps its old resource
+    // registered, since sheets set before the change still name it.
+    std::unordered_map<QString, std::unique_ptr<CLumaretImageResource>, QStringHash> imageResources;
+    std::vector<std::unique_ptr<CLumaretImageResource>> retiredResources;
+    int resourceSerial = 0;
+    // Fonts handed in by callers: one kept object per distinct font, and the
+    // keys made for them, which a theme reset leaves alone.
+    std::unordered_map<QString, std::unique_ptr<QFont>, QStringHash> customFonts;
+    std::unordered_map<QString, QFont, QStringHash> customFontKeys;
     std::unordered_map<QString, std::unique_ptr<QStaticText>, QStringHash> staticTexts;
     QVector<const QStaticText*> postFix;
     double uiScale = 1.0;
@@ -59,17 +78,30 @@ struct CLumaret::Private
     std::mutex handlerMutex;
     std::vector<CLumaretChangeHandler*> handlers;
 
+    // Caller holds the exclusive lock.
     void loadBuiltIn()
     {
         for (auto it = LumaretTheme::colors().begin(); it != LumaretTheme::colors().end(); ++it)
             assign(colors, it.key(), it.value());
         for (auto it = LumaretTheme::fonts().begin(); it != LumaretTheme::fonts().end(); ++it)
             assign(fonts, it.key(), makeFont(it.value()));
+        // Keys that only the setters or a fallback put into the tables go back
+        // to their fallback values; their objects stay, so pointers stay valid.
+        for (auto& entry : colors)
+            *entry.second = LumaretTheme::builtInColor(entry.first);
+        for (auto& entry : fonts) {
+            const auto spec = LumaretTheme::fonts().constFind(entry.first);
+            *entry.second = makeFont(spec != LumaretTheme::fonts().constEnd()
+                                         ? spec.value()
+                                         : LumaretTheme::fallbackFont(entry.first));
+        }
+        for (const auto& custom : customFontKeys)
+            assign(fonts, custom.first, custom.second);
         sizes.clear();
         for (auto it = LumaretTheme::sizes().begin(); it != LumaretTheme::sizes().end(); ++it)
             sizes[it.key()] = it.value();
         for (auto& entry : pixmaps)
-            *entry.second = QPixmap();
+            setPixmapLocked(entry.first, builtInImages.value(entry.first).pixmap);
         uiScale = 1.0;
         concise = false;
     }
@@ -102,6 +134,61 @@ struct CLumaret::Private
         return slot.get();
     }
 
+    static bool onGuiThread()
+    {
+        QCoreApplication* app = QCoreApplication::instance();
+        return qobject_cast<QGuiApplication*>(app) && app->thread() == QThread::currentThread();
+    }
+
+    // Draws the built-in images the first time they are needed on the GUI
+    // thread (QPixmap needs a GUI application); elsewhere there are none yet.
+    void ensureImages()
+    {
+        if (imagesReady.load(std::memory_order_acquire) || !onGuiThread())
+            return;
+        boost::unique_lock<boost::shared_mutex> lock(mutex);
+        if (imagesReady.load(std::memory_order_relaxed))
+            return;
+        builtInImages = LumaretImages::drawAll();
+        for (auto it = builtInImages.cbegin(); it != builtInImages.cend(); ++it) {
+            // The state table cuts set pixmaps and icons; it must match the drawing.
+            Q_ASSERT(it.value().states == LumaretImages::stateCount(it.key()));
+            setPixmapLocked(it.key(), it.value().pixmap);
+        }
+        imagesReady.store(true, std::memory_order_release);
+    }
+
+    // Caller holds the exclusive lock.
+    void setPixmapLocked(const QString& key, const QPixmap& pixmap)
+    {
+        assign(pixmaps, key, pixmap);
+        auto icon = icons.find(key);
+        if (icon != icons.end())
+            *icon->second = makeIcon(key, pixmap);
+        auto resource = imageResources.find(key);
+        if (resource != imageResources.end()) {
+            retiredResources.push_back(std::move(resource->second));
+            imageResources.erase(resource);
+        }
+    }
+
+    // An icon whose modes show the image's states: normal, active (hover),
+    // selected (pressed), disabled.
+    static QIcon makeIcon(const QString& key, const QPixmap& pixmap)
+    {
+        if (pixmap.isNull())
+            return QIcon();
+        const int states = LumaretImages::stateCount(key);
+        if (states <= 1 || pixmap.width() % states != 0)
+            return QIcon(pixmap);
+        const int w = pixmap.width() / states;
+        QIcon icon;
+        const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled};
+        for (int s = 0; s < states && s < 4; ++s)
+            icon.addPixmap(pixmap.copy(s * w, 0, w, pixmap.height()), modes[s]);
+        return icon;
+    }
+
     std::vector<CLumaretChangeHandler*> handlersCopy()
     {
         std::lock_guard<std::mutex> lock(handlerMutex);
@@ -113,11 +200,23 @@ struct CLumaret::Private
         std::lock_guard<std::mutex> lock(handlerMutex);
         return std::find(handlers.begin(), handlers.end(), handler) != handlers.end();
     }
+
+    template <class Call>
+    void callHandlers(Call call)
+    {
+        // A copy, so handlers may come and go during the calls; one destroyed
+        // by an earlier callback is skipped.
+        for (CLumaretChangeHandler* handler : handlersCopy()) {
+            if (isLive(handler))
+                call(handler);
+        }
+    }
 };
 
 CLumaret::CLumaret()
     : d(new Private)
 {
+    boost::unique_lock<boost::shared_mutex> lock(d->mutex);
     d->loadBuiltIn();
 }
 
@@ -133,6 +232,32 @@ const QFont* CLumaret::getFont(const QString& key) const
     return d->lookup(d->fonts, key, [&] { return makeFont(LumaretTheme::fallbackFont(key)); });
 }
 
+QColor CLumaret::getColorValue(const QString& key) const
+{
+    {
+        boost::shared_lock<boost::shared_mutex> lock(d->mutex);
+        auto it = d->colors.find(key);
+        if (it != d->colors.end())
+            return *it->second;
+    }
+    const QColor* color = getColor(key);
+    boost::shared_lock<boost::shared_mutex> lock(d->mutex);
+    return *color;
+}
+
+QFont CLumaret::getFontValue(const QString& key) const
+{
+    {
+        boost::shared_lock<boost::shared_mutex> lock(d->mutex);
+        auto it = d->fonts.find(key);
+        if (it != d->fonts.end())
+            return *it->second;
+    }
+    const QFont* font = getFont(key);
+    boost::shared_lock<boost::shared_mutex> lock(d->mutex);
+    return *font;
+}
+
 int CLumaret::getSize(const QString& key) const
 {
     boost::shared_lock<boost::shared_mutex> lock(d->mutex);
@@ -142,6 +267,7 @@ int CLumaret::getSize(const QString& key) const
 
 const QPixmap* CLumaret::getPixmap(const QString& key) const
 {
+    d->ensureImages();
     boost::shared_lock<boost::shared_mutex> lock(d->mutex);
     auto it = d->pixmaps.find(key);
     if (it == d->pixmaps.end() || it->second->isNull())
@@ -151,8 +277,42 @@ const QPixmap* CLumaret::getPixmap(const QString& key) const
 
 const QIcon* CLumaret::getIcon(const QString& key) const
 {
-    const QPixmap* pixmap = getPixmap(key);
-    return d->lookup(d->icons, key, [&] { return pixmap ? QIcon(*pixmap) : QIcon(); });
+    d->ensureImages();
+    boost::unique_lock<boost::shared_mutex> lock(d->mutex);
+    auto& slot = d->icons[key];
+    if (!slot) {
+        auto pixmap = d->pixmaps.find(key);
+        slot.reset(new QIcon(pixmap != d->pixmaps.end() ? Private::makeIcon(key, *pixmap->second) : QIcon()));
+    }
+    return slot.get();
+}
+
+bool CLumaret::hasBuiltInKey(const QString& key) const
+{
+    if (LumaretTheme::colors().contains(key) || LumaretTheme::fonts().contains(key)
+        || LumaretTheme::sizes().contains(key))
+        return true;
+    d->ensureImages();
+    boost::shared_lock<boost::shared_mutex> lock(d->mutex);
+    return d->builtInImages.contains(key);
+}
+
+QStringList CLumaret::imageKeys() const
+{
+    d->ensureImages();
+    QStringList keys;
+    boost::shared_lock<boost::shared_mutex> lock(d->mutex);
+    for (const auto& entry : d->pixmaps) {
+        if (!entry.second->isNull())
+            keys << entry.first;
+    }
+    keys.sort();
+    return keys;
+}
+
+int CLumaret::getPixmapStateCount(const QString& key) const
+{
+    return getPixmap(key) ? LumaretImages::stateCount(key) : 1;
 }
 
 QString CLumaret::getColorSheetByKey(const QString& key) const
@@ -169,17 +329,41 @@ QString CLumaret::getFontSheet(const QFont* font) const
 {
     if (!font)
         return QString();
-    return QStringLiteral("font-family: \"%1\"; font-size: %2px; font-weight: %3")
-        .arg(font->family())
-        .arg(font->pixelSize() > 0 ? font->pixelSize() : 12)
-        .arg(font->bold() ? QStringLiteral("bold") : QStringLiteral("normal"));
+    // The value of a "font:" shorthand: weight, size, then every family quoted
+    // in order (style sheets hand the list to QFont, which tries each).
+    QStringList families = font->families();
+    if (families.isEmpty())
+        families << font->family();
+    QStringList quoted;
+    for (const QString& family : families)
+        quoted << QLatin1Char('"') + family + QLatin1Char('"');
+    const int pixels = font->pixelSize() > 0 ? font->pixelSize() : qRound(font->pointSizeF() * 4 / 3);
+    return QStringLiteral("%1 %2px %3")
+        .arg(font->bold() ? QStringLiteral("bold") : QStringLiteral("normal"))
+        .arg(pixels > 0 ? pixels : 12)
+        .arg(quoted.join(QStringLiteral(", ")));
 }
 
-QString CLumaret::getImageSheet(const QString&) const
+QString CLumaret::getImageSheet(const QString& key) const
 {
-    // Drawn images have no file behind them; style sheets fall back to the
-    // style's own indicators and arrows.
-    return QString();
+    d->ensureImages();
+    boost::unique_lock<boost::shared_mutex> lock(d->mutex);
+    auto pixmap = d->pixmaps.find(key);
+    if (pixmap == d->pixmaps.end() || pixmap->second->isNull())
+        return QString();
+    auto& resource = d->imageResources[key];
+    if (!resource) {
+        QString name = key.trimmed();
+        for (QChar& c : name) {
+            if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
+                c = QLatin1Char('_');
+        }
+        const QString root = QStringLiteral("/lumaret/%1").arg(++d->resourceSerial);
+        resource.reset(new CLumaretImageResource(root, name, *pixmap->second));
+    }
+    if (!resource->isValid())
+        return QString();
+    return QStringLiteral("image: url(%1)").arg(resource->path());
 }
 
 const QStaticText* CLumaret::getStaticText(const QString& text, const QFont& font)
@@ -218,9 +402,13 @@ bool CLumaret::isConciseStyle() const
 
 const QFont* CLumaret::registerCustomFont(const QFont& font, bool)
 {
+    // QFont::key() leaves out the fallback families, so they join the identity.
+    const QString identity = font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(','));
     boost::unique_lock<boost::shared_mutex> lock(d->mutex);
-    d->customFonts.emplace_back(new QFont(font));
-    return d->customFonts.back().get();
+    auto& slot = d->customFonts[identity];
+    if (!slot)
+        slot.reset(new QFont(font));
+    return slot.get();
 }
 
 QString CLumaret::registerCustomFontKey(const QString& key, bool)
@@ -231,9 +419,11 @@ QString CLumaret::registerCustomFontKey(const QString& key, bool)
 
 QString CLumaret::registerCustomFontKey(const QFont& font, bool)
 {
-    const QString key = QStringLiteral("fnt_custom_") + font.key();
+    const QString key = QStringLiteral("fnt_custom_") + font.key() + QLatin1Char('|')
+        + font.families().join(QLatin1Char(','));
     boost::unique_lock<boost::shared_mutex> lock(d->mutex);
     Private::assign(d->fonts, key, font);
+    d->customFontKeys[key] = font;
     return key;
 }
 
@@ -257,11 +447,9 @@ void CLumaret::setSize(const QString& key, int size)
 
 void CLumaret::setPixmap(const QString& key, const QPixmap& pixmap)
 {
+    d->ensureImages(); // drawn first, so the built-in image cannot overwrite this one later
     boost::unique_lock<boost::shared_mutex> lock(d->mutex);
-    Private::assign(d->pixmaps, key, pixmap);
-    auto icon = d->icons.find(key);
-    if (icon != d->icons.end())
-        *icon->second = pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    d->setPixmapLocked(key, pixmap);
 }
 
 void CLumaret::setConciseStyle(bool concise)
@@ -276,30 +464,22 @@ void CLumaret::setUIScale(double scale)
         boost::unique_lock<boost::shared_mutex> lock(d->mutex);
         d->uiScale = scale;
     }
-    for (CLumaretChangeHandler* handler : d->handlersCopy()) {
-        if (d->isLive(handler))
-            handler->scaleChanged();
-    }
+    d->callHandlers([](CLumaretChangeHandler* handler) { handler->scaleChanged(); });
 }
 
 void CLumaret::notifyThemeChanged()
 {
-    for (CLumaretChangeHandler* handler : d->handlersCopy()) {
-        if (d->isLive(handler))
-            handler->themeChanged();
-    }
+    d->callHandlers([](CLumaretChangeHandler* handler) { handler->themeChanged(); });
 }
 
 void CLumaret::notifyFixFontChanged()
 {
-    for (CLumaretChangeHandler* handler : d->handlersCopy()) {
-        if (d->isLive(handler))
-            handler->setFixFont();
-    }
+    d->callHandlers([](CLumaretChangeHandler* handler) { handler->setFixFont(); });
 }
 
 void CLumaret::resetTheme()
 {
+    d->ensureImages();
     boost::unique_lock<boost::shared_mutex> lock(d->mutex);
     d->loadBuiltIn();
 }

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QStaticText>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -21,10 +22,18 @@ namespace UW {
 class CLumaretChangeHandler;
 
 // The theme centre: resolves "clr_", "fnt_", "siz_", "img_" and "zv_" keys of
-// the built-in dark theme. Colour, font, size, pixmap and icon lookups are
-// thread-safe; returned pointers stay valid while the centre lives (a theme
-// change updates the pointed-to values in place). Reached through
-// tavvik::CSingletonT<CLumaret>::instance().
+// the built-in dark theme. Reached through tavvik::CSingletonT<CLumaret>::instance().
+//
+// Threads: getColor, getFont, getSize and getPixmap may be called from any
+// thread; the key tables sit behind a reader-writer lock. Returned pointers stay
+// valid while the centre lives, because a theme change assigns the new value
+// in place. That in-place write is not synchronised with a reader that
+// dereferences a pointer it got earlier: a feeder thread reading *getColor(k)
+// while the GUI thread calls setColor(k) races (it may see a mix of old and new
+// components), and copying *getFont(k) during setFont(k) may touch font data
+// that is being released. Threads other than the GUI thread therefore read
+// values through getColorValue / getFontValue, which copy under the lock.
+// Images, icons, style-sheet pieces and static texts are GUI-thread only.
 class VANTREL_EXPORT CLumaret
 {
 public:
@@ -39,7 +48,24 @@ public:
     const QPixmap* getPixmap(const QString& key) const;
     const QIcon* getIcon(const QString& key) const;
 
-    // Pieces of style-sheet text for the widgets' templates.
+    // Copies of the current values, taken under the lock: safe on any thread
+    // even while the GUI thread changes the theme.
+    QColor getColorValue(const QString& key) const;
+    QFont getFontValue(const QString& key) const;
+
+    // Whether the built-in dark theme defines the key itself (as a colour,
+    // font, size or image) rather than answering it with a fallback.
+    bool hasBuiltInKey(const QString& key) const;
+
+    // The keys that currently have an image (built-in or set), sorted.
+    QStringList imageKeys() const;
+    // States side by side in the image of the key (normal, hover, pressed,
+    // disabled); 1 for single images and keys without one.
+    int getPixmapStateCount(const QString& key) const;
+
+    // Pieces of style-sheet text for the widgets' templates: a colour value,
+    // a "font:" shorthand value, and an "image: url(...)" declaration ("" for
+    // a key without an image).
     QString getColorSheetByKey(const QString& key) const;
     QString getFontSheetByKey(const QString& key) const;
     QString getFontSheet(const QFont* font) const;
@@ -66,7 +92,9 @@ public:
     void setUIScale(double scale);      // then calls scaleChanged of every handler
     void notifyThemeChanged();          // themeChanged of every handler
     void notifyFixFontChanged();        // setFixFont of every handler
-    void resetTheme();                  // back to the built-in dark theme, no notification
+    // Back to the built-in dark theme, no notification: keys set only by the
+    // setters fall back again, set images of keys without a built-in one go.
+    void resetTheme();
 
     void addHandler(CLumaretChangeHandler* handler);
     void removeHandler(CLumaretChangeHandler* handler);

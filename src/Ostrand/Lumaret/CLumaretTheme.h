@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace UW {
 namespace LumaretTheme {
@@ -18,6 +19,9 @@ struct FontSpec
 const QHash<QString, QColor>& colors();
 const QHash<QString, FontSpec>& fonts();
 const QHash<QString, int>& sizes();
+
+// The built-in value of a colour key, or its fallback when the table lacks it.
+QColor builtInColor(const QString& key);
 
 QColor fallbackColor(const QString& key);
 FontSpec fallbackFont(const QString& key);

@@ -1,0 +1,14 @@
+#include "CNStateJiuGongImage.h"
+
+namespace UW {
+
+CNStateJiuGongImage::CNStateJiuGongImage(bool bSmooth, const QString& key, int stateCount, int x1, int x2, int y1,
+                                         int y2)
+    : CNStateGridImage(bSmooth, key, stateCount, nullptr, 0, nullptr, 0)
+{
+    const int xCuts[] = {x1, x2};
+    const int yCuts[] = {y1, y2};
+    setCuts(xCuts, 2, yCuts, 2);
+}
+
+} // namespace UW

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+
+#include "CSingletonT.h"
+#include "VantrelExport.h"
+
+namespace UW {
+class CTableManager;
+}
+
+// One instance for the whole process, created in the library.
+extern template class VANTREL_EXPORT tavvik::CSingletonT<UW::CTableManager>;
+
+namespace UW {
+
+class IBaseTable;
+
+// The process-wide set of live tables. Every table enters itself when built
+// and leaves when destroyed; the set itself is used on the GUI thread only.
+class VANTREL_EXPORT CTableManager : public QObject, public tavvik::CSingletonT<CTableManager>
+{
+public:
+    CTableManager();
+
+    void registerTable(IBaseTable* table);
+    void removeTable(IBaseTable* table);
+    // A copy: walking it is safe while tables register or leave.
+    QSet<IBaseTable*> getTables() const { return m_tables; }
+
+private:
+    QSet<IBaseTable*> m_tables;
+};
+
+} // namespace UW

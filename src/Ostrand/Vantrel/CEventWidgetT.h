@@ -1,0 +1,90 @@
+#pragma once
+
+// The Qt classes of the sixteen library instances below (the instantiation
+// declarations need them complete).
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <boost/function.hpp>
+
+#include "CEventDeliverer.h"
+#include "VantrelExport.h"
+
+
+namespace UW {
+
+// A Qt widget class T that is also a link of the event chain. The widget
+// takes the deliverer of its parent widget as its parent deliverer when it is
+// built and again at every parent change, reports keyboard focus as event 0,
+// and can keep one inner child laid out on every resize.
+template <class T>
+class CEventWidgetT : public T, public CEventDeliverer
+{
+public:
+    CEventWidgetT(QWidget* parent, Qt::WindowFlags flags);
+    ~CEventWidgetT() override;
+
+    // The inner child fills the widget less the margins.
+    void setInnerStretchWidget(QWidget* widget, int left, int top, int right, int bottom);
+    // The inner child keeps its own size and is centred.
+    void setInnerFixWidget(QWidget* widget);
+    // Parents the widget here without making it the inner child.
+    void setChild(QWidget* widget);
+
+    bool isInShow() const { return m_bInShow; }
+    void grabMouseSafely();
+
+    // Visits root and every descendant widget in pre-order (root also when null).
+    static void enumChildrenRecursive(QWidget* root, boost::function<void(QWidget*)> visitor);
+    // True when parent is a strict ancestor of child.
+    static bool hasChildWidget(const QWidget* parent, const QWidget* child);
+    bool hasChildWidget(const QWidget* child) const { return hasChildWidget(this, child); }
+
+protected:
+    void resetInnerWidgetGeometry(QSize size);
+
+    void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    QWidget* m_pInnerWidget;
+    int m_innerMargins[4];  // left, top, right, bottom; -1 for a fixed child
+    bool m_bInnerStretch;
+    bool m_bInShow;
+};
+
+} // namespace UW
+
+// The sixteen instances live in the library, so every module shares one copy.
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QWidget>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QDialog>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QMainWindow>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QPushButton>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QRadioButton>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QLineEdit>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QComboBox>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QSpinBox>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QDoubleSpinBox>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QTextEdit>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QScrollBar>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QGroupBox>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QListWidget>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QTreeWidget>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QProgressBar>;
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QSplitter>;
