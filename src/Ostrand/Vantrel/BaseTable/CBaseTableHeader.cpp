@@ -171,6 +171,9 @@ int CBaseTableHeader::addColumn()
     m_columnIndexMap.insert(id, m_cells.size());
     m_cells.append(cell);
     applyCellAppearance(cell);
+    // A column added after setHeaderColor must not be the one cell without it.
+    if (m_bUseButtonColor)
+        cell->setButtonColor(m_buttonColor);
     finishColumnChange();
     return id;
 }

@@ -433,6 +433,7 @@ private slots:
             QCOMPARE(cell->textFontKey(), QStringLiteral("fnt_table_text_default"));
         }
         QVERIFY(m_header->getHeaderCell(0)->isUseColorKey());
+        QVERIFY(m_header->getHeaderCell(id)->isUseColorKey());
         m_header->setColumnCount(4);
         QVERIFY(m_header->getHeaderCell(3)->isUseColorKey());
         QCOMPARE(m_header->getHeaderCell(3)->buttonColor().m_qsHover, colors.m_qsHover);
