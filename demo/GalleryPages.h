@@ -27,3 +27,4 @@ QWidget* createDialogsPage(QWidget* parent);
 QWidget* createLayoutPage(QWidget* parent);
 QWidget* createTextPage(QWidget* parent);
 QWidget* createListsPage(QWidget* parent);
+QWidget* createHeaderPage(QWidget* parent);
