@@ -57,41 +57,43 @@ bool isDoubleNoValue(double value)
     return std::fabs(value - DBL_MAX) <= 1e-5;
 }
 
+namespace {
+
+// A missing value sorts first in a descending order and last in an ascending
+// one; two missing values are equal. Otherwise the plain comparison decides.
+int compareWithMissing(bool xMissing, bool yMissing, int order, int plain)
+{
+    if (xMissing && yMissing)
+        return 0;
+    if (xMissing)
+        return order != 0 ? -1 : 1;
+    if (yMissing)
+        return order != 0 ? 1 : -1;
+    return plain;
+}
+
+template <class T>
+int threeWay(T x, T y)
+{
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+} // namespace
+
 int compareIntWithSentinel(int x, int y, int order)
 {
-    const bool nx = x == INT_MAX, ny = y == INT_MAX;
-    if (nx && ny)
-        return 0;
-    if (nx)
-        return order != 0 ? -1 : 1;
-    if (ny)
-        return order != 0 ? 1 : -1;
-    return x < y ? -1 : (x > y ? 1 : 0);
+    return compareWithMissing(x == INT_MAX, y == INT_MAX, order, threeWay(x, y));
 }
 
 int compareLongLongWithSentinel(long long x, long long y, int order)
 {
-    const bool nx = x == LLONG_MAX, ny = y == LLONG_MAX;
-    if (nx && ny)
-        return 0;
-    if (nx)
-        return order != 0 ? -1 : 1;
-    if (ny)
-        return order != 0 ? 1 : -1;
-    return x < y ? -1 : (x > y ? 1 : 0);
+    return compareWithMissing(x == LLONG_MAX, y == LLONG_MAX, order, threeWay(x, y));
 }
 
 int compareDoubleWithSentinel(double x, double y, int order)
 {
-    const bool nx = isDoubleNoValue(x), ny = isDoubleNoValue(y);
-    if (nx && ny)
-        return 0;
-    if (nx)
-        return order != 0 ? -1 : 1;
-    if (ny)
-        return order != 0 ? 1 : -1;
     const double d = x - y;
-    return d < -1e-5 ? -1 : (d > 1e-5 ? 1 : 0);
+    return compareWithMissing(isDoubleNoValue(x), isDoubleNoValue(y), order, d < -1e-5 ? -1 : (d > 1e-5 ? 1 : 0));
 }
 
 CHpfTableModelCompareTraits::CHpfTableModelCompareTraits(const IBaseHpfTableModel* model)
