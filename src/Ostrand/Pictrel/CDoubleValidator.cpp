@@ -66,8 +66,12 @@ QValidator::State CDoubleValidator::validate(QString& input, int& pos) const
         }
         return Acceptable;
     }
-    if (ok && ((value >= 0 && value > top()) || (value < 0 && value < bottom())))
+    // Refuse what more digits can only take further out of range; a value
+    // below a positive minimum may still grow into it.
+    if (ok && ((value >= 0 && value > top()) || (value < 0 && value < bottom()))) {
         emit sigInvalidate(bottom(), top());
+        return Invalid;
+    }
     return Intermediate;
 }
 

@@ -233,7 +233,8 @@ void CLineEdit::setDouble(double value)
 void CLineEdit::setString(QString value)
 {
     m_nValueType = QVariant::String;
-    if (value != text())
+    // Blanks around the same text change nothing.
+    if (value.trimmed() != text())
         setTextReserveSelection(value);
 }
 
@@ -372,7 +373,10 @@ void CLineEdit::slotTextChanged(const QString& newText)
         }
     }
     if (echoMode() == QLineEdit::Normal) {
-        if (m_nNumberFlag != 0)
+        // A grouped text is grouped again from its digits, never twice.
+        if (isGrouping())
+            setToolTip(getNumberFlagText(getOriginalText()));
+        else if (m_nNumberFlag != 0)
             setToolTip(getNumberFlagText(newText));
         else if (m_labels.size() == 1)
             setToolTip(newText + QStringLiteral(",") + m_labels.first().m_qsText);
