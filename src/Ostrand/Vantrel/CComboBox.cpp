@@ -72,7 +72,7 @@ CComboBox::CComboBox(int id, QWidget* parent)
     , m_nParam(-1)
     , m_qsFontKey(QStringLiteral("fnt_default_normal"))
 {
-    m_pView = new QListView(this);
+    m_pView = new QListView(this);  // Qt deletes its own default view
     m_pView->setVerticalScrollBar(new CStandScrollBar(0, Qt::Vertical, this));
     m_pView->setHorizontalScrollBar(new CStandScrollBar(1, Qt::Horizontal, this));
     setView(m_pView);
@@ -125,9 +125,11 @@ void CComboBox::setChangeIndexCallbackFunc(const boost::function<void(int, QStri
 
 void CComboBox::removeView()
 {
-    // Qt refuses a null view; deleting the themed one makes the box fall back
-    // to a list of its own.
-    delete m_pView;
+    // Qt refuses a null view and cannot open its pop-up after its view is
+    // deleted: a plain list takes the place (Qt deletes the themed one).
+    if (!m_pView)
+        return;
+    setView(new QListView(this));
     m_pView = nullptr;
 }
 

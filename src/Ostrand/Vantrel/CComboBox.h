@@ -35,7 +35,8 @@ public:
     // Hides QComboBox::setEditable: Return in the line edit climbs as 78.
     void setEditable(bool editable);
     void setChangeIndexCallbackFunc(const boost::function<void(int, QString)>& callback);
-    // Back to Qt's own pop-up list; the view work is skipped from then on.
+    // A plain Qt list replaces the themed pop-up list; the view work is
+    // skipped from then on.
     void removeView();
     QListView* popupView() const { return m_pView; }
 
