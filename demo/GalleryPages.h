@@ -20,3 +20,4 @@ QVector<GalleryPage> galleryPages();
 QWidget* createOverviewPage(QWidget* parent);
 QWidget* createEventChainPage(QWidget* parent);
 QWidget* createThemePage(QWidget* parent);
+QWidget* createFormPage(QWidget* parent);

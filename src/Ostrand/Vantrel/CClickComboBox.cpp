@@ -70,6 +70,13 @@ void CClickComboBox::setCurrentIndex(int index)
         m_pComboBox->setCurrentIndex(index);
 }
 
+QSize CClickComboBox::sizeHint() const
+{
+    if (m_bShown && m_pComboBox)
+        return m_pComboBox->size();
+    return m_pLabel ? m_pLabel->size() : QSize();
+}
+
 void CClickComboBox::setShowComboBox(bool show)
 {
     m_bShown = show;
@@ -87,6 +94,7 @@ void CClickComboBox::setShowComboBox(bool show)
             resize(m_pLabel->size());
     }
     resetLayout(size());
+    updateGeometry();
 }
 
 void CClickComboBox::resetLayout(QSize size)

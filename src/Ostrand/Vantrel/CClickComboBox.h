@@ -26,6 +26,9 @@ public:
     QString currentText() const;
     void setCurrentIndex(int index);
 
+    // The size of what is shown, so layouts give the label or the box room.
+    QSize sizeHint() const override;
+
     bool isComboBoxShown() const { return m_bShown; }
     CComboBox* comboBox() const { return m_pComboBox; }
     CSimpleTextWidget* label() const { return m_pLabel; }
