@@ -4,7 +4,10 @@
 
 #include "CClickComboBox.h"
 #include "CComboBox.h"
+#include "CLogCenter.h"
 #include "CLumaret.h"
+#include "CMemoryAppender.h"
+#include "ELogSwitch.h"
 #include "CRecordingDeliverer.h"
 #include "CSimpleTextWidget.h"
 #include "CStandScrollBar.h"
@@ -121,6 +124,20 @@ private slots:
         box->hidePopup();
         QCOMPARE(m_host->count(EVT_COMBO_BOX_POPUP_HIDDEN), 1);
         QCOMPARE(m_host->last(EVT_COMBO_BOX_POPUP_HIDDEN).text, QString());
+    }
+
+    void debugLinesBehindTheSwitch()
+    {
+        CComboBox* box = makeBox();
+        VantrelTest::CLogCapture console("KDConsole");
+        box->hidePopup();
+        QVERIFY(console.lines().empty());
+        tavvik::CLogCenter::setConLogEnabled(LSW_COMBO_FOCUS, true);
+        box->hidePopup();
+        tavvik::CLogCenter::setConLogEnabled(LSW_COMBO_FOCUS, false);
+        QCOMPARE(console.lines().size(), size_t(1));
+        const QString line = QString::fromStdString(console.lines().front());
+        QVERIFY2(line.startsWith(QStringLiteral("UW::CComboBox::hidePopup, this= 0x")), qPrintable(line));
     }
 
     void popupUsesTheLibraryScrollBars()

@@ -1,4 +1,6 @@
+#include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "CDoubleValidator.h"
 #include "CLineEdit.h"
@@ -136,6 +138,30 @@ private slots:
         m_other->setFocus();
         QTest::mouseClick(m_edit, Qt::LeftButton, Qt::NoModifier, QPoint(30, 12));
         QVERIFY(!m_edit->hasSelectedText());
+    }
+
+    void contextMenuDoesNotReselect()
+    {
+        m_edit->setText(QStringLiteral("123456"));
+        m_edit->setFocus();
+        m_edit->deselect();
+        m_edit->setCursorPosition(2);
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&closer] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                menu->close();
+                closer.stop();
+            }
+        });
+        closer.start(10);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 10), m_edit->mapToGlobal(QPoint(20, 10)));
+        QApplication::sendEvent(m_edit, &event);
+        QTRY_VERIFY(m_edit->hasFocus());
+        QVERIFY(!m_edit->hasSelectedText());
+        // The next focus-in by Tab selects all again.
+        m_other->setFocus(Qt::TabFocusReason);
+        m_edit->setFocus(Qt::TabFocusReason);
+        QCOMPARE(m_edit->selectedText(), QStringLiteral("123456"));
     }
 
     void returnSequence()
