@@ -47,16 +47,9 @@ tavvik::CFormatNumberFlags flagsOf(int word)
     return tavvik::CFormatNumberFlags::fromInt(static_cast<unsigned int>(word));
 }
 
-// A step truncated toward zero, inside the int range (NaN steps nothing).
-long long intStep(double step)
-{
-    if (std::isnan(step))
-        return 0;
-    return static_cast<long long>(std::trunc(std::max(double(INT_MIN), std::min(double(INT_MAX), step))));
-}
-
-// Anything typed beyond the int range still steps, from the nearest end.
-long long intValueOf(double value)
+// A step or a current value truncated toward zero into the int range (NaN
+// is 0): a huge step or a number typed beyond the range never overflows.
+long long truncatedInt(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -648,7 +641,7 @@ void CLineEdit::resetSpinVisibility()
 void CLineEdit::stepBy(double step, bool plus, long long current)
 {
     if (m_nValueType == QVariant::Int) {
-        const long long delta = intStep(step);
+        const long long delta = truncatedInt(step);
         setInt(saturatedInt(plus ? current + delta : current - delta));
     } else if (m_nValueType == QVariant::Double) {
         setDouble(plus ? toDouble() + step : toDouble() - step);
@@ -678,8 +671,8 @@ void CLineEdit::spinClicked(bool plus)
     deliverEvent(EVT_LINE_EDIT_SPIN_STEP, m_nID, plus ? 1 : 0, QString(), &step);
     const double applied = step != setting ? step : curSpin().second;
     if (m_nValueType == QVariant::Int) {
-        const long long delta = intStep(applied);
-        setInt(saturatedInt(intValueOf(current) + (plus ? delta : -delta)));
+        const long long delta = truncatedInt(applied);
+        setInt(saturatedInt(truncatedInt(current) + (plus ? delta : -delta)));
     } else if (m_nValueType == QVariant::Double) {
         setDouble(current + (plus ? applied : -applied));
     }

@@ -174,6 +174,8 @@ private slots:
         edit.setValidator(new CIntValidator(0, 100, &edit));
         edit.setInt(50);
         QCOMPARE(edit.text(), QStringLiteral("50"));
+        edit.setInt(INT_MAX);
+        QCOMPARE(edit.text(), QString());
         // setIntOnly does not consult the validator.
         edit.setIntOnly(-500);
         QCOMPARE(edit.text(), QStringLiteral("-500"));
