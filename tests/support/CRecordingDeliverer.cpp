@@ -48,4 +48,9 @@ CRecordingWidget::CRecordingWidget(QWidget* parent)
 {
 }
 
+CRecordingWidget::~CRecordingWidget()
+{
+    UW::detachChildDeliverers(this, this);
+}
+
 } // namespace VantrelTest

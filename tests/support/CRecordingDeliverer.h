@@ -52,6 +52,9 @@ class CRecordingWidget : public QWidget, public CRecordingDeliverer
 {
 public:
     explicit CRecordingWidget(QWidget* parent = nullptr);
+    // The recording part dies before QWidget deletes the children: none of
+    // them may deliver to it from their own destruction (focus-out, hide).
+    ~CRecordingWidget() override;
 };
 
 } // namespace VantrelTest

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "CJiuGongImage.h"
+#include "CStyleSheetCenter.h"
 
 namespace UW {
 
@@ -19,6 +20,9 @@ CProgressBar::~CProgressBar() = default;
 
 void CProgressBar::applyStyleSheet()
 {
+    const QString sheet = CStyleSheetCenter::getStyle(SS_PROGRESS_BAR, nullptr);
+    if (!sheet.isEmpty())
+        setStyleSheet(sheet);
 }
 
 void CProgressBar::themeChanged()

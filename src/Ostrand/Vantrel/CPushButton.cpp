@@ -14,6 +14,7 @@
 #include "CNStateImage.h"
 #include "CNStateJiuGongImage.h"
 #include "CSimpleText.h"
+#include "CStyleSheetCenter.h"
 #include "ClockMSec.h"
 #include "EventTypes.h"
 
@@ -373,6 +374,7 @@ void CPushButton::popupMenuAtBottomLeft()
         if (action)
             action->setChecked(action->text() == current);
     }
+    menu->setStyleSheet(CStyleSheetCenter::getStyle(SS_MENU, nullptr));
     menu->popup(mapToGlobal(QPoint(0, height() - 1)));
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "CJiuGongImage.h"
+#include "CStyleSheetCenter.h"
 #include "CVantrelMouseEventParam.h"
 #include "EventTypes.h"
 
@@ -339,8 +340,8 @@ void CScrollBar::paintEvent(QPaintEvent* event)
 
 void CScrollBar::themeChanged()
 {
-    // The bar draws itself; the sheets only reach the menus it may open.
-    update();
+    // The bar draws itself; the sheets reach its context menu.
+    setStyleSheet(CStyleSheetCenter::getStyle(SS_SCROLL_BAR, nullptr) + CStyleSheetCenter::getStyle(SS_MENU, nullptr));
 }
 
 } // namespace UW

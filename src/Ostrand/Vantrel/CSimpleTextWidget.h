@@ -59,7 +59,9 @@ public:
 
 protected:
     int getTextLineHeight() const { return m_nTextLineHeight; }
-    int getDrawFlag() const { return m_nFlags | Qt::TextSingleLine; }
+    // Each shown line is already cut to the width: Qt must not wrap it again
+    // (it would break at a word on fractional glyph widths and lose the rest).
+    int getDrawFlag() const { return (m_nFlags | Qt::TextSingleLine) & ~(Qt::TextWordWrap | Qt::TextWrapAnywhere); }
     bool isMultiLine() const { return (m_nFlags & (Qt::TextWordWrap | Qt::TextWrapAnywhere)) != 0; }
     void resetCacheData() { m_nCachedWidth = 0; }
     void splitNatrualLines();

@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "CLumaret.h"
+#include "CStyleSheetCenter.h"
 #include "EventTypes.h"
 
 namespace UW {
@@ -101,7 +102,8 @@ void CStandScrollBar::setScrollStyleSheet(QString background, QString slider, QS
                       theme->getColorSheetByKey(sliderHover), theme->getColorSheetByKey(sliderPressed),
                       theme->getColorSheetByKey(pagePressed),
                       QString::number(theme->getSize(QStringLiteral("siz_scroll_bar_width"))));
-    setStyleSheet(sheet);
+    // The menu sheet styles the bar's context menu.
+    setStyleSheet(sheet + CStyleSheetCenter::getStyle(SS_MENU, nullptr));
 }
 
 void CStandScrollBar::moveLeftRight(bool left)

@@ -8,9 +8,12 @@
 
 #include "CLogCenter.h"
 #include "CLumaret.h"
+#include "CMaskingWidget.h"
+#include "CMessageTip.h"
 #include "CVantrelMouseEventParam.h"
 #include "ELogSwitch.h"
 #include "EventTypes.h"
+#include "IHelpWidget.h"
 
 namespace UW {
 
@@ -18,6 +21,7 @@ CVantrel::CVantrel(QString objectName, bool opaquePaint, QWidget* parent)
     : CEventWidgetT<QWidget>(parent, Qt::WindowFlags())
     , m_eMouseEventRule(MER_DELIVER)
     , m_originalCursor(Qt::ArrowCursor)
+    , m_pMaskingWidget(nullptr)
     , m_bActive(false)
     , m_bProcMouseEvent(true)
 {
@@ -74,6 +78,60 @@ void CVantrel::paintBackgroud(const QColor& color)
     painter.fillRect(rect(), color);
 }
 
+void CVantrel::setMasking(bool imageFlag, QString image, int left, int top, int right, int bottom, int id,
+                          QString showColor)
+{
+    if (!m_pMaskingWidget)
+        m_pMaskingWidget = new CMaskingWidget(imageFlag, image, left, top, right, bottom, id, showColor, this);
+    m_pMaskingWidget->setFixedSize(size());
+    m_pMaskingWidget->hide();
+}
+
+void CVantrel::showMasking()
+{
+    if (!m_pMaskingWidget)
+        return;
+    m_pMaskingWidget->show();
+    m_pMaskingWidget->raise();
+}
+
+void CVantrel::hideMasking()
+{
+    if (m_pMaskingWidget)
+        m_pMaskingWidget->hide();
+}
+
+bool CVantrel::isMaskingShow()
+{
+    return m_pMaskingWidget && m_pMaskingWidget->isVisible();
+}
+
+void CVantrel::fitMasking()
+{
+    if (!m_pMaskingWidget)
+        return;
+    m_pMaskingWidget->setFixedSize(size());
+    m_pMaskingWidget->move(0, 0);
+}
+
+QWidget* CVantrel::childUnderMasking(const QPoint& point, IHelpWidget** help)
+{
+    *help = nullptr;
+    m_pMaskingWidget->lower();
+    QWidget* child = childAt(point);
+    m_pMaskingWidget->raise();
+    // Over nothing but the overlay itself there is no child either.
+    if (!child || child == this || child == m_pMaskingWidget)
+        return nullptr;
+    for (QWidget* w = child; w && w != this; w = w->parentWidget()) {
+        if (auto* carrier = dynamic_cast<IHelpWidget*>(w)) {
+            *help = carrier;
+            return w;
+        }
+    }
+    return child;
+}
+
 void CVantrel::handleMouse(QMouseEvent* event, int eventType)
 {
     m_bProcMouseEvent = true;
@@ -127,12 +185,17 @@ void CVantrel::focusOutEvent(QFocusEvent* event)
 void CVantrel::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    fitMasking();
 }
 
 void CVantrel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     resetInnerWidgetGeometry(event->size());
+    if (m_pMaskingWidget) {
+        m_pMaskingWidget->setFixedSize(event->size());
+        m_pMaskingWidget->update();
+    }
 }
 
 bool CVantrel::handleEvent(int type, int id, int value, QString text, void* data)
@@ -143,6 +206,31 @@ bool CVantrel::handleEvent(int type, int id, int value, QString text, void* data
     case EVT_WIDGET_MOUSEUP:
         // Child mouse events stop at the first top-level base widget.
         return isWindow();
+    case EVT_MASKING_MOUSEMOVE: {
+        if (!m_pMaskingWidget || !data)
+            return true;
+        const QPoint point = *static_cast<const QPoint*>(data);
+        IHelpWidget* help = nullptr;
+        QWidget* found = childUnderMasking(point, &help);
+        if (!found)
+            return true;  // over empty space the outline stays as it was
+        QRect standout(0, 0, 0, 0);
+        if (help && !help->helpText().isEmpty())
+            standout = QRect(found->mapTo(this, QPoint(0, 0)), found->size());
+        m_pMaskingWidget->showStandout(standout);
+        return true;
+    }
+    case EVT_MASKING_MOUSEDOWN: {
+        if (!m_pMaskingWidget || !data)
+            return true;
+        const QPoint point = *static_cast<const QPoint*>(data);
+        IHelpWidget* help = nullptr;
+        if (!childUnderMasking(point, &help) || !help || help->helpText().isEmpty())
+            return true;
+        const QPoint global = m_pMaskingWidget->mapToGlobal(point);
+        CMessageTip::showTip(m_pMaskingWidget, global.x(), global.y(), help->helpText(), 3, 300);
+        return true;
+    }
     default:
         return CEventDeliverer::handleEvent(type, id, value, text, data);
     }

@@ -9,6 +9,9 @@
 
 namespace UW {
 
+class CMaskingWidget;
+class IHelpWidget;
+
 // The base widget: a QWidget in the event chain and a theme handler, with a
 // rule for its own mouse input and an active flag handed down to the base
 // widgets below it.
@@ -33,6 +36,15 @@ public:
     virtual QRect getMaskRect();
     virtual void paintBackgroud(const QColor& color);
 
+    // Help mode. The first call makes the overlay from its arguments; later
+    // calls keep it. Every call sizes it to the widget and hides it.
+    void setMasking(bool imageFlag, QString image, int left, int top, int right, int bottom, int id,
+                    QString showColor);
+    void showMasking();
+    void hideMasking();
+    bool isMaskingShow();
+    CMaskingWidget* maskingWidget() const { return m_pMaskingWidget; }
+
 signals:
     void sig_activeChanged(bool active);
 
@@ -51,11 +63,16 @@ protected:
 
     EMouseEventRule m_eMouseEventRule;
     Qt::CursorShape m_originalCursor;
+    CMaskingWidget* m_pMaskingWidget;
     bool m_bActive;
     bool m_bProcMouseEvent;
 
 private:
     void handleMouse(QMouseEvent* event, int eventType);
+    void fitMasking();
+    // The first help-carrying widget at or above the child under the overlay
+    // at point, below this widget; null when there is no such child.
+    QWidget* childUnderMasking(const QPoint& point, IHelpWidget** help);
 };
 
 } // namespace UW

@@ -162,7 +162,8 @@ QVector<QWidget*> CWidgetList::popAll()
     return widgets;
 }
 
-void CWidgetList::removeAllWidgets()
+// Hidden while the items still exist, so the hide events relayout as usual.
+void CWidgetList::hideAndRemoveAll()
 {
     const QVector<CWidgetListItem*> items = m_items;
     for (CWidgetListItem* item : items) {
@@ -171,19 +172,17 @@ void CWidgetList::removeAllWidgets()
     }
     qDeleteAll(m_items);
     m_items.clear();
+}
+
+void CWidgetList::removeAllWidgets()
+{
+    hideAndRemoveAll();
     resetLayout(size());
 }
 
 void CWidgetList::clear()
 {
-    // Hidden while the items still exist, so the hide events relayout as usual.
-    const QVector<CWidgetListItem*> items = m_items;
-    for (CWidgetListItem* item : items) {
-        if (item->m_pWidget)
-            item->m_pWidget->hide();
-    }
-    qDeleteAll(m_items);
-    m_items.clear();
+    hideAndRemoveAll();
 }
 
 int CWidgetList::setWidgetVisible(QWidget* widget, bool visible)
@@ -275,22 +274,23 @@ QSize CWidgetList::minimumSizeHint() const
     return getSize(true);
 }
 
-void CWidgetList::updateList()
+// Takes the length of natural along the axis; the cross size stays.
+void CWidgetList::resizeAlongAxis(QSize natural)
 {
-    const QSize natural = getSize(false);
     if (m_eOrientation == Qt::Horizontal)
         resize(natural.width(), height());
     else
         resize(width(), natural.height());
 }
 
+void CWidgetList::updateList()
+{
+    resizeAlongAxis(getSize(false));
+}
+
 void CWidgetList::adjustListSize()
 {
-    const QSize natural = minimumSizeHint();
-    if (m_eOrientation == Qt::Horizontal)
-        resize(natural.width(), height());
-    else
-        resize(width(), natural.height());
+    resizeAlongAxis(minimumSizeHint());
 }
 
 void CWidgetList::reset()

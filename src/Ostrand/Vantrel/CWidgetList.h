@@ -84,6 +84,8 @@ private:
     int alongLength(const QWidget* widget) const;
     void placeAcross(QWidget* widget, int anchor, int along, int length, QSize size, bool resizeAlong) const;
     void takeItem(int index);
+    void hideAndRemoveAll();
+    void resizeAlongAxis(QSize natural);
 };
 
 } // namespace UW

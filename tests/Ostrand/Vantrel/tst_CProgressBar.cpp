@@ -2,6 +2,7 @@
 #include "CLumaret.h"
 #include "CNStateImage.h"
 #include "CProgressBar.h"
+#include "CStyleSheetCenter.h"
 #include "VantrelTest.h"
 
 using namespace UW;
@@ -93,11 +94,24 @@ private slots:
         bar.resize(100, 10);
         bar.setValue(50);
         bar.setUseCustomImage(true);
+        bar.setStyleSheet(QString());  // so only the window's own fill is under it
         QVERIFY(bar.isUseCustomImage());
         const QColor window = bar.palette().color(QPalette::Window);
         const QImage image = bar.grab().toImage();
         for (int x = 0; x < 100; x += 7)
             QCOMPARE(image.pixelColor(x, 5), window);
+    }
+
+    void styleSheetFollowsTheTheme()
+    {
+        CProgressBar bar(4);
+        QVERIFY(!bar.styleSheet().isEmpty());
+        QCOMPARE(bar.styleSheet(), CStyleSheetCenter::getStyle(SS_PROGRESS_BAR, nullptr));
+        lumaret()->setColor(QStringLiteral("clr_task_progress_background"), QColor(1, 2, 3));
+        lumaret()->notifyThemeChanged();
+        QCOMPARE(bar.styleSheet(), CStyleSheetCenter::getStyle(SS_PROGRESS_BAR, nullptr));
+        QVERIFY(bar.styleSheet().contains(lumaret()->getColorSheetByKey(QStringLiteral("clr_task_progress_background"))));
+        lumaret()->resetTheme();
     }
 
     void iconMenuBarKeepsItsIcon()

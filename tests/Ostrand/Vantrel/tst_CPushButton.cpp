@@ -1,4 +1,5 @@
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -7,6 +8,7 @@
 #include "CPushButton.h"
 #include "CRecordingDeliverer.h"
 #include "CSimpleText.h"
+#include "CStyleSheetCenter.h"
 #include "ClockMSec.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
@@ -352,6 +354,7 @@ private slots:
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_MOUSEDOWN), 0);
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_CLICKED), 0);
         QVERIFY(menu->isVisible());
+        QCOMPARE(menu->styleSheet(), CStyleSheetCenter::getStyle(SS_MENU, nullptr));
         QVERIFY(limit->isChecked());
         QVERIFY(!market->isChecked());
         QCOMPARE(menu->pos(), button->mapToGlobal(QPoint(0, button->height() - 1)));
@@ -480,6 +483,37 @@ private slots:
             QVERIFY(textBox.right() <= expected.left());
         else
             QVERIFY(textBox.top() >= expected.bottom());
+    }
+
+    // The text is centred in the margins; "-" and "+" sit one pixel higher.
+    void horizontalTextMatchesItsLayout_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lift");
+        QTest::newRow("minus") << QStringLiteral("-") << 1;
+        QTest::newRow("plus") << QStringLiteral("+") << 1;
+        QTest::newRow("other") << QStringLiteral("买") << 0;
+        QTest::newRow("minus among others") << QStringLiteral("--") << 0;
+    }
+    void horizontalTextMatchesItsLayout()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lift);
+        CPushButton* button = makeButton(text);
+        button->setGeometry(10, 10, 60, 31);
+        button->setTextMargin(4, 3, 2, 0);
+        button->setTextColorKey("clr_test_btn_text", "clr_test_btn_text", "clr_test_btn_text", "clr_test_btn_text");
+        const CSimpleText simple(text, QStringLiteral("clr_test_btn_text"), button->textFontKey());
+        const QSize s = simple.getSize(false);
+        const QRect area(4, 3, 60 - 2 - 4, 31 - 0 - 3);
+        const QRect expected(area.left() + (area.width() - s.width()) / 2,
+                             area.top() + (area.height() - s.height()) / 2 - lift, s.width(), s.height());
+        QImage reference(60, 31, QImage::Format_ARGB32_Premultiplied);
+        reference.fill(kBackgroundColours[0]);
+        QPainter painter(&reference);
+        simple.drawText(&painter, expected, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, false, false);
+        painter.end();
+        QCOMPARE(button->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), reference);
     }
 
     void verticalTextOneCharacterPerLine()

@@ -5,6 +5,7 @@
 #include "CLumaret.h"
 #include "CRecordingDeliverer.h"
 #include "CScrollBar.h"
+#include "CStyleSheetCenter.h"
 #include "CVantrelMouseEventParam.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
@@ -96,6 +97,8 @@ private slots:
         QCOMPARE(horizontal.minimumSize(), QSize(0, 5));
         f.bar->setPageStep(3);
         QCOMPARE(f.bar->pageStep(), 5);
+        QCOMPARE(f.bar->styleSheet(), UW::CStyleSheetCenter::getStyle(UW::SS_SCROLL_BAR, nullptr)
+                                          + UW::CStyleSheetCenter::getStyle(UW::SS_MENU, nullptr));
     }
 
     void setValueClampsAndNotifiesOnlyOnChange()

@@ -217,6 +217,30 @@ private slots:
         QVERIFY(!widget.isInShow());
     }
 
+    // The pieces are cut already; Qt wrapping them again at a word would
+    // drop the words past the break on fractional glyph widths.
+    void shownPiecesAreDrawnWithoutQtWrapping()
+    {
+        struct CProbe : UW::CSimpleTextWidget
+        {
+            using UW::CSimpleTextWidget::CSimpleTextWidget;
+            using UW::CSimpleTextWidget::getDrawFlag;
+        };
+        CProbe widget(QStringLiteral("委托已提交 600519 买入 300 股 @ 1688.00"), nullptr);
+        widget.setFlag(kWrap);
+        QCOMPARE(widget.getDrawFlag(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine));
+        UW::lumaret()->setColor("clr_test_text", QColor(255, 255, 255));
+        widget.setColorKey("clr_test_text");
+        const QImage image = widget.grab().toImage();
+        bool inkAtTheEnd = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = image.width() - 6; x < image.width(); ++x)
+                inkAtTheEnd |= image.pixelColor(x, y).alpha() > 0 && image.pixelColor(x, y).red() > 128;
+        }
+        QVERIFY(inkAtTheEnd);
+        UW::lumaret()->resetTheme();
+    }
+
     void paintsBackgroundLinesAndShadows()
     {
         UW::lumaret()->setColor("clr_test_bg", QColor(0, 0, 80));

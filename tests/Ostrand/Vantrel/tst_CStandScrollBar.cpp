@@ -6,6 +6,7 @@
 #include "CLumaret.h"
 #include "CRecordingDeliverer.h"
 #include "CStandScrollBar.h"
+#include "CStyleSheetCenter.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
 
@@ -179,6 +180,7 @@ private slots:
         QVERIFY(vertical.styleSheet().startsWith("QScrollBar:vertical{width:17px;"));
         QVERIFY(vertical.styleSheet().contains(UW::lumaret()->getColorSheetByKey("clr_scrollbar_slider")));
         QVERIFY(vertical.styleSheet().contains(QString(40, ' ') + "QScrollBar::handle:vertical"));
+        QVERIFY(vertical.styleSheet().endsWith(UW::CStyleSheetCenter::getStyle(UW::SS_MENU, nullptr)));
         UW::CStandScrollBar horizontal(0, Qt::Horizontal, nullptr);
         QVERIFY(horizontal.styleSheet().startsWith("QScrollBar:horizontal{height:17px;"));
 
