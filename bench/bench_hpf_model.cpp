@@ -244,6 +244,8 @@ public:
         return m_rows[m_view[index.row()]]->getDisplayQString(index.column());
     }
 
+    void setPinyin(bool byPinyin) { m_types.setSortByPin(byPinyin); }
+
     void setSort(int column, int order)
     {
         m_traits.setSortInfo(column, order);
@@ -261,6 +263,22 @@ public:
         for (size_t slot = 0; slot < m_rows.size(); ++slot)
             if (m_rows[slot] && accepts(m_rows[slot].get()))
                 m_view.push_back(static_cast<int>(slot));
+        std::stable_sort(m_view.begin(), m_view.end(), [this](int a, int b) { return less(a, b); });
+        endResetModel();
+    }
+
+    // Bulk load: append everything, sort once (inserting one by one into the
+    // index vector would be quadratic).
+    void load(const std::vector<RowPtr>& rows)
+    {
+        beginResetModel();
+        for (const RowPtr& row : rows) {
+            const int slot = static_cast<int>(m_rows.size());
+            m_rows.push_back(row);
+            m_slots.insert(row->key, slot);
+            if (accepts(row.get()))
+                m_view.push_back(slot);
+        }
         std::stable_sort(m_view.begin(), m_view.end(), [this](int a, int b) { return less(a, b); });
         endResetModel();
     }
@@ -496,8 +514,7 @@ CQ2Model& q2Model(int n)
     if (!slot) {
         slot.reset(new CQ2Model);
         slot->setSort(C_VOLUME, 0);
-        for (const RowPtr& r : dataFor(n).rows)
-            slot->upsert(r);
+        slot->load(dataFor(n).rows);
     }
     return *slot;
 }
@@ -579,16 +596,15 @@ void registerAll(const std::vector<int>& sizes)
                 m.updateDatas(batch);
                 benchmark::DoNotOptimize(m.size());
             }
-        })->Iterations(1);
+        });
         reg("BulkLoad" + N + "/Q2", [n](State& s) {
             for (auto _ : s) {
                 CQ2Model m;
                 m.setSort(C_VOLUME, 0);
-                for (const RowPtr& r : dataFor(n).rows)
-                    m.upsert(r);
+                m.load(dataFor(n).rows);
                 benchmark::DoNotOptimize(m.rowCount());
             }
-        })->Iterations(1);
+        });
         if (withQ1)
             reg("BulkLoad" + N + "/Q1", [n](State& s) {
                 for (auto _ : s) {
@@ -596,7 +612,7 @@ void registerAll(const std::vector<int>& sizes)
                     m.load(dataFor(n).rows);
                     benchmark::DoNotOptimize(m.proxy.rowCount());
                 }
-            })->Iterations(1);
+            });
 
         for (bool moving : {false, true}) {
             const std::string op = moving ? "UpdateMove" : "UpdateSame";
@@ -703,16 +719,18 @@ void registerAll(const std::vector<int>& sizes)
                 m.setSortByPin(false);
                 m.sortByColumnID(C_VOLUME, 0);
             });
-            if (!pinyin) // the baseline comparator has no collator of its own
-                reg(sort.first + N + "/Q2", [n, column](State& s) {
-                    CQ2Model& m = q2Model(n);
-                    int order = 1;
-                    for (auto _ : s) {
-                        m.setSort(column, order);
-                        order ^= 1;
-                    }
-                    m.setSort(C_VOLUME, 0);
-                });
+            // Q2 sorts through our comparator, which compares with the collator.
+            reg(sort.first + N + "/Q2", [n, column, pinyin](State& s) {
+                CQ2Model& m = q2Model(n);
+                m.setPinyin(pinyin);
+                int order = 1;
+                for (auto _ : s) {
+                    m.setSort(column, order);
+                    order ^= 1;
+                }
+                m.setPinyin(false);
+                m.setSort(C_VOLUME, 0);
+            });
             if (withQ1 && !pinyin)
                 reg(sort.first + N + "/Q1", [n, column](State& s) {
                     CQ1& m = q1Model(n);
@@ -859,10 +877,12 @@ void registerAll(const std::vector<int>& sizes)
                     while (std::chrono::steady_clock::now() < end) {
                         const auto t0 = std::chrono::steady_clock::now();
                         if (om) {
-                            const int first = std::max(0, om->size() / 2 - 20);
-                            for (int r = first; r < first + 40; ++r)
+                            // As painting does: fetch the row, then ask the record outside the lock.
+                            QList<IBaseHpfTableModel::DataPtr> slice;
+                            om->getDatas(std::max(0, om->size() / 2 - 20), 40, slice);
+                            for (const IBaseHpfTableModel::DataPtr& row : slice)
                                 for (int c = 0; c < 12; ++c)
-                                    benchmark::DoNotOptimize(om->getDisplayQString(r, c % COLUMN_COUNT));
+                                    benchmark::DoNotOptimize(row->getDisplayQString(c % COLUMN_COUNT));
                         } else {
                             std::shared_lock<std::shared_mutex> lock(q2Lock);
                             const int first = std::max(0, qm->rowCount() / 2 - 20);
@@ -909,8 +929,7 @@ void registerAll(const std::vector<int>& sizes)
                 const size_t before = mallinfo2().uordblks;
                 CQ2Model m;
                 m.setSort(C_VOLUME, 0);
-                for (const RowPtr& r : rows)
-                    m.upsert(r);
+                m.load(rows);
                 s.counters["bytes_per_row"] = double(mallinfo2().uordblks - before) / n;
             }
         })->Iterations(1);

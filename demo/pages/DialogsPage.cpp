@@ -322,7 +322,6 @@ QWidget* createDialogsPage(QWidget* parent)
     }
     auto* countDown = text(QString(), "clr_text_link", page);
     actions->addWidget(countDown);
-    actions->addStretch(1);
 
     auto* tipTimer = new QTimer(page);
     tipTimer->setInterval(100);
@@ -399,12 +398,29 @@ QWidget* createDialogsPage(QWidget* parent)
     left->addWidget(text(QStringLiteral("委托面板 · 帮助模式"), "clr_text_standard", page));
     left->addWidget(ticket);
     left->addWidget(helpState);
+    left->addSpacing(12);
+    auto* steps = new UW::CSimpleTextWidget(QString(), page);
+    steps->setColorKey(QStringLiteral("clr_text_light_default"));
+    steps->setFlag(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+    steps->setAutoResize(false);
+    steps->setText(QStringLiteral("帮助模式的用法：\n"
+                                  "1. 点击右侧「帮助模式」，委托面板上盖一层透明遮罩，控件不再响应点击。\n"
+                                  "2. 鼠标移到带说明的按钮上，按钮被琥珀色轮廓圈出。\n"
+                                  "3. 点击按钮，在点击处弹出 3 秒的说明提示。\n"
+                                  "4. 再次点击「帮助模式」退出。"),
+                   100000);
+    steps->setFixedWidth(330);
+    steps->setFixedHeight(steps->heightForWidth(330));
+    left->addWidget(steps);
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
     right->addWidget(text(QStringLiteral("窗口与提示"), "clr_text_standard", page));
-    right->addLayout(actions, 1);
+    right->addLayout(actions);
+    right->addSpacing(8);
+    right->addWidget(text(QStringLiteral("事件记录"), "clr_text_standard", page));
+    right->addWidget(log, 1);
 
     auto* body = new QHBoxLayout;
     body->setSpacing(30);
@@ -418,8 +434,6 @@ QWidget* createDialogsPage(QWidget* parent)
     layout->addWidget(intro);
     layout->addSpacing(10);
     layout->addLayout(body, 1);
-    layout->addWidget(text(QStringLiteral("事件记录"), "clr_text_standard", page));
-    layout->addWidget(log);
     page->note(QStringLiteral("就绪：点击右侧按钮打开对话框与浮层"));
     return page;
 }

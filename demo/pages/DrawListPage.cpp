@@ -79,9 +79,9 @@ struct Column
 };
 
 const Column kColumns[] = {
-    {"序号", 72, Qt::AlignRight},   {"代码", 82, Qt::AlignLeft},   {"名称", 110, Qt::AlignLeft},
-    {"最新价", 86, Qt::AlignRight}, {"涨跌幅", 86, Qt::AlignRight}, {"涨跌额", 80, Qt::AlignRight},
-    {"成交量(手)", 112, Qt::AlignRight},
+    {"序号", 64, Qt::AlignRight},   {"代码", 74, Qt::AlignLeft},   {"名称", 100, Qt::AlignLeft},
+    {"最新价", 80, Qt::AlignRight}, {"涨跌幅", 80, Qt::AlignRight}, {"涨跌额", 74, Qt::AlignRight},
+    {"成交量(手)", 104, Qt::AlignRight},
 };
 
 // The column rectangles of a line, with 10 px of padding on either side.
@@ -113,7 +113,7 @@ public:
         : UW::CVScrollDrawList(UW::VSDF_SCROLL_BAR | UW::VSDF_LINE_STEP | UW::VSDF_SNAP_TOP, 26, 1, parent)
     {
         setLineCount(kQuoteCount);
-        setMinimumWidth(660);
+        setMinimumWidth(600);
     }
 
     std::function<void(int)> onSelect;
@@ -329,7 +329,7 @@ QWidget* createDrawListPage(QWidget* parent)
     area->setBackgroundColorKey(QStringLiteral("clr_table_background"));
     area->setWidget(new CHeatMap(area));
     area->widget()->show();
-    area->setMinimumSize(360, 260);
+    area->setMinimumSize(300, 240);
 
     auto* barBox = new QWidget(page);
     auto* drawnH = new CFittedScrollBar(7, Qt::Horizontal, barBox);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include "CEventWidgetT.h"
@@ -52,7 +53,7 @@ protected:
     void scaleChanged() override;
 
     QString m_qsIconKey;
-    QWidget* m_pDefaultWidget;
+    QPointer<QWidget> m_pDefaultWidget;  // not owned: it may die before the dialog
     bool m_bActivatePending;
     bool m_bAutoActivate;
 };

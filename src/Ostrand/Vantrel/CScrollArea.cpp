@@ -126,10 +126,14 @@ bool CScrollArea::eventFilter(QObject* watched, QEvent* event)
 
 void CScrollArea::wheelEvent(QWheelEvent* event)
 {
-    if (!m_pVScrollBar->isVisible())
+    // Nothing to scroll: the turn goes on to the parent (an outer area).
+    if (!m_pVScrollBar->isVisible()) {
+        event->ignore();
         return;
+    }
     const int target = m_pVScrollBar->value() - event->angleDelta().y();
     m_pVScrollBar->setValue(qBound(m_pVScrollBar->minimum(), target, m_pVScrollBar->maximum()));
+    event->accept();
 }
 
 void CScrollArea::paintEvent(QPaintEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include "CVantrel.h"
@@ -45,7 +46,7 @@ protected:
     bool handleEvent(int type, int id, int value, QString text, void* data) override;
 
 private:
-    QWidget* m_pWidget;
+    QPointer<QWidget> m_pWidget;  // the host may delete its content at any time
     QString m_qsBackgroundColorKey;
     CStandScrollBar* m_pHScrollBar;
     CStandScrollBar* m_pVScrollBar;

@@ -70,6 +70,17 @@ void CScrollBar::setValue(int value)
 void CScrollBar::setValue(int value, bool notify)
 {
     const int clamped = qBound(m_nMinimum, value, m_nMaximum);
+    stepTo(clamped, notify);
+}
+
+void CScrollBar::stepBy(qint64 delta)
+{
+    const qint64 target = qBound<qint64>(m_nMinimum, qint64(m_nValue) + delta, m_nMaximum);
+    stepTo(int(target), true);
+}
+
+void CScrollBar::stepTo(int clamped, bool notify)
+{
     const bool changed = clamped != m_nValue;
     m_nValue = clamped;
     layoutSlider();
@@ -141,7 +152,7 @@ void CScrollBar::moveLeftRight(bool left)
 {
     if (m_eOrientation != Qt::Horizontal)
         return;
-    setValue(left ? m_nValue - m_nSingleStep : m_nValue + m_nSingleStep, true);
+    stepBy(left ? -qint64(m_nSingleStep) : qint64(m_nSingleStep));
 }
 
 void CScrollBar::resetMinimumSize()
@@ -174,16 +185,19 @@ int CScrollBar::sliderLength() const
 
 void CScrollBar::layoutSlider()
 {
+    // Range arithmetic in doubles: the int range may span the whole int domain.
+    const double range = double(m_nMaximum) - double(m_nMinimum);
+    const double measure = double(m_nPageStep) + double(m_nMaximum);
     // A range without room to move (or one the page does not measure
     // positively against) shows a slider that fills the bar.
-    if (m_nMaximum == m_nMinimum || m_nMaximum == 0 || m_nPageStep + m_nMaximum <= 0) {
+    if (range == 0 || m_nMaximum == 0 || measure <= 0) {
         m_sliderRect = rect();
         return;
     }
     const int length = axisLength();
-    int sliderLen = int(double(m_nPageStep) / double(m_nPageStep + m_nMaximum) * length);
+    int sliderLen = int(double(m_nPageStep) / measure * length);
     sliderLen = qMin(qMax(sliderLen, m_nSliderMinLength), length);
-    const int start = int(double(m_nValue - m_nMinimum) * double(length - sliderLen) / double(m_nMaximum - m_nMinimum));
+    const int start = int((double(m_nValue) - double(m_nMinimum)) * double(length - sliderLen) / range);
     if (m_eOrientation == Qt::Horizontal)
         m_sliderRect = QRect(start, 0, sliderLen, height());
     else
@@ -212,7 +226,7 @@ void CScrollBar::mousePressEvent(QMouseEvent* event)
     if (!m_sliderRect.contains(event->pos())) {
         m_bPaging = true;
         m_nPagingDirection = axisPos(event->pos()) < sliderStart() ? -1 : 1;
-        setValue(m_nValue + m_nPageStep * m_nPagingDirection, true);
+        stepBy(qint64(m_nPageStep) * m_nPagingDirection);
         m_lastPagingPos = event->pos();
         m_pTimer->start(kRepeatDelayMs);
     } else if (m_bPaging) {
@@ -233,7 +247,8 @@ void CScrollBar::mouseMoveEvent(QMouseEvent* event)
         if (std::fabs(freeTrack) > 1e-5) {
             // Shifts the value by the pointer's travel since the slider was last placed.
             const double travel = axisPos(event->pos()) - m_nGrabOffset - sliderStart();
-            setValue(int(double(m_nMaximum - m_nMinimum) * travel / freeTrack + m_nValue), true);
+            const double target = (double(m_nMaximum) - double(m_nMinimum)) * travel / freeTrack + m_nValue;
+            setValue(int(qBound(double(m_nMinimum), target, double(m_nMaximum))), true);
         }
     } else if (m_bPaging) {
         m_lastPagingPos = event->pos();
@@ -268,7 +283,7 @@ void CScrollBar::onTimeout()
     const int pos = axisPos(m_lastPagingPos);
     const bool onSide = m_nPagingDirection < 0 ? pos < sliderStart() : pos >= sliderStart() + sliderLength();
     if (onSide)
-        setValue(m_nValue + m_nPageStep * m_nPagingDirection, true);
+        stepBy(qint64(m_nPageStep) * m_nPagingDirection);
 }
 
 void CScrollBar::wheelEvent(QWheelEvent* event)
@@ -277,7 +292,7 @@ void CScrollBar::wheelEvent(QWheelEvent* event)
     const QPoint angle = event->angleDelta();
     const int delta = angle.y() != 0 ? angle.y() : angle.x();
     const int steps = (delta / 8) / -15;
-    setValue(m_nValue + m_nSingleStep * m_nWheelMultiple * steps, true);
+    stepBy(qint64(m_nSingleStep) * m_nWheelMultiple * steps);
     event->accept();
 }
 
@@ -285,19 +300,19 @@ void CScrollBar::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
     const bool horizontal = m_eOrientation == Qt::Horizontal;
-    int target = 0;
+    qint64 delta = 0;
     switch (event->key()) {
-    case Qt::Key_Home: target = m_nMinimum; break;
-    case Qt::Key_End: target = m_nMaximum; break;
-    case Qt::Key_PageUp: target = m_nValue - m_nPageStep; break;
-    case Qt::Key_PageDown: target = m_nValue + m_nPageStep; break;
+    case Qt::Key_Home: delta = qint64(m_nMinimum) - m_nValue; break;
+    case Qt::Key_End: delta = qint64(m_nMaximum) - m_nValue; break;
+    case Qt::Key_PageUp: delta = -qint64(m_nPageStep); break;
+    case Qt::Key_PageDown: delta = m_nPageStep; break;
     case Qt::Key_Left:
     case Qt::Key_Up:
         if (horizontal != (event->key() == Qt::Key_Left)) {
             event->ignore();
             return;
         }
-        target = m_nValue - m_nSingleStep;
+        delta = -qint64(m_nSingleStep);
         break;
     case Qt::Key_Right:
     case Qt::Key_Down:
@@ -305,13 +320,13 @@ void CScrollBar::keyPressEvent(QKeyEvent* event)
             event->ignore();
             return;
         }
-        target = m_nValue + m_nSingleStep;
+        delta = m_nSingleStep;
         break;
     default:
         event->ignore();
         return;
     }
-    setValue(target, true);
+    stepBy(delta);
     event->accept();
 }
 

@@ -69,6 +69,9 @@ protected:
 private:
     // Delivers the mouse event; true when the bar may go on with its own handling.
     bool deliverMouse(int type, QMouseEvent* event);
+    // Moves by delta, clamped into the range, with notification.
+    void stepBy(qint64 delta);
+    void stepTo(int clamped, bool notify);
     void layoutSlider();
     void resetMinimumSize();
     int axisPos(const QPoint& point) const;

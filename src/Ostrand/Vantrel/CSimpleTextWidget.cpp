@@ -100,8 +100,10 @@ void CSimpleTextWidget::setText(QString text, int maxLines)
     splitShowLines(size());
     resetDefaultSize();
     update();
-    // After the resize, which still used the previous line space.
+    // After the resize, which still used the previous line space; a height
+    // cached with that space would no longer be true.
     remeasure();
+    resetCacheData();
 }
 
 void CSimpleTextWidget::setFlag(int flags)

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWheelEvent>
 
+#include <climits>
+
 #include "CLumaret.h"
 #include "CStyleSheetCenter.h"
 #include "EventTypes.h"
@@ -139,7 +141,8 @@ void CStandScrollBar::slotReleased()
 
 void CStandScrollBar::wheelEvent(QWheelEvent* event)
 {
-    const int target = value() + wheelSteps(event) * singleStep() * m_nWheelMultiple;
+    const qint64 wanted = qint64(value()) + qint64(wheelSteps(event)) * singleStep() * m_nWheelMultiple;
+    const int target = int(qBound<qint64>(INT_MIN, wanted, INT_MAX));
     if (target != m_nLastValue) {
         QAbstractSlider::setValue(target);
         // Past either end the Qt bar clamps and stays silent: the owner still

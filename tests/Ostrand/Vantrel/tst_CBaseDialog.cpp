@@ -133,6 +133,18 @@ private slots:
         QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(first));
     }
 
+    void deletedDefaultWidgetIsForgotten()
+    {
+        CFormDialog dialog;
+        auto* edit = new QLineEdit(&dialog);
+        dialog.setDefaultWidget(edit);
+        delete edit;
+        QCOMPARE(dialog.defaultWidget(), nullptr);
+        dialog.show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&dialog, &activate);
+    }
+
     void defaultWidgetWithoutFocusPolicyGetsNone()
     {
         CFormDialog dialog;

@@ -1,10 +1,10 @@
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 
 #include "CLumaret.h"
 #include "CMaskingWidget.h"
 #include "CMessageTip.h"
+#include "CPushButton.h"
 #include "CSimpleTextWidget.h"
 #include "CVantrel.h"
 #include "EventTypes.h"
@@ -13,15 +13,14 @@
 
 namespace {
 
-// A button that carries a help text, as the library's push buttons do.
-class CHelpButton : public QPushButton, public UW::IHelpWidget
+// The library's push button carries a help text.
+UW::CPushButton* helpButton(int id, const QString& text, const QString& help, QWidget* parent)
 {
-public:
-    CHelpButton(const QString& text, const QString& help, QWidget* parent) : QPushButton(text, parent)
-    {
-        setHelpText(help);
-    }
-};
+    auto* button = new UW::CPushButton(UW::CButtonColor(), id, parent);
+    button->setText(text);
+    button->setHelpText(help);
+    return button;
+}
 
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos)
 {
@@ -41,12 +40,12 @@ struct Form
         outer->setGeometry(20, 30, 300, 200);
         auto* inner = new UW::CVantrel(QStringLiteral("vomb_telmora_vantrel"), false, outer);
         inner->setGeometry(15, 25, 250, 150);
-        buy = new CHelpButton(QStringLiteral("买入"), QStringLiteral("以委托价买入"), inner);
+        buy = helpButton(1, QStringLiteral("买入"), QStringLiteral("以委托价买入"), inner);
         buy->setGeometry(10, 10, 80, 30);
         // A label inside the button: hovering it outlines the button.
         auto* label = new QLabel(QStringLiteral("B"), buy);
         label->setGeometry(5, 5, 20, 20);
-        silent = new CHelpButton(QStringLiteral("卖出"), QString(), inner);
+        silent = helpButton(2, QStringLiteral("卖出"), QString(), inner);
         silent->setGeometry(10, 60, 80, 30);
         window.setMasking(false, QString(), 0, 0, 0, 0, 7, QStringLiteral("clr_help_outline"));
         window.show();
@@ -55,8 +54,8 @@ struct Form
     }
 
     UW::CVantrel window;
-    CHelpButton* buy;
-    CHelpButton* silent;
+    UW::CPushButton* buy;
+    UW::CPushButton* silent;
     UW::CMaskingWidget* overlay;
 };
 

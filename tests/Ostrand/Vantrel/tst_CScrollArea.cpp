@@ -11,11 +11,14 @@ using VantrelTest::CRecordingWidget;
 
 namespace {
 
-void turnWheel(QWidget* widget, int delta)
+// Answers whether the widget took the turn (an ignored one goes on to the parent).
+bool turnWheel(QWidget* widget, int delta)
 {
     QWheelEvent event(QPointF(5, 5), widget->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(widget, &event);
+    event.setAccepted(false);
+    static_cast<QObject*>(widget)->event(&event);
+    return event.isAccepted();
 }
 
 // A view of 400 x 300 with bars 12 wide, inside a recording host.
@@ -120,11 +123,11 @@ private slots:
         f.content->resize(500, 100);
         f.area->setWidget(f.content);
         f.content->show();
-        turnWheel(f.area, -120);
-        QCOMPARE(f.content->pos(), QPoint(0, 0));  // no vertical bar: nothing
+        QVERIFY(!turnWheel(f.area, -120));  // no vertical bar: it goes on to the parent
+        QCOMPARE(f.content->pos(), QPoint(0, 0));
 
         f.content->resize(380, 500);
-        turnWheel(f.area, -120);
+        QVERIFY(turnWheel(f.area, -120));
         QCOMPARE(f.content->pos(), QPoint(0, -120));
         turnWheel(f.area, -240);
         QCOMPARE(f.content->pos(), QPoint(0, -200));  // clamped at the maximum
@@ -159,6 +162,18 @@ private slots:
         f.content->resize(900, 900);
         QVERIFY(!f.area->verticalScrollBar()->isVisible());
         QCOMPARE(f.content->parentWidget(), static_cast<QWidget*>(f.area));
+    }
+
+    void contentDeletedByItsOwnerIsForgotten()
+    {
+        Fixture f;
+        f.content->resize(800, 900);
+        f.area->setWidget(f.content);
+        delete f.content;
+        QCOMPARE(f.area->widget(), nullptr);
+        f.area->resize(300, 200);
+        f.area->verticalScrollBar()->setValue(10);
+        QVERIFY(!f.area->verticalScrollBar()->isHidden());
     }
 
     void paintsItsBackgroundKey()

@@ -1,4 +1,6 @@
 #include <QKeyEvent>
+
+#include <climits>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -311,6 +313,23 @@ private slots:
         static_cast<QObject*>(f.bar)->event(&event);
         QTEST(f.bar->value(), "expected");
         QTEST(event.isAccepted(), "accepted");
+    }
+
+    void wholeIntRangeStaysInsideTheBar()
+    {
+        Fixture f;
+        f.bar->setRange(INT_MIN, INT_MAX);
+        f.bar->setPageStep(INT_MAX);
+        f.bar->setValue(INT_MAX);
+        QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.bar, &pageDown);
+        QCOMPARE(f.bar->value(), INT_MAX);
+        QVERIFY(f.bar->rect().contains(f.bar->sliderRect()));
+        QCOMPARE(f.bar->sliderRect().bottom(), 209);
+        f.bar->setValue(INT_MIN);
+        turnWheel(f.bar, 120);
+        QCOMPARE(f.bar->value(), INT_MIN);
+        QCOMPARE(f.bar->sliderRect().top(), 0);
     }
 
     void moveLeftRightOnlyOnHorizontal()

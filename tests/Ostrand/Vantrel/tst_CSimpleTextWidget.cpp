@@ -165,6 +165,16 @@ private slots:
         QCOMPARE(widget.getLineSpace(), 10);
         widget.setText(QStringLiteral("def"), 100000);
         QCOMPARE(widget.getLineSpace(), lineHeight() * 2 / 3);
+
+        // The resize inside setText measured with the old space; the height
+        // asked for afterwards uses the new one.
+        UW::CSimpleTextWidget wrappedText(QString(), nullptr);
+        wrappedText.setFlag(kWrap);
+        wrappedText.resize(textWidth("abc") + 1, 10);
+        wrappedText.setLineSpace(40);
+        wrappedText.setText(QStringLiteral("abcdef"), 100000);
+        const int h = lineHeight(), space = wrappedText.getLineSpace();
+        QCOMPARE(wrappedText.heightForWidth(wrappedText.width()), 2 * (h + space) - space);
     }
 
     void clicksAndHover()

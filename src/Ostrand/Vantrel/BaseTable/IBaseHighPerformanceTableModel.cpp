@@ -1,10 +1,12 @@
 #include "IBaseHighPerformanceTableModel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <thread>
 #include <unordered_set>
 
 #include <QCollator>
@@ -28,8 +30,52 @@ namespace {
 // Log switch of the model's debug lines.
 const int LSW_HPF_MODEL = 911;
 
-typedef boost::unique_lock<boost::shared_mutex> WriteLock;
-typedef boost::shared_lock<boost::shared_mutex> ReadLock;
+// The row lock under feeders at market-data rates. A short spin before
+// blocking keeps the hand-over between feeders out of the kernel (a blocked
+// thread wakes far later than the microseconds a writer holds the lock), and
+// writers step back while a reader waits, so painting is never starved by a
+// stream of updates.
+template <bool Exclusive>
+class CRowLock
+{
+public:
+    CRowLock(boost::shared_mutex& mutex, std::atomic<int>& readersWaiting)
+        : m_mutex(mutex)
+    {
+        if (Exclusive) {
+            for (int i = 0; i < 256 && readersWaiting.load(std::memory_order_relaxed) > 0; ++i)
+                std::this_thread::yield();
+            for (int i = 0; i < 32; ++i) {
+                if (m_mutex.try_lock())
+                    return;
+                if (i >= 8)
+                    std::this_thread::yield();
+            }
+            m_mutex.lock();
+        } else {
+            if (m_mutex.try_lock_shared())
+                return;
+            readersWaiting.fetch_add(1, std::memory_order_relaxed);
+            m_mutex.lock_shared();
+            readersWaiting.fetch_sub(1, std::memory_order_relaxed);
+        }
+    }
+    ~CRowLock()
+    {
+        if (Exclusive)
+            m_mutex.unlock();
+        else
+            m_mutex.unlock_shared();
+    }
+    CRowLock(const CRowLock&) = delete;
+    CRowLock& operator=(const CRowLock&) = delete;
+
+private:
+    boost::shared_mutex& m_mutex;
+};
+
+typedef CRowLock<true> WriteLock;
+typedef CRowLock<false> ReadLock;
 typedef CHpfTableModelCompareTraits::CBound Bound;
 
 log4cxx::LoggerPtr debugLogger()
@@ -86,7 +132,32 @@ void splitMembers(const QSet<QString>& set, QVector<QString>& members, QVector<Q
 // nothing else accepted (no spaces, separators, units or percent signs).
 bool parseNumber(const QString& text, double& value)
 {
-    return boost::conversion::try_lexical_convert(text.toUtf8().toStdString(), value);
+    const QByteArray utf8 = text.toUtf8();
+    const char* begin = utf8.constData();
+    const char* end = begin + utf8.size();
+    // Plain decimal texts take the quick locale-free path; anything else
+    // (inf, nan, stray characters) gets the full reading.
+    bool plain = begin != end;
+    for (const char* c = begin; c != end && plain; ++c)
+        plain = (*c >= '0' && *c <= '9') || *c == '.' || *c == '-' || *c == '+' || *c == 'e' || *c == 'E';
+    if (plain) {
+        const char* from = begin;
+        if (*from == '+') {
+            ++from;
+            if (from == end || *from == '+' || *from == '-')
+                return false;
+        }
+        double parsed = 0.0;
+        const std::from_chars_result r = std::from_chars(from, end, parsed);
+        if (r.ec == std::errc() && r.ptr == end) {
+            value = parsed;
+            return true;
+        }
+        if (r.ec == std::errc::result_out_of_range)
+            return boost::conversion::try_lexical_convert(utf8.toStdString(), value);
+        return false;
+    }
+    return boost::conversion::try_lexical_convert(utf8.toStdString(), value);
 }
 
 bool numberDirection(double d, EDirectionType dir)
@@ -155,10 +226,6 @@ struct NumberCondition
     }
 };
 
-struct KeyHasher
-{
-    size_t operator()(const QString& key) const { return qHash(key); }
-};
 
 } // namespace
 
@@ -293,6 +360,8 @@ IBaseHpfTableModel::IBaseHpfTableModel(bool appendSeq)
     , m_pAllCompareTraits(new CHpfTableModelCompareTraits(this))
     , m_bUpdated(false)
     , m_bSortByPin(false)
+    , m_nReadersWaiting(0)
+    , m_nDelegateEntries(0)
 {
 }
 
@@ -383,11 +452,26 @@ int IBaseHpfTableModel::findEntry(const CHpfRowSequence& list, bool ordered, con
 {
     if (!entry || list.isEmpty())
         return -1;
-    const int i = binarySearch(list, ordered, entry->data.get(), cmp, BSBM_EXACT);
-    if (i >= 0 && list.at(i) == entry)
-        return i;
+    std::atomic<int>& hint = &list == &m_visibleDatas ? entry->visibleHint : entry->allHint;
+    const int hinted = hint.load(std::memory_order_relaxed);
+    if (hinted >= 0 && hinted < list.size() && list.at(hinted) == entry)
+        return hinted;
+    int found = -1;
+    if (ordered) {
+        IBaseHpfTableData* data = entry->data.get();
+        const int lo = list.lowerBound([&](CHpfRowEntry* e) { return cmp.compare(e->data.get(), data); });
+        if (lo < list.size() && list.at(lo) == entry)
+            found = lo;
+    } else {
+        const int i = binarySearch(list, ordered, entry->data.get(), cmp, BSBM_EXACT);
+        if (i >= 0 && list.at(i) == entry)
+            found = i;
+    }
     // Out of order: find it by identity rather than lose track of it.
-    return list.indexOfPointer(entry);
+    if (found < 0)
+        found = list.indexOfPointer(entry);
+    hint.store(found, std::memory_order_relaxed);
+    return found;
 }
 
 bool IBaseHpfTableModel::needRelocate(const CHpfRowSequence& list, int index, const Bound& cmp) const
@@ -481,35 +565,35 @@ bool IBaseHpfTableModel::admit(CHpfRowEntry* entry, bool forceAppend, bool addSt
 void IBaseHpfTableModel::addData(const DataPtr& data)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     _addData(data);
 }
 
 void IBaseHpfTableModel::updateData(const DataPtr& data)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     _updateData(data);
 }
 
 void IBaseHpfTableModel::updateDatas(const QVector<DataPtr>& datas)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     _doUpdateDatas(datas);
 }
 
 void IBaseHpfTableModel::removeData(const DataPtr& data)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     _removeData(data);
 }
 
 void IBaseHpfTableModel::removeDataByKey(const QString& key)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     auto it = m_dataIndex.find(key);
     if (it == m_dataIndex.end())
         return;
@@ -520,14 +604,14 @@ void IBaseHpfTableModel::removeDataByKey(const QString& key)
 void IBaseHpfTableModel::relocateData(int row)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     _relocateData(row);
 }
 
 void IBaseHpfTableModel::clear()
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     m_visibleDatas.clear();
     m_allDatas.clear();
     m_dataIndex.clear();
@@ -540,7 +624,7 @@ void IBaseHpfTableModel::clear()
 void IBaseHpfTableModel::exchangeRowIndex(int from, int to)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     const int size = m_visibleDatas.size();
     if (from < 0 || from >= size || to < 0 || to >= size || from == to)
         return;
@@ -554,10 +638,11 @@ void IBaseHpfTableModel::setColumnDelegate(int columnID, CBaseTableColumnWidgetD
     CUpdatedScope updated(m_bUpdated);
     // Row lock first (the one order of the two locks), so the sort state can
     // note that the sort column now reads other values.
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     {
-        WriteLock delegateLock(m_delegateMutex);
+        boost::unique_lock<boost::shared_mutex> delegateLock(m_delegateMutex);
         m_columnDelegates.insert(columnID, delegate);
+        m_nDelegateEntries.store(m_columnDelegates.size(), std::memory_order_release);
     }
     if (m_pAllCompareTraits->columnID() == columnID) {
         m_bVisibleOrdered = m_visibleDatas.size() <= 1;
@@ -578,7 +663,7 @@ void IBaseHpfTableModel::_addData(const DataPtr& data)
     noteRecord(data.get());
     data->m_nSeq = m_nNextSeq++;
     if (it == m_dataIndex.end()) {
-        CHpfRowEntry* entry = &m_dataIndex.emplace(key, CHpfRowEntry{data, false}).first->second;
+        CHpfRowEntry* entry = &m_dataIndex.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(data)).first->second;
         _testAddDataToVisible(data, false, true);
         insertIntoAll(entry, boundAll());
         return;
@@ -758,31 +843,34 @@ void mergeSorted(CHpfRowSequence& list, const std::vector<CHpfRowEntry*>& rows, 
 
 void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
 {
-    // Within one batch the last record of a key wins.
-    std::vector<QString> keys(static_cast<size_t>(datas.size()));
-    std::unordered_map<QString, int, KeyHasher> last;
-    last.reserve(static_cast<size_t>(datas.size()));
-    for (int i = 0; i < datas.size(); ++i) {
-        if (!datas[i])
-            continue;
-        keys[i] = datas[i]->getKey();
-        last[keys[i]] = i;
-    }
-
+    // Within one batch the last record of a key wins: a known key is updated
+    // once per record in turn; a key new to this batch takes the later record
+    // in its entry (marked as new to the batch until the batch is placed).
     std::vector<CHpfRowEntry*> fresh;
-    for (int i = 0; i < datas.size(); ++i) {
-        const DataPtr& data = datas[i];
-        if (!data || last[keys[i]] != i)
+    for (const DataPtr& data : datas) {
+        if (!data)
             continue;
-        auto it = m_dataIndex.find(keys[i]);
+        const QString key = data->getKey();
+        auto it = m_dataIndex.find(key);
         if (it != m_dataIndex.end()) {
-            _updateData(data);
+            CHpfRowEntry* entry = &it->second;
+            if (entry->allHint.load(std::memory_order_relaxed) == -2) {
+                data->m_nSeq = entry->data->m_nSeq;
+                entry->data = data;
+            } else {
+                _updateData(data);
+            }
             continue;
         }
         noteRecord(data.get());
         data->m_nSeq = m_nNextSeq++;
-        fresh.push_back(&m_dataIndex.emplace(keys[i], CHpfRowEntry{data, false}).first->second);
+        CHpfRowEntry* entry = &m_dataIndex.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                                                  std::forward_as_tuple(data)).first->second;
+        entry->allHint.store(-2, std::memory_order_relaxed); // new to this batch, in no list yet
+        fresh.push_back(entry);
     }
+    for (CHpfRowEntry* entry : fresh)
+        entry->allHint.store(-1, std::memory_order_relaxed);
     if (fresh.empty()) {
         if (m_nSortColumnID >= 0 && (!m_bAllOrdered || !m_bVisibleOrdered))
             sortLists();
@@ -811,9 +899,7 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
         }
     } else {
         const Bound allCmp = boundAll();
-        std::stable_sort(fresh.begin(), fresh.end(), [&allCmp](CHpfRowEntry* a, CHpfRowEntry* b) {
-            return allCmp.compare(a->data.get(), b->data.get()) < 0;
-        });
+        sortEntries(fresh, allCmp);
         for (CHpfRowEntry* entry : fresh)
             if (filters.isEmpty() || filters.test(entry->data.get()))
                 admitted.push_back(entry);
@@ -951,30 +1037,42 @@ bool IBaseHpfTableModel::_testDataRangeImpl(QMap<int, RangeFilterPtr>::const_ite
 
 void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candidates)
 {
+    // Every visible row is a candidate, so one pass sets every flag.
     _resetStatMap();
-    m_allDatas.forEach([](CHpfRowEntry* entry) { entry->visible = false; });
     const CBoundFilter filters(*this);
     std::vector<CHpfRowEntry*> visible;
     visible.reserve(candidates.size());
-    const bool logging = shouldLog();
-    const bool stats = !m_statColumns.empty();
-    for (CHpfRowEntry* entry : candidates) {
-        IBaseHpfTableData* data = entry->data.get();
-        if (!filters.isEmpty() && !filters.test(data)) {
-            if (logging)
+    const size_t n = candidates.size();
+    for (size_t i = 0; i < n; ++i) {
+        // The rows are visited in sort order, scattered in memory: fetch ahead.
+        if (i + 16 < n)
+            __builtin_prefetch(candidates[i + 16]);
+        if (i + 8 < n)
+            __builtin_prefetch(candidates[i + 8]->data.get());
+        CHpfRowEntry* entry = candidates[i];
+        entry->visible = filters.isEmpty() || filters.test(entry->data.get());
+        if (entry->visible)
+            visible.push_back(entry);
+    }
+    finishRebuild(std::move(visible), candidates);
+}
+
+void IBaseHpfTableModel::finishRebuild(std::vector<CHpfRowEntry*>&& visible,
+                                       const std::vector<CHpfRowEntry*>& candidates)
+{
+    if (!m_statColumns.empty())
+        for (CHpfRowEntry* entry : visible)
+            statAdd(entry->data.get(), +1);
+    if (shouldLog()) {
+        for (CHpfRowEntry* entry : candidates) {
+            IBaseHpfTableData* data = entry->data.get();
+            if (entry->visible)
+                HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : append.") % this
+                              % toStd(data->getKey()) % data->m_nSeq);
+            else
                 HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : filter not passed.") % this
                               % toStd(data->getKey()) % data->m_nSeq);
-            continue;
         }
-        if (entry->visible)
-            continue;
-        entry->visible = true;
-        if (stats)
-            statAdd(data, +1);
-        if (logging)
-            HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : append.") % this
-                          % toStd(data->getKey()) % data->m_nSeq);
-        visible.push_back(entry);
     }
     m_visibleDatas.assign(std::move(visible));
 }
@@ -982,7 +1080,7 @@ void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candid
 void IBaseHpfTableModel::filterColumn(int columnID, QPair<EFilterType, QSet<QString>>& filter)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     auto& map = columnDelegate(columnID) ? m_delegateFilters : m_columnFilters;
     if (filter.second.isEmpty())
         map.remove(columnID);
@@ -995,7 +1093,7 @@ void IBaseHpfTableModel::filterColumn(int columnID, QPair<EFilterType, QSet<QStr
 void IBaseHpfTableModel::filterColumnCombin(int columnID, QPair<EFilterType, QSet<QString>>& filter)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     auto& map = columnDelegate(columnID) ? m_delegateFilters : m_columnFilters;
     if (filter.second.isEmpty())
         map.remove(columnID);
@@ -1008,7 +1106,7 @@ void IBaseHpfTableModel::filterColumnRange(int columnID, RangeFilterPtr& range,
                                            QPair<EFilterType, QSet<QString>>& filter)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     const bool viaDelegate = columnDelegate(columnID) != nullptr;
     auto& rangeMap = viaDelegate ? m_delegateRangeFilters : m_rangeFilters;
     if (!range || (!range->m_bSelectedAll && range->m_qsCondition1.isEmpty() && range->m_qsCondition2.isEmpty()))
@@ -1027,7 +1125,7 @@ void IBaseHpfTableModel::filterColumnRange(int columnID, RangeFilterPtr& range,
 void IBaseHpfTableModel::clearFilter()
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     m_columnFilters.clear();
     m_rangeFilters.clear();
     m_delegateFilters.clear();
@@ -1069,10 +1167,8 @@ int compareSign(long long x, long long y) { return x < y ? -1 : (x > y ? 1 : 0);
 
 } // namespace
 
-void IBaseHpfTableModel::sortLists()
+void IBaseHpfTableModel::sortEntries(std::vector<CHpfRowEntry*>& rows, const Bound& cmp) const
 {
-    const Bound cmp = boundAll();
-    std::vector<CHpfRowEntry*> rows = m_allDatas.toVector();
     const size_t n = rows.size();
 
     SortKind kind = SK_NONE;
@@ -1135,27 +1231,25 @@ void IBaseHpfTableModel::sortLists()
     } else {
         const int order = cmp.order;
         const bool byPinyin = cmp.byPinyin;
-        // Pinyin order: collation keys made once, not per comparison.
-        std::vector<QCollatorSortKey> keySort, textSort;
-        if (byPinyin) {
+        // Pinyin order of many texts: collation keys made once, not per
+        // comparison (below a few ten thousand rows comparing is cheaper).
+        // Keys only break ties and are compared when needed.
+        std::vector<QCollatorSortKey> textSort;
+        const bool sortKeys = byPinyin && kind == SK_TEXT && n >= 20000;
+        if (sortKeys) {
             QCollator& collator = hpfChineseCollator();
-            keySort.reserve(n);
-            for (const QString& key : keys)
-                keySort.push_back(collator.sortKey(key));
-            if (kind == SK_TEXT) {
-                textSort.reserve(n);
-                for (const QString& text : texts)
-                    textSort.push_back(collator.sortKey(text));
-            }
+            textSort.reserve(n);
+            for (const QString& text : texts)
+                textSort.push_back(collator.sortKey(text));
         }
-        auto texted = [&](const std::vector<QString>& values, const std::vector<QCollatorSortKey>& sortKeys, int a,
-                          int b) {
-            if (byPinyin) {
-                const int r = sortKeys[a].compare(sortKeys[b]);
+        auto textCompare = [&](int a, int b) {
+            if (sortKeys) {
+                const int r = textSort[a].compare(textSort[b]);
                 if (r != 0)
                     return r < 0 ? -1 : 1;
+                return compareKeysLengthFirst(texts[a], texts[b]);
             }
-            return compareKeysLengthFirst(values[a], values[b]);
+            return compareHpfTexts(texts[a], texts[b], byPinyin);
         };
         auto compareItems = [&](const SortItem& x, const SortItem& y) {
             int r = 0;
@@ -1180,11 +1274,11 @@ void IBaseHpfTableModel::sortLists()
                 }
                 break;
             }
-            case SK_TEXT: r = texted(texts, textSort, x.index, y.index); break;
+            case SK_TEXT: r = textCompare(x.index, y.index); break;
             case SK_NONE: break;
             }
             if (r == 0)
-                r = texted(keys, keySort, x.index, y.index);
+                r = compareHpfTexts(keys[x.index], keys[y.index], byPinyin);
             return order != 0 ? -r : r;
         };
         std::stable_sort(items.begin(), items.end(),
@@ -1195,6 +1289,12 @@ void IBaseHpfTableModel::sortLists()
             sorted.push_back(rows[item.index]);
         rows.swap(sorted);
     }
+}
+
+void IBaseHpfTableModel::sortLists()
+{
+    std::vector<CHpfRowEntry*> rows = m_allDatas.toVector();
+    sortEntries(rows, boundAll());
 
     // The visible rows are a subset of all rows: their sorted order is the
     // order they take in the sorted all list.
@@ -1216,7 +1316,7 @@ void IBaseHpfTableModel::sortLists()
 void IBaseHpfTableModel::sortByColumnID(int columnID, int order)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     HPF_MODEL_LOG(boost::format("[Model] [%1%] sort col id = %2%, order = %3%.") % this % columnID % order);
     m_nSortColumnID = columnID < 0 ? -1 : columnID;
     m_nSortOrder = order;
@@ -1226,7 +1326,7 @@ void IBaseHpfTableModel::sortByColumnID(int columnID, int order)
 
 void IBaseHpfTableModel::clearSort()
 {
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     clearSortLocked();
 }
 
@@ -1245,7 +1345,7 @@ void IBaseHpfTableModel::clearSortLocked()
 
 void IBaseHpfTableModel::backupSortColumnID()
 {
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     m_nBackupSortColumnID = m_nSortColumnID;
     m_nBackupSortOrder = m_nSortOrder;
     clearSortLocked();
@@ -1254,7 +1354,7 @@ void IBaseHpfTableModel::backupSortColumnID()
 void IBaseHpfTableModel::reSortByColumnID()
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     m_nSortColumnID = m_nBackupSortColumnID;
     m_nSortOrder = m_nBackupSortOrder;
     if (m_nSortColumnID < 0)
@@ -1267,7 +1367,7 @@ void IBaseHpfTableModel::reSortByColumnID()
 
 void IBaseHpfTableModel::setSortByPin(bool byPin)
 {
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     if (m_bSortByPin.exchange(byPin) == byPin)
         return;
     // Text and key comparisons change: the lists wait for the next sort.
@@ -1284,19 +1384,19 @@ bool IBaseHpfTableModel::getSortByPin() const
 
 int IBaseHpfTableModel::sortColumnID() const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     return m_nSortColumnID;
 }
 
 int IBaseHpfTableModel::sortOrder() const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     return m_nSortOrder;
 }
 
 void IBaseHpfTableModel::setAppendSeq(bool appendSeq)
 {
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     if (m_bAppendSeq.exchange(appendSeq) == appendSeq)
         return;
     // Sequence order reverses.
@@ -1400,7 +1500,7 @@ void IBaseHpfTableModel::_clearStatMap()
 void IBaseHpfTableModel::setColumnStatEnable(int columnID, bool enable)
 {
     CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex);
+    WriteLock lock(m_dataMutex, m_nReadersWaiting);
     if (!enable) {
         m_statColumns.erase(columnID);
         return;
@@ -1421,7 +1521,7 @@ void IBaseHpfTableModel::setColumnStatEnable(int columnID, bool enable)
 
 double IBaseHpfTableModel::getStatColumnDouble(int columnID) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     auto it = m_statColumns.find(columnID);
     if (it == m_statColumns.end() || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Double)
         return DBL_MAX;
@@ -1430,7 +1530,7 @@ double IBaseHpfTableModel::getStatColumnDouble(int columnID) const
 
 int IBaseHpfTableModel::getStatColumnInt(int columnID) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     auto it = m_statColumns.find(columnID);
     if (it == m_statColumns.end() || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Int)
         return INT_MAX;
@@ -1439,7 +1539,7 @@ int IBaseHpfTableModel::getStatColumnInt(int columnID) const
 
 long long IBaseHpfTableModel::getStatColumnLongLong(int columnID) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     auto it = m_statColumns.find(columnID);
     if (it == m_statColumns.end())
         return LLONG_MAX;
@@ -1520,25 +1620,25 @@ int IBaseHpfTableModel::_getAllDataInsertIndex(const DataPtr& data) const
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::getData(int row)
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     return _getData(row);
 }
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::getDataByKey(const QString& key)
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     return _getDataByKey(key);
 }
 
 int IBaseHpfTableModel::getDataIndex(const DataPtr& data) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     return _getDataIndex(data);
 }
 
 int IBaseHpfTableModel::getDataIndexByKey(const QString& key) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     auto it = m_dataIndex.find(key);
     if (it == m_dataIndex.end() || !it->second.visible)
         return -1;
@@ -1547,22 +1647,32 @@ int IBaseHpfTableModel::getDataIndexByKey(const QString& key) const
 
 QString IBaseHpfTableModel::getDataKeyByIndex(int row)
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->getKey() : QString();
 }
 
 void IBaseHpfTableModel::getDatas(QList<DataPtr>& out) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     out.clear();
     out.reserve(m_visibleDatas.size());
     m_visibleDatas.forEach([&out](CHpfRowEntry* entry) { out.append(entry->data); });
 }
 
+void IBaseHpfTableModel::getDatas(int first, int count, QList<DataPtr>& out) const
+{
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    out.clear();
+    const int begin = std::max(0, first);
+    const int end = std::min(m_visibleDatas.size(), first + std::max(0, count));
+    for (int i = begin; i < end; ++i)
+        out.append(m_visibleDatas.at(i)->data);
+}
+
 QList<IBaseHpfTableModel::DataPtr> IBaseHpfTableModel::getAllDatas()
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     QList<DataPtr> out;
     out.reserve(m_allDatas.size());
     m_allDatas.forEach([&out](CHpfRowEntry* entry) { out.append(entry->data); });
@@ -1571,7 +1681,7 @@ QList<IBaseHpfTableModel::DataPtr> IBaseHpfTableModel::getAllDatas()
 
 void IBaseHpfTableModel::getVisibleDataKey(QSet<QString>& keys) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     keys.clear();
     keys.reserve(m_visibleDatas.size());
     for (const auto& entry : m_dataIndex)
@@ -1581,60 +1691,60 @@ void IBaseHpfTableModel::getVisibleDataKey(QSet<QString>& keys) const
 
 int IBaseHpfTableModel::size() const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     return m_visibleDatas.size();
 }
 
 int IBaseHpfTableModel::originalSize() const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     return m_allDatas.size();
 }
 
 bool IBaseHpfTableModel::containData(const QString& key) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     return m_dataIndex.count(key) != 0;
 }
 
 bool IBaseHpfTableModel::isFlashChange(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->isFlashChange(columnID) : false;
 }
 
 QString IBaseHpfTableModel::getDisplayQString(int row, int columnID)
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->getDisplayQString(columnID) : QString();
 }
 
 QString IBaseHpfTableModel::getQString(int row, int columnID)
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->getQString(columnID) : QString();
 }
 
 int IBaseHpfTableModel::getInt(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->getInt(columnID) : INT_MAX;
 }
 
 double IBaseHpfTableModel::getDouble(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->getDouble(columnID) : DBL_MAX;
 }
 
 long long IBaseHpfTableModel::getLongLong(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->getLongLong(columnID) : LLONG_MAX;
 }
@@ -1642,7 +1752,7 @@ long long IBaseHpfTableModel::getLongLong(int row, int columnID) const
 const QColor* IBaseHpfTableModel::getColor(int row, int columnID) const
 {
     {
-        ReadLock lock(m_dataMutex);
+        ReadLock lock(m_dataMutex, m_nReadersWaiting);
         const DataPtr data = _getData(row);
         if (data)
             return data->getColor(columnID);
@@ -1652,35 +1762,35 @@ const QColor* IBaseHpfTableModel::getColor(int row, int columnID) const
 
 const QColor* IBaseHpfTableModel::getBackgroundColor(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->getBackgroundColor(columnID) : nullptr;
 }
 
 QString IBaseHpfTableModel::getDisplayUnit(int row, int columnID)
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->getDisplayUnit(columnID) : QString();
 }
 
 const QString IBaseHpfTableModel::getItemIconKey(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->getItemIconKey(columnID) : QString();
 }
 
 const QString IBaseHpfTableModel::getItemIconTip(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->getItemIconTip(columnID) : QString();
 }
 
 QString IBaseHpfTableModel::getDisplayQStringFromAll(int allIndex, int columnID)
 {
-    ReadLock lock(m_dataMutex);
+    ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getDataFromAll(allIndex);
     return data ? data->getDisplayQString(columnID) : QString();
 }
@@ -1692,7 +1802,10 @@ QString IBaseHpfTableModel::getOriginalString(int allIndex, int columnID)
 
 CBaseTableColumnWidgetDelegate* IBaseHpfTableModel::columnDelegate(int columnID) const
 {
-    ReadLock lock(m_delegateMutex);
+    // Most models never get a delegate: spare them the lock on every lookup.
+    if (m_nDelegateEntries.load(std::memory_order_acquire) == 0)
+        return nullptr;
+    boost::shared_lock<boost::shared_mutex> lock(m_delegateMutex);
     CBaseTableColumnWidgetDelegate* delegate = m_columnDelegates.value(columnID, nullptr);
     return delegate;
 }

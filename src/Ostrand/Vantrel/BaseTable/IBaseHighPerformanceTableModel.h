@@ -118,6 +118,9 @@ public:
     int getDataIndexByKey(const QString& key) const;
     QString getDataKeyByIndex(int row);
     void getDatas(QList<DataPtr>& out) const;
+    // The visible rows first .. first + count - 1 that exist, under one lock:
+    // painting a screen of rows takes the lock once, not once per cell.
+    void getDatas(int first, int count, QList<DataPtr>& out) const;
     QList<DataPtr> getAllDatas();
     void getVisibleDataKey(QSet<QString>& keys) const;
     int size() const;
@@ -230,7 +233,10 @@ private:
     bool admit(CHpfRowEntry* entry, bool forceAppend, bool addStat);
     void insertIntoAll(CHpfRowEntry* entry, const CHpfTableModelCompareTraits::CBound& cmp);
     void rebuildVisible(const std::vector<CHpfRowEntry*>& candidates);
+    void finishRebuild(std::vector<CHpfRowEntry*>&& visible, const std::vector<CHpfRowEntry*>& candidates);
     void sortLists();
+    // Sorts entries by cmp, with each row's sort values fetched once.
+    void sortEntries(std::vector<CHpfRowEntry*>& rows, const CHpfTableModelCompareTraits::CBound& cmp) const;
     void setComparatorsSort(int columnID, int order);
     void clearSortLocked();
     void noteRecord(IBaseHpfTableData* data);
@@ -265,6 +271,8 @@ private:
     QMap<int, RangeFilterPtr> m_delegateRangeFilters;
     std::atomic<bool> m_bUpdated;
     std::atomic<bool> m_bSortByPin;
+    mutable std::atomic<int> m_nReadersWaiting;
+    std::atomic<int> m_nDelegateEntries;
     QMap<int, QPair<EFilterType, QSet<QString>>> m_columnFilters;
 };
 

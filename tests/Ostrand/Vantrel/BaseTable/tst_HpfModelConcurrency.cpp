@@ -132,6 +132,8 @@ private slots:
                     model.getDisplayQString(r, COL_TEXT);
                 }
                 model.getDataIndexByKey(keyOf(0, static_cast<int>(rng() % keysPerFeeder)));
+                model.updated();
+                model.sortColumnID();
                 QString why;
                 if (!model.checkInvariants(&why, false) && !failed.exchange(true))
                     failure = QStringLiteral("reader: ") + why;
@@ -159,7 +161,7 @@ private slots:
             case 6: model.clearFilter(); break;
             case 7: model.backupSortColumnID(); break;
             case 8: model.reSortByColumnID(); model.setSortByPin(false); break;
-            case 9: model.clearSort(); break;
+            case 9: model.clearSort(); model.setAppendSeq(appendSeq); model.setLogDetail(false); break;
             case 10: model.filterColumnCombin(COL_TEXT, none); model.relocateData(1); break;
             case 11: model.sortByColumnID(COL_LL, 0); break;
             }

@@ -1,0 +1,393 @@
+#include <QCursor>
+
+#include <climits>
+
+#include "CLogCenter.h"
+#include "CMemoryAppender.h"
+#include "ClockMSec.h"
+#include "HeaderTestSupport.h"
+#include "VantrelTest.h"
+
+using namespace UW;
+using HeaderTest::CHeader;
+using HeaderTest::CTableStandIn;
+
+namespace {
+
+QList<int> stepsOf(const CTableStandIn& table, int index)
+{
+    QList<int> steps;
+    for (const VantrelTest::RecordedEvent& e : table.eventsOfType(EVT_TABLE_COLUMN_AUTO_SHIFT)) {
+        if (e.id == index)
+            steps << e.value;
+    }
+    return steps;
+}
+
+} // namespace
+
+class TestBaseTableHeaderDrag : public QObject
+{
+    Q_OBJECT
+
+    double m_now = 1.0e6;
+    CTableStandIn* m_table = nullptr;
+    CHeader* m_header = nullptr;
+    static const int kCellWidth = 103;  // content 97, margin 2, split line 1
+
+    CBaseTableHeaderCell* cellAt(int index) { return m_header->getHeaderCell_byIndex(index); }
+
+    // Presses column `from` at x 50 and drags it until the cursor is over the
+    // middle of the column now at `over`; the animation is left to the test.
+    void pressAndDrag(int from, int over)
+    {
+        CBaseTableHeaderCell* cell = cellAt(from);
+        QTest::mousePress(cell, Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+        const QPoint target(cellAt(over)->x() + kCellWidth / 2, 10);
+        QCursor::setPos(m_header->mapToGlobal(target));
+        QTest::mouseMove(cell, QPoint(50 + target.x() - (cell->x() + 50), 10));
+        // Ticks are driven by hand below.
+        m_header->m_pDragTimer->stop();
+    }
+
+    void runAnimation()
+    {
+        for (int guard = 0; m_header->m_bAnimating && guard < 200; ++guard)
+            m_header->onDragTimerTimeout();
+        QVERIFY(!m_header->m_bAnimating);
+    }
+
+    void release(int index)
+    {
+        m_now += 1000.0;
+        QTest::mouseRelease(cellAt(index), Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+    }
+
+private slots:
+    void initTestCase() { tavvik::setClockMSecSource([this] { return m_now; }); }
+    void cleanupTestCase() { tavvik::setClockMSecSource({}); }
+
+    void init()
+    {
+        HeaderTest::setTestTheme();
+        m_table = new CTableStandIn;
+        m_table->resize(1000, 80);
+        m_header = new CHeader(7, m_table);
+        m_header->resize(1000, 26);
+        m_header->setSplitLine(HeaderTest::kSplitKey, 1);
+        m_header->setHeaderHeight(24);
+        m_header->setNumberButtonWidth(20);
+        for (int i = 0; i < 8; ++i) {
+            const int id = m_header->addColumn();
+            m_header->setColumnWidth(id, 97);
+            m_header->setColumnHeader(id, QStringLiteral("列%1").arg(id));
+        }
+        m_table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_table));
+        m_table->clear();
+    }
+
+    void cleanup()
+    {
+        delete m_table;
+        m_table = nullptr;
+        m_header = nullptr;
+        QVERIFY(!QWidget::mouseGrabber());
+    }
+
+    void pressNearARightEdgeResizes_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<bool>("resizes");
+        QTest::newRow("8 px left of the edge") << -8 << true;
+        QTest::newRow("9 px left of the edge") << -9 << false;
+        QTest::newRow("on the edge") << 0 << true;
+        QTest::newRow("8 px right of the edge") << 8 << true;
+    }
+
+    void pressNearARightEdgeResizes()
+    {
+        QFETCH(int, distance);
+        QFETCH(bool, resizes);
+        const CBaseTableHeaderCell* cell = cellAt(1);
+        const QPoint p(cell->geometry().right() + 1 + distance, 10);
+        QTest::mouseMove(m_header, p);
+        QCOMPARE(m_header->m_nResizeState, 1);
+        QTest::mousePress(m_header, Qt::LeftButton, Qt::NoModifier, p);
+        QCOMPARE(m_header->m_nResizeState, resizes ? 3 : 1);
+        if (!resizes) {
+            QTest::mouseRelease(m_header, Qt::LeftButton, Qt::NoModifier, p);
+            return;
+        }
+        QCOMPARE(m_header->cursor().shape(), Qt::SplitHCursor);
+        QCOMPARE(QWidget::mouseGrabber(), m_header);
+        QTest::mouseMove(m_header, p + QPoint(20, 0));
+        QTest::mouseMove(m_header, p + QPoint(35, 0));
+        const QVector<VantrelTest::RecordedEvent> sizes = m_table->eventsOfType(EVT_TABLE_COLUMN_RESIZE);
+        QCOMPARE(sizes.size(), 2);
+        QCOMPARE(sizes[0].id, 1);
+        QCOMPARE(sizes[0].value, kCellWidth + 20);
+        // From the press, not accumulated.
+        QCOMPARE(sizes[1].value, kCellWidth + 35);
+        QTest::mouseMove(m_header, QPoint(cell->x() + 2, 10));
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_RESIZE).value, cell->minimumSizeHint().width());
+        QTest::mouseRelease(m_header, Qt::LeftButton, Qt::NoModifier, p);
+        QCOMPARE(m_header->m_nResizeState, 0);
+        QCOMPARE(m_header->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!QWidget::mouseGrabber());
+    }
+
+    void edgeZoneOfACellLeadsToAResize()
+    {
+        // The real path: the cell leaves the move and the press to the header.
+        CBaseTableHeaderCell* cell = cellAt(2);
+        QTest::mouseMove(cell, QPoint(kCellWidth - 4, 10));
+        QTest::mousePress(cell, Qt::LeftButton, Qt::NoModifier, QPoint(kCellWidth - 4, 10));
+        QCOMPARE(m_header->m_nResizeState, 3);
+        QCOMPARE(m_table->count(EVT_PUSH_BUTTON_MOUSEDOWN), 0);
+        QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_START), 0);
+        QTest::mouseMove(m_header, cell->pos() + QPoint(kCellWidth + 6, 10));
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_RESIZE).id, 2);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_RESIZE).value, kCellWidth + 10);
+        QTest::mouseRelease(m_header, Qt::LeftButton, Qt::NoModifier, cell->pos() + QPoint(kCellWidth + 6, 10));
+    }
+
+    void noResizeWithoutTheFlagOrTheLeftButton()
+    {
+        const QPoint p(cellAt(1)->geometry().right() + 1, 10);
+        QTest::mouseMove(m_header, p);
+        QTest::mousePress(m_header, Qt::RightButton, Qt::NoModifier, p);
+        QCOMPARE(m_header->m_nResizeState, 1);
+        QTest::mouseRelease(m_header, Qt::RightButton, Qt::NoModifier, p);
+        m_header->setFlag(EBaseTableFlags(BTF_DEFAULT) & ~EBaseTableFlags(BTF_COLUMN_RESIZE));
+        QTest::mouseMove(m_header, p + QPoint(1, 0));
+        QTest::mousePress(m_header, Qt::LeftButton, Qt::NoModifier, p);
+        QCOMPARE(m_header->m_nResizeState, 1);
+        QTest::mouseRelease(m_header, Qt::LeftButton, Qt::NoModifier, p);
+    }
+
+    void nearestEdgeWins()
+    {
+        // Column 1 narrowed so that its right edge lies 10 px after column 0's.
+        m_header->setColumnWidth(1, 5);
+        const int edge0 = cellAt(0)->geometry().right() + 1;
+        QCOMPARE(cellAt(1)->geometry().right() + 1, edge0 + 10);
+        QCOMPARE(m_header->getNearestColumnRight(edge0 + 4), 0);
+        QCOMPARE(m_header->getNearestColumnRight(edge0 + 5), 0);  // a tie: first in display order
+        QCOMPARE(m_header->getNearestColumnRight(edge0 + 6), 1);
+        QCOMPARE(m_header->getNearestColumnRight(cellAt(3)->x() + 50), INT_MAX);
+        m_header->clearColumns();
+        QCOMPARE(m_header->getNearestColumnRight(10), -1);
+    }
+
+    void noResizeWhileTheDragTimerRuns()
+    {
+        const QPoint p(cellAt(1)->geometry().right() + 1, 10);
+        QTest::mouseMove(m_header, p);
+        QTest::mousePress(m_header, Qt::LeftButton, Qt::NoModifier, p);
+        m_header->m_pDragTimer->start(100000);
+        QTest::mouseMove(m_header, p + QPoint(20, 0));
+        QCOMPARE(m_table->count(EVT_TABLE_COLUMN_RESIZE), 0);
+        m_header->m_pDragTimer->stop();
+        QTest::mouseRelease(m_header, Qt::LeftButton, Qt::NoModifier, p);
+    }
+
+    void pressWithoutMovementIsAClick()
+    {
+        CBaseTableHeaderCell* cell = cellAt(2);
+        QTest::mousePress(cell, Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+        QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_START), 1);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_DRAG_START).id, 2);
+        QCOMPARE(m_header->m_nDragState, 2);
+        QCOMPARE(QWidget::mouseGrabber(), cell);
+        QTest::mouseMove(cell, QPoint(60, 12));
+        QCOMPARE(m_header->m_nDragState, 2);
+        release(2);
+        QCOMPARE(m_table->count(EVT_TABLE_HEADER_CLICKED), 1);
+        QCOMPARE(m_table->last(EVT_TABLE_HEADER_CLICKED).value, 2);
+        QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_MOVE), 0);
+        QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_END), 0);
+        QCOMPARE(m_header->m_nDragState, 0);
+        // The start comes before the click.
+        const QVector<VantrelTest::RecordedEvent>& all = m_table->events();
+        int start = -1, clicked = -1;
+        for (int i = 0; i < all.size(); ++i) {
+            if (all[i].type == EVT_TABLE_COLUMN_DRAG_START)
+                start = i;
+            if (all[i].type == EVT_TABLE_HEADER_CLICKED)
+                clicked = i;
+        }
+        QVERIFY(start >= 0 && start < clicked);
+    }
+
+    void dragFromTwoToFiveAnimatesTheGap()
+    {
+        VantrelTest::CLogCapture file("KDDbgFile");
+        VantrelTest::CLogCapture console("KDConsole");
+        tavvik::CLogCenter::setFileLogEnabled(15, true);
+        tavvik::CLogCenter::setConLogEnabled(9, true);
+        QList<int> before;
+        for (int i = 0; i < 8; ++i)
+            before << cellAt(i)->x();
+
+        pressAndDrag(2, 5);
+        QCOMPARE(m_header->m_nDragState, 3);
+        QCOMPARE(m_table->count(EVT_DRAG_AUTO_SCROLL_STOP), 1);
+        QCOMPARE(m_table->count(EVT_DRAG_AUTO_SCROLL_START), 1);
+        QCOMPARE(m_table->last(EVT_DRAG_AUTO_SCROLL_START).id, -1);
+        QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_MOVE), 1);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_DRAG_MOVE).id, 2);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_DRAG_MOVE).value, cellAt(2)->mapToGlobal(QPoint(0, 0)).x());
+        // The grabbed point stays under the cursor.
+        QCOMPARE(cellAt(2)->x() + 50, cellAt(5)->x() + kCellWidth / 2);
+        QVERIFY(m_header->m_bAnimating);
+        QCOMPARE(m_header->m_nGapPos, 5);
+
+        runAnimation();
+        // 102 px in ticks of 102 / 5 = 20 and a last tick for the remainder.
+        const QList<int> expected{-20, -20, -20, -20, -20, -2};
+        for (int index : {3, 4, 5}) {
+            QCOMPARE(stepsOf(*m_table, index), expected);
+            QCOMPARE(cellAt(index)->x(), before[index] - (kCellWidth - 1));
+        }
+        for (int index : {0, 1, 6, 7}) {
+            QVERIFY(stepsOf(*m_table, index).isEmpty());
+            QCOMPARE(cellAt(index)->x(), before[index]);
+        }
+        QCOMPARE(m_header->m_draggingColumnPosMap.value(3), 2);
+        QCOMPARE(m_header->m_draggingColumnPosMap.value(5), 4);
+        QCOMPARE(m_header->m_draggingColumnPosMap.value(6), 6);
+
+        release(2);
+        QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_END), 1);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_DRAG_END).id, 2);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_DRAG_END).value, 5);
+        QCOMPARE(m_table->count(EVT_TABLE_HEADER_CLICKED), 0);
+        QCOMPARE(m_header->m_nDragState, 0);
+        QCOMPARE(m_header->m_iColIndexCellDrag, -1);
+        // The table applies the move on the header; the cells snap into place.
+        m_header->moveColumn_byIndex(2, 5);
+        QCOMPARE(m_header->idOrder(), (QStringList{"0", "1", "3", "4", "5", "2", "6", "7"}));
+        QCOMPARE(cellAt(5)->x(), before[5]);
+
+        tavvik::CLogCenter::setFileLogEnabled(15, false);
+        tavvik::CLogCenter::setConLogEnabled(9, false);
+        bool startLine = false;
+        for (const std::string& line : file.lines())
+            startLine |= line == "[dbg_id=15] start drag column : m_iColIndexCellDrag = 2, id = 2.";
+        QVERIFY(startLine);
+        bool endLine = false;
+        for (const std::string& line : console.lines())
+            endLine |= line == "DRAG END : move col(2) to 5.";
+        QVERIFY(endLine);
+    }
+
+    void dropWhereItCameFromSnapsBack()
+    {
+        const int x2 = cellAt(2)->x();
+        pressAndDrag(2, 3);
+        runAnimation();
+        // Back over its own place before the drop.
+        CBaseTableHeaderCell* cell = cellAt(2);
+        QCursor::setPos(m_header->mapToGlobal(QPoint(x2 + 5, 10)));
+        QTest::mouseMove(cell, QPoint(50 + (x2 + 5) - (cell->x() + 50), 10));
+        m_header->m_pDragTimer->stop();
+        runAnimation();
+        release(2);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_DRAG_END).value, 2);
+        QCOMPARE(cellAt(2)->x(), x2);
+        QCOMPARE(cellAt(3)->x(), x2 + kCellWidth - 1);
+    }
+
+    void locksBoundTheDrop()
+    {
+        m_header->setColumnLocked(0, true);
+        m_header->setColumnLocked(1, true);
+        // A locked column stops at the last locked position.
+        pressAndDrag(1, 5);
+        QVERIFY(!m_header->m_bAnimating);
+        release(1);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_DRAG_END).id, 1);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_DRAG_END).value, 1);
+
+        // An unlocked one stops at the first unlocked position.
+        m_table->clear();
+        pressAndDrag(4, 0);
+        QVERIFY(m_header->m_bAnimating);
+        QCOMPARE(m_header->m_nGapPos, 2);
+        runAnimation();
+        release(4);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_DRAG_END).id, 4);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_DRAG_END).value, 2);
+        QVERIFY(!stepsOf(*m_table, 2).isEmpty());
+        QVERIFY(stepsOf(*m_table, 1).isEmpty());
+    }
+
+    void scrollingTableHoldsTheAnimation()
+    {
+        m_table->scrolling = true;
+        pressAndDrag(2, 5);
+        QCOMPARE(m_header->m_nDragState, 3);
+        QVERIFY(!m_header->m_bAnimating);
+        m_table->scrolling = false;
+        CBaseTableHeaderCell* cell = cellAt(2);
+        QTest::mouseMove(cell, QPoint(51, 10));
+        m_header->m_pDragTimer->stop();
+        QVERIFY(m_header->m_bAnimating);
+        m_header->onDragTimerTimeout();
+        // A move while the table scrolls stops the running animation.
+        m_table->scrolling = true;
+        QTest::mouseMove(cell, QPoint(52, 10));
+        QVERIFY(!m_header->m_bAnimating);
+        QVERIFY(!m_header->m_pDragTimer->isActive());
+        m_table->scrolling = false;
+        release(2);
+    }
+
+    void endDragWithTheDraggedColumnGone()
+    {
+        pressAndDrag(7, 5);
+        QVERIFY(m_header->m_bAnimating);
+        m_header->m_pDragTimer->start(100000);
+        m_header->removeColumn(7);
+        QCOMPARE(m_header->idOrder(), (QStringList{"0", "1", "2", "3", "4", "5", "6"}));
+        QVERIFY(m_header->endDragColumn() == false);
+        QCOMPARE(m_header->m_nDragState, 0);
+        QCOMPARE(m_header->m_iColIndexCellDrag, -1);
+        QCOMPARE(m_header->m_nDragPressX, -1);
+        QVERIFY(!m_header->m_pDragTimer->isActive());
+        QVERIFY(!QWidget::mouseGrabber());
+        QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_END), 0);
+
+        // The next press starts afresh.
+        m_table->clear();
+        QTest::mousePress(cellAt(1), Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+        release(1);
+        QCOMPARE(m_table->count(EVT_TABLE_HEADER_CLICKED), 1);
+    }
+
+    void noDragWithoutTheMoveFlag()
+    {
+        m_header->setFlag(EBaseTableFlags(BTF_DEFAULT) & ~EBaseTableFlags(BTF_COLUMN_MOVE));
+        pressAndDrag(2, 5);
+        QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_START), 0);
+        QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_MOVE), 0);
+        QCOMPARE(m_header->m_nDragState, 0);
+        release(2);
+        QCOMPARE(m_table->count(EVT_TABLE_HEADER_CLICKED), 1);
+        QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_END), 0);
+    }
+
+    void animationRunsOnItsTimer()
+    {
+        pressAndDrag(2, 3);
+        m_header->m_pDragTimer->start(20);
+        QCOMPARE(m_header->m_pDragTimer->interval(), 20);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_header->m_bAnimating, 2000);
+        QCOMPARE(stepsOf(*m_table, 3).size(), 6);
+        release(2);
+    }
+};
+
+VANTREL_TEST_MAIN(TestBaseTableHeaderDrag)
+#include "tst_CBaseTableHeaderDrag.moc"
