@@ -37,4 +37,5 @@ QWidget* createDialogsPage(QWidget* parent);
 QWidget* createLayoutPage(QWidget* parent);
 QWidget* createTextPage(QWidget* parent);
 QWidget* createListsPage(QWidget* parent);
+QWidget* createFormPage(QWidget* parent);
 QWidget* createHeaderPage(QWidget* parent);
