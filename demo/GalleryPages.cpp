@@ -14,5 +14,6 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("文本 Text"), createTextPage},
         {QStringLiteral("列表 Lists"), createListsPage},
         {QStringLiteral("表头 Header"), createHeaderPage},
+        {QStringLiteral("表单 Form"), createFormPage},
     };
 }

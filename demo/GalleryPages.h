@@ -28,3 +28,4 @@ QWidget* createLayoutPage(QWidget* parent);
 QWidget* createTextPage(QWidget* parent);
 QWidget* createListsPage(QWidget* parent);
 QWidget* createHeaderPage(QWidget* parent);
+QWidget* createFormPage(QWidget* parent);
