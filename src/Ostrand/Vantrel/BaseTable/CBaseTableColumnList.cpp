@@ -7,6 +7,7 @@
 
 #include "CBaseTableColumnListItem.h"
 #include "CBaseTableHeader.h"
+#include "CBaseTableHeaderCell.h"
 #include "EventTypes.h"
 
 namespace UW {
@@ -69,10 +70,12 @@ void CBaseTableColumnList::setHeader(CBaseTableHeader* header)
     m_pHeader = header;
     for (int i = 0; i < header->columnCount(); ++i) {
         const int id = header->columnID(i);
-        if (!header->getColListVisible(id))
+        const CBaseTableHeaderCell* cell = header->getHeaderCellConst(id);
+        if (!cell || !header->getColListVisible(id))
             continue;
-        addItem(id, header->columnHeader(id), header->columnWidth(id), header->columnVisible(id),
-                header->columnLocked(id));
+        // The cell's own width, as the header writes it: the header's width
+        // map is only refreshed by its next layout.
+        addItem(id, header->columnHeader(id), cell->width(), header->columnVisible(id), header->columnLocked(id));
     }
 }
 
