@@ -29,3 +29,4 @@ QWidget* createTextPage(QWidget* parent);
 QWidget* createListsPage(QWidget* parent);
 QWidget* createHeaderPage(QWidget* parent);
 QWidget* createFormPage(QWidget* parent);
+QWidget* createCustomisePage(QWidget* parent);
