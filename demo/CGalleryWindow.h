@@ -1,21 +1,44 @@
 #pragma once
 
-#include <QWidget>
+#include <QVector>
+
+#include "CBaseWindow.h"
 
 class QListWidget;
 class QStackedWidget;
 
-// The gallery: navigation on the left, one page per group of widgets.
-class CGalleryWindow : public QWidget
+namespace UW {
+class CBaseTabControl;
+}
+
+// The gallery: one tab per group of widgets, each with its pages listed on
+// the left.
+class CGalleryWindow : public UW::CBaseWindow
 {
     Q_OBJECT
 
 public:
     explicit CGalleryWindow(QWidget* parent = nullptr);
+
+    // index counts the pages in the order galleryPages() lists them.
     void showPage(int index);
-    int pageCount() const;
+    int pageCount() const { return m_pageIndex.size(); }
 
 private:
-    QListWidget* m_pNavigation;
-    QStackedWidget* m_pPages;
+    struct GroupView
+    {
+        QListWidget* navigation;
+        QStackedWidget* pages;
+    };
+    struct PagePlace
+    {
+        int group;
+        int row;
+    };
+
+    QWidget* createGroupView(GroupView& view);
+
+    UW::CBaseTabControl* m_pTabs;
+    QVector<GroupView> m_groups;
+    QVector<PagePlace> m_pageIndex;
 };

@@ -13,8 +13,8 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("布局 Layout"), createLayoutPage},
         {QStringLiteral("文本 Text"), createTextPage},
         {QStringLiteral("列表 Lists"), createListsPage},
-        {QStringLiteral("表头 Header"), createHeaderPage},
         {QStringLiteral("表单 Form"), createFormPage},
+        {QStringLiteral("表头 Header"), createHeaderPage},
         {QStringLiteral("定制 Customise"), createCustomisePage},
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -16,6 +17,15 @@ struct GalleryPage
 // The pages in the order the navigation shows them.
 QVector<GalleryPage> galleryPages();
 
+// A tab of the gallery window: the titles of the pages it holds. Pages no
+// group names go to a last tab of their own.
+struct GalleryGroup
+{
+    QString title;
+    QStringList pageTitles;
+};
+QVector<GalleryGroup> galleryGroups();
+
 // Pages (one source file each under pages/).
 QWidget* createOverviewPage(QWidget* parent);
 QWidget* createEventChainPage(QWidget* parent);
@@ -27,6 +37,6 @@ QWidget* createDialogsPage(QWidget* parent);
 QWidget* createLayoutPage(QWidget* parent);
 QWidget* createTextPage(QWidget* parent);
 QWidget* createListsPage(QWidget* parent);
-QWidget* createHeaderPage(QWidget* parent);
 QWidget* createFormPage(QWidget* parent);
+QWidget* createHeaderPage(QWidget* parent);
 QWidget* createCustomisePage(QWidget* parent);

@@ -133,11 +133,7 @@ CLineEdit::CLineEdit(int id, const char* bgImage, int cutX1, int cutX2, int cutY
     resetStyleSheet();
 }
 
-CLineEdit::~CLineEdit()
-{
-    if (m_pInvalidTip)
-        m_pInvalidTip->close();
-}
+CLineEdit::~CLineEdit() = default;
 
 void CLineEdit::init()
 {

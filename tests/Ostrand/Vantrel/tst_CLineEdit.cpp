@@ -400,6 +400,20 @@ private slots:
         QCOMPARE(tipsOf(edit).first()->secondsLeft(), 1);
     }
 
+    void intStepHint()
+    {
+        CLineEdit* edit = makeEdit();
+        auto* validator = new CIntValidator(100, 1000000, edit);
+        validator->setMinStep(100);
+        edit->setValidator(validator);
+        edit->setShowInvalidHint(true);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("150"));
+        QCOMPARE(tipsOf(edit).size(), 1);
+        QCOMPARE(tipsOf(edit).first()->content()->getText(), QStringLiteral("您输入的数据必须是 100 的整数倍"));
+        QCOMPARE(tipsOf(edit).first()->secondsLeft(), 1);
+    }
+
     void noHintWithoutTheFlagOrAValidator()
     {
         CLineEdit* edit = makeEdit();

@@ -248,6 +248,28 @@ private slots:
         QCOMPARE(edit->textMargins().right(), 15);
     }
 
+    void labelColours()
+    {
+        const QColor own(200, 30, 30);
+        lumaret()->setColor(QStringLiteral("clr_test_margin_label"), own);
+        CLineEdit* edit = makeEdit();
+        LabelData margin;
+        margin.m_bUseColor = true;
+        margin.m_qsColorKey = QStringLiteral("clr_test_margin_label");
+        margin.m_qsText = QStringLiteral("融");
+        LabelData cash;
+        cash.m_qsText = QStringLiteral("普");
+        edit->setLabels(QList<LabelData>{margin, cash});
+        CLineEditButton* button = edit->labelButton();
+        QVERIFY(button->isUseColorKey());
+        QCOMPARE(button->buttonColor().m_qsNormal, QStringLiteral("clr_test_margin_label"));
+        QCOMPARE(button->grab().toImage().pixelColor(button->width() / 2, 2), own);
+        edit->setCurLabel(QStringLiteral("普"));
+        QVERIFY(!button->isUseColorKey());  // no background of its own
+        edit->setCurLabel(QStringLiteral("融"));
+        QVERIFY(button->isUseColorKey());
+    }
+
     void spinFollowsTheLabel()
     {
         CLineEdit* edit = makeEdit();
