@@ -297,7 +297,7 @@ private:
             volume += cellText(m_pBody->m_nOffset + r, 5).toLongLong();
             done += cellText(m_pBody->m_nOffset + r, 6).toLongLong();
         }
-        m_pTotals->setText(QStringLiteral("本页 %1 笔    委托量 %2    成交量 %3")
+        m_pTotals->setText(QStringLiteral("本页 %1 笔 · 委托 %2 · 成交 %3")
                                .arg(m_pBody->m_nRows)
                                .arg(QLocale(QLocale::English).toString(volume))
                                .arg(QLocale(QLocale::English).toString(done)));
