@@ -184,6 +184,14 @@ public:
         m_pChooser = new UW::CBaseTableColumnSettingWidget(this);
         m_pRowSetting = new UW::CBaseTableRowSettingWidget(this);
         m_pRowSetting->setRange(16, 32);
+        // The pop-up's slider gets a value bubble, standing beside it in the pop-up.
+        UW::CBaseSlider* rowSlider = m_pRowSetting->slider();
+        auto* bubble = new UW::CBaseSliderIndicator(rowSlider->parentWidget());
+        rowSlider->setIndicator(bubble);
+        rowSlider->setIndicatorBackgroundImage(QStringLiteral("img_money_transfer_slider_indicator"));
+        rowSlider->setIndicatorTextInfo(QStringLiteral("clr_money_transfer_slider_indicator"),
+                                        QStringLiteral("fnt_money_transfer_slider_indicator"));
+        rowSlider->setIndicatorTextMargin(0, 0, 0, 5);
     }
 
     UW::CBaseTableHeader* header() const { return m_pHeader; }
