@@ -232,6 +232,30 @@ private slots:
             QCOMPARE(m_list->itemAt(i)->y(), i * 26);
     }
 
+    void rowLayoutAndHoverHandle()
+    {
+        lumaret()->setSize(QStringLiteral("siz_table_column_setting_item_left_margin"), 7);
+        lumaret()->setSize(QStringLiteral("siz_table_column_setting_item_right_margin"), 9);
+        QPixmap handle(6, 10);
+        handle.fill(QColor(0, 200, 255));
+        lumaret()->setPixmap(QStringLiteral("img_table_column_setting_drag"), handle);
+        CBaseTableColumnListItem row(4, QStringLiteral("成交量"), 70, m_host);
+        row.resize(240, 26);
+        row.show();
+        QCOMPARE(row.checkBox()->x(), 7);
+        QCOMPARE(row.checkBox()->y(), (26 - row.checkBox()->height()) / 2);
+        QCOMPARE(row.lockButton()->geometry().right() + 1, 240 - 9);
+        const int handleX = 240 - 9 - 7 - row.lockButton()->width() - 6;
+        QVERIFY(row.grab().toImage().pixelColor(handleX + 3, 13) != QColor(0, 200, 255));
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(&row, &enter);
+        QVERIFY(row.isHover());
+        QCOMPARE(row.grab().toImage().pixelColor(handleX + 3, 13), QColor(0, 200, 255));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&row, &leave);
+        QVERIFY(!row.isHover());
+    }
+
     void comparators()
     {
         CBaseTableColumnListItem a(1, QStringLiteral("a"), 10);
