@@ -14,10 +14,19 @@ CEventDeliverer::~CEventDeliverer() = default;
 
 void CEventDeliverer::deliverEvent(int type, int id, int value, QString text, void* data)
 {
-    for (CEventDeliverer* receiver = m_pParentDeliverer; receiver; receiver = receiver->m_pParentDeliverer) {
+    CEventDeliverer* receiver = nextDeliverer();
+    while (receiver) {
+        // Taken before the handler runs: a handler may delete its own object.
+        CEventDeliverer* next = receiver->nextDeliverer();
         if (receiver->handleEvent(type, id, value, text, data))
             return;
+        receiver = next;
     }
+}
+
+CEventDeliverer* CEventDeliverer::nextDeliverer()
+{
+    return m_pParentDeliverer;
 }
 
 bool CEventDeliverer::handleEvent(int, int, int, QString, void*)

@@ -27,6 +27,9 @@ protected:
     void deliverEvent(int type, int id, int value, QString text, void* data);
     // true = consumed; the base consumes nothing.
     virtual bool handleEvent(int type, int id, int value, QString text, void* data);
+    // The link an event goes to next; event widgets look it up in the live
+    // widget tree here, so the chain follows containers that moved.
+    virtual CEventDeliverer* nextDeliverer();
 
     // Assigned directly by derived classes (event widgets on parent change,
     // table columns for their delegates).

@@ -15,6 +15,7 @@ CEventWidgetT<T>::CEventWidgetT(QWidget* parent, Qt::WindowFlags flags)
     , m_innerMargins{0, 0, 0, 0}
     , m_bInnerStretch(false)
     , m_bInShow(false)
+    , m_pFoundParent(m_pParentDeliverer)
 {
     T::setWindowFlags(flags);
 }
@@ -137,7 +138,19 @@ void CEventWidgetT<T>::changeEvent(QEvent* event)
 {
     T::changeEvent(event);
     if (event->type() == QEvent::ParentChange)
-        m_pParentDeliverer = castEventDeliverer(T::parentWidget());
+        m_pParentDeliverer = m_pFoundParent = castEventDeliverer(T::parentWidget());
+}
+
+// Qt tells only the moved widget of a parent change: when a plain container
+// above this widget moves to another window, the stored link would still name
+// the old one (and dangle once it is gone). A link set by someone else
+// (redirected, or cleared because the parent is dying) is kept as it is.
+template <class T>
+CEventDeliverer* CEventWidgetT<T>::nextDeliverer()
+{
+    if (m_pParentDeliverer == m_pFoundParent)
+        m_pParentDeliverer = m_pFoundParent = castEventDeliverer(T::parentWidget());
+    return m_pParentDeliverer;
 }
 
 } // namespace UW

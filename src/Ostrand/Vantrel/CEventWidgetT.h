@@ -62,11 +62,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    CEventDeliverer* nextDeliverer() override;
 
     QWidget* m_pInnerWidget;
     int m_innerMargins[4];  // left, top, right, bottom; -1 for a fixed child
     bool m_bInnerStretch;
     bool m_bInShow;
+
+private:
+    // The parent deliverer as this widget last found it in the widget tree;
+    // while m_pParentDeliverer still equals it, nobody redirected the chain.
+    CEventDeliverer* m_pFoundParent;
 };
 
 } // namespace UW

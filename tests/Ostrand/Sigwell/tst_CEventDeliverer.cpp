@@ -73,6 +73,25 @@ private slots:
         QCOMPARE(group.count(9), 0);
     }
 
+    void handlerThatDeletesItselfPassesTheEventOn()
+    {
+        class CSelfDeleting : public CRecordingDeliverer
+        {
+        public:
+            using CRecordingDeliverer::CRecordingDeliverer;
+            bool handleEvent(int, int, int, QString, void*) override
+            {
+                delete this;
+                return false;
+            }
+        };
+        CRecordingDeliverer top;
+        auto* middle = new CSelfDeleting(&top);
+        CRecordingDeliverer sender(middle);
+        sender.send(7);
+        QCOMPARE(top.count(7), 1);
+    }
+
     void castFindsNearestDelivererAmongAncestors()
     {
         CRecordingWidget host;

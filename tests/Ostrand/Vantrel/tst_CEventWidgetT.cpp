@@ -129,6 +129,37 @@ private slots:
         delete sender;
     }
 
+    // Qt tells only the container of its parent change; the widgets inside
+    // must still report to the window they now live in, also after the old
+    // window is gone.
+    void movedPlainContainerFollowsItsNewWindow()
+    {
+        auto* oldWindow = new CRecordingWidget;
+        CRecordingWidget newWindow;
+        auto* plain = new QWidget(oldWindow);
+        auto* sender = new CSender(plain);
+        sender->send(310);
+        QCOMPARE(oldWindow->count(310), 1);
+        plain->setParent(&newWindow);
+        sender->send(311);
+        QCOMPARE(oldWindow->count(311), 0);
+        QCOMPARE(newWindow.count(311), 1);
+        delete oldWindow;
+        sender->send(312);
+        QCOMPARE(newWindow.count(312), 1);
+    }
+
+    void redirectedLinkIsKept()
+    {
+        CRecordingWidget parent;
+        CRecordingWidget elsewhere;
+        auto* sender = new CSender(&parent);
+        sender->setParentDeliverer(&elsewhere);
+        sender->send(320);
+        QCOMPARE(elsewhere.count(320), 1);
+        QCOMPARE(parent.count(320), 0);
+    }
+
     void plainContainerDoesNotCutTheChain()
     {
         CRecordingWidget host;
