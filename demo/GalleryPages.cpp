@@ -15,5 +15,6 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("列表 Lists"), createListsPage},
         {QStringLiteral("表单 Form"), createFormPage},
         {QStringLiteral("表头 Header"), createHeaderPage},
+        {QStringLiteral("筛选 Filters"), createFiltersPage},
     };
 }

@@ -39,3 +39,4 @@ QWidget* createTextPage(QWidget* parent);
 QWidget* createListsPage(QWidget* parent);
 QWidget* createFormPage(QWidget* parent);
 QWidget* createHeaderPage(QWidget* parent);
+QWidget* createFiltersPage(QWidget* parent);
