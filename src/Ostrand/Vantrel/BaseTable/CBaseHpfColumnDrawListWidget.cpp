@@ -15,6 +15,7 @@ CBaseHpfColumnDrawListWidget::CBaseHpfColumnDrawListWidget(QWidget* parent)
     , m_pUncheckImage(new CNStateImage(QStringLiteral("img_checkbox_uncheck"), 4))
     , m_nShiftAnchor(-1)
     , m_nMaxWidth(0)
+    , m_nDistinctCount(0)
 {
     setMarginInfo(0, 0, 0, 0);
 }
@@ -25,19 +26,23 @@ CBaseHpfColumnDrawListWidget::~CBaseHpfColumnDrawListWidget()
     delete m_pUncheckImage;
 }
 
-void CBaseHpfColumnDrawListWidget::setFilterAllList(QList<QString>& values, QList<QString> displayTexts)
+void CBaseHpfColumnDrawListWidget::setValues(QList<QString> values)
 {
-    m_values = values;
-    m_displayTexts = std::move(displayTexts);
+    m_values = std::move(values);
+    m_nDistinctCount = allData().size();
     setLineCount(m_values.size());
     update();
 }
 
+void CBaseHpfColumnDrawListWidget::setFilterAllList(QList<QString>& values, QList<QString> displayTexts)
+{
+    m_displayTexts = std::move(displayTexts);
+    setValues(values);
+}
+
 void CBaseHpfColumnDrawListWidget::setFilterAllList(QSet<QString>& values)
 {
-    m_values = values.values();
-    setLineCount(m_values.size());
-    update();
+    setValues(values.values());
 }
 
 void CBaseHpfColumnDrawListWidget::setCheckList(QList<QString>& values)
@@ -70,7 +75,7 @@ QSet<QString> CBaseHpfColumnDrawListWidget::allData() const
 
 bool CBaseHpfColumnDrawListWidget::isAllChecked() const
 {
-    return m_checkList.size() == allData().size();
+    return m_checkList.size() == m_nDistinctCount;
 }
 
 QString CBaseHpfColumnDrawListWidget::lineText(int index) const

@@ -35,6 +35,8 @@ public:
 
     QSet<QString> getCheckList() const { return m_checkList; }
     QSet<QString> allData() const;
+    // The number of distinct values (allData().size() without building the set).
+    int distinctCount() const { return m_nDistinctCount; }
     bool isAllChecked() const;
     QList<QString> values() const { return m_values; }
     int shiftAnchor() const { return m_nShiftAnchor; }
@@ -64,6 +66,10 @@ protected:
     int m_nMaxWidth;
 
 private:
+    void setValues(QList<QString> values);
+
+    int m_nDistinctCount;
+
     // Applies a click on line index; true when the checks changed.
     bool toggleAt(int index, bool shift);
 };

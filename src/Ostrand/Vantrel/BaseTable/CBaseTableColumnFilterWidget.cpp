@@ -43,6 +43,7 @@ CBaseTableColumnFilterWidget::CBaseTableColumnFilterWidget(QWidget* parent)
     , m_nOffsetX(0)
     , m_bApplyOnHide(true)
     , m_eCustomFilterType(FT_CONTAIN)
+    , m_nWidestText(-1)
 {
     createUi();
 }
@@ -116,6 +117,7 @@ void CBaseTableColumnFilterWidget::showFilter(QPoint pos, int columnID, bool cus
     m_values = values;
     m_checkedValues = checkedValues;
     m_displayTexts = displayTexts;
+    m_nWidestText = -1;
     m_showPos = pos;
     m_pCustomCheckBox->setChecked(customRuleOn);
     dynamicUi(values, checkedValues, pos, std::move(displayTexts));
@@ -134,13 +136,16 @@ void CBaseTableColumnFilterWidget::dynamicUi(QList<QString>& values, QList<QStri
         m_pCustomLineEdit->setText(customText);
 
     FilterPopup::ValueListing listing = FilterPopup::makeListing(values, checkedValues, displayTexts,
-                                                                 m_pCustomCheckBox->isChecked(), customText);
+                                                                 m_pCustomCheckBox->isChecked(), customText,
+                                                                 m_nWidestText < 0);
+    if (listing.widestText >= 0)
+        m_nWidestText = listing.widestText;
     m_pDrawList->setFilterAllList(listing.shownValues, listing.shownDisplays);
     m_pDrawList->setCheckList(listing.restoredChecks);
 
     const int typeWidth = m_pCustomTypeButton->width();
     const int boxWidth = m_pCustomCheckBox->width();
-    const int w = qMax(typeWidth + m_pCustomLineEdit->width() + boxWidth, listing.widestText + typeWidth + boxWidth + 5);
+    const int w = qMax(typeWidth + m_pCustomLineEdit->width() + boxWidth, m_nWidestText + typeWidth + boxWidth + 5);
     m_pDrawList->setMaxWidth(w);
 
     const int margin = m_nBorderMargin + 10;
@@ -219,7 +224,7 @@ void CBaseTableColumnFilterWidget::apply()
     // A pop-up shown by hand (never through showFilter) has nobody to tell.
     if (!m_funcFilterCallback)
         return;
-    QSet<QString> set = FilterPopup::appliedSet(m_pDrawList->getCheckList(), m_pDrawList->allData().size(),
+    QSet<QString> set = FilterPopup::appliedSet(m_pDrawList->getCheckList(), m_pDrawList->distinctCount(),
                                                 m_pSelectAllCheckBox->isChecked(), m_pCustomCheckBox->isChecked(),
                                                 m_pCustomLineEdit->text());
     m_funcFilterCallback(m_nColumnID, getFilterType(), set);

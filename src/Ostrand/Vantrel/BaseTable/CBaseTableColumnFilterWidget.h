@@ -81,6 +81,8 @@ protected:
 private:
     void apply();
     void setCustomControlsEnabled(bool enabled);
+
+    int m_nWidestText;  // widest value text of the opening; -1 until measured
     void refill();
 };
 

@@ -114,6 +114,7 @@ CBaseTableColumnRangeFilterWidget::CBaseTableColumnRangeFilterWidget(QWidget* pa
     , m_pCustomRow(nullptr)
     , m_pValuePanel(nullptr)
     , m_eCustomFilterType(FT_CONTAIN)
+    , m_nWidestText(-1)
 {
     createUi();
 }
@@ -277,6 +278,7 @@ void CBaseTableColumnRangeFilterWidget::showFilter(QPoint pos, int columnID, boo
     m_values = values;
     m_checkedValues = checkedValues;
     m_displayTexts = displayTexts;
+    m_nWidestText = -1;
 
     m_pCustomCheckBox->setChecked(customRuleOn);
     const bool rangeMode = range->isActive();
@@ -300,14 +302,17 @@ void CBaseTableColumnRangeFilterWidget::dynamicXTUi(QList<QString>& values, QLis
         m_pCustomLineEdit->setText(customText);
 
     FilterPopup::ValueListing listing = FilterPopup::makeListing(values, checkedValues, displayTexts,
-                                                                 m_pCustomCheckBox->isChecked(), customText);
+                                                                 m_pCustomCheckBox->isChecked(), customText,
+                                                                 m_nWidestText < 0);
+    if (listing.widestText >= 0)
+        m_nWidestText = listing.widestText;
     m_pDrawList->setFilterAllList(listing.shownValues, listing.shownDisplays);
     m_pDrawList->setCheckList(listing.restoredChecks);
 
     const int typeWidth = m_pCustomTypeButton->width();
     const int boxWidth = m_pCustomCheckBox->width();
     const int w =
-        qMax(typeWidth + m_pCustomLineEdit->width() + boxWidth, listing.widestText + typeWidth + boxWidth + 10);
+        qMax(typeWidth + m_pCustomLineEdit->width() + boxWidth, m_nWidestText + typeWidth + boxWidth + 10);
     m_pDrawList->setMaxWidth(w);
     m_pRadioRow->setFixedSize(w + 15, 20);
 

@@ -114,6 +114,8 @@ private:
     void applyValuePage(bool resetRecord);
     void applyRange();
     void setCustomControlsEnabled(bool enabled);
+
+    int m_nWidestText;  // widest value text of the opening; -1 until measured
     void refillValuePage();
     CComboBox* makeDirectionCombo(int id, QWidget* parent);
     CWidgetList* makeConditionRow(int editId, int buttonId, CLineEdit** edit, CSmallNormalButton** button,

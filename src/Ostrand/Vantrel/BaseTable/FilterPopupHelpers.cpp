@@ -3,14 +3,63 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "CSimpleText.h"
+#include <QFontMetrics>
+#include <QHash>
+#include <QVector>
+
+#include <algorithm>
+
+#include "CLumaret.h"
 #include "Pinyin.h"
 
 namespace UW {
 namespace FilterPopup {
 
+namespace {
+
+// Shaping every text of a long column would stall the opening, so each
+// text is first estimated from cached per-character advances and only the
+// widest few are measured exactly (the estimate misses only kerning).
+int widestLineText(const QList<QString>& values, const QList<QString>& displays)
+{
+    const QFontMetrics metrics(*lumaret()->getFont(QStringLiteral("fnt_btn_default")));
+    const bool withDisplays = !displays.isEmpty();
+    auto lineText = [&](int i) {
+        return withDisplays ? values.at(i) + QLatin1Char(' ') + displays.at(i) : values.at(i);
+    };
+    QHash<QChar, int> advances;
+    auto estimate = [&](const QString& text) {
+        int width = 0;
+        for (const QChar ch : text) {
+            auto it = advances.constFind(ch);
+            if (it == advances.constEnd())
+                it = advances.insert(ch, metrics.horizontalAdvance(ch));
+            width += it.value();
+        }
+        return width;
+    };
+
+    const int kExact = 16;
+    QVector<QPair<int, int>> candidates;  // (estimate, index)
+    candidates.reserve(values.size());
+    for (int i = 0; i < values.size(); ++i) {
+        const int guess = withDisplays ? estimate(values.at(i)) + estimate(QStringLiteral(" ")) + estimate(displays.at(i))
+                                       : estimate(values.at(i));
+        candidates.append(qMakePair(guess, i));
+    }
+    const int exact = qMin(kExact, candidates.size());
+    std::partial_sort(candidates.begin(), candidates.begin() + exact, candidates.end(),
+                      [](const QPair<int, int>& a, const QPair<int, int>& b) { return a.first > b.first; });
+    int widest = 0;
+    for (int k = 0; k < exact; ++k)
+        widest = qMax(widest, metrics.horizontalAdvance(lineText(candidates.at(k).second)));
+    return widest;
+}
+
+} // namespace
+
 ValueListing makeListing(const QList<QString>& values, const QList<QString>& checkedValues,
-                         const QList<QString>& displayTexts, bool customOn, const QString& customText)
+                         const QList<QString>& displayTexts, bool customOn, const QString& customText, bool measure)
 {
     ValueListing out;
     const bool withDisplays = !displayTexts.isEmpty();
@@ -55,13 +104,14 @@ ValueListing makeListing(const QList<QString>& values, const QList<QString>& che
         }
     }
 
-    const QString fontKey = QStringLiteral("fnt_btn_default");
-    for (int i = 0; i < out.uniqueValues.size(); ++i) {
-        const QString& value = out.uniqueValues.at(i);
-        const QString text = withDisplays ? value + QLatin1Char(' ') + out.uniqueDisplays.at(i) : value;
-        out.widestText = qMax(out.widestText, CSimpleText::getSize(text, fontKey).width());
-        if (partial && checked.contains(value))
-            out.restoredChecks.append(value);
+    // One metrics object for the whole column: a lookup per value would
+    // dominate the opening of a long list.
+    if (measure)
+        out.widestText = widestLineText(out.uniqueValues, out.uniqueDisplays);
+    if (partial) {
+        for (const QString& value : out.uniqueValues)
+            if (checked.contains(value))
+                out.restoredChecks.append(value);
     }
     return out;
 }

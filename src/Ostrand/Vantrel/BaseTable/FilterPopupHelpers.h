@@ -17,13 +17,15 @@ struct ValueListing
     QList<QString> shownValues;     // what the list shows (narrowed by the custom rule)
     QList<QString> shownDisplays;
     QList<QString> restoredChecks;  // checks to show at opening
-    int widestText = 0;             // widest line text in "fnt_btn_default"
+    int widestText = -1;            // widest line text in "fnt_btn_default"; -1 when not measured
 };
 
 // customText narrows the shown values when customOn: a case-sensitive
 // substring or a match of the upper-cased text against pinyin initials.
+// measure: find the widest line text (the values do not change while the
+// user types, so a refill can keep the opening's width).
 ValueListing makeListing(const QList<QString>& values, const QList<QString>& checkedValues,
-                         const QList<QString>& displayTexts, bool customOn, const QString& customText);
+                         const QList<QString>& displayTexts, bool customOn, const QString& customText, bool measure);
 
 // The value set handed out on apply: the checks, nothing when all are
 // checked, or the custom text alone while the custom rule is on.

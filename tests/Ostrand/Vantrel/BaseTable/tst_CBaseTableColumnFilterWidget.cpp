@@ -1,6 +1,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <QFontMetrics>
+
 #include "CBaseHpfColumnDrawListWidget.h"
 #include "CBaseTableColumnFilterWidget.h"
 #include "CLineEdit.h"
@@ -304,6 +306,35 @@ private slots:
         QList<QString> none;
         m_popup->showFilter(QPoint(10, screen.bottom() - 99), 1, false, many, none, {}, {});
         QCOMPARE(m_popup->height(), 100);
+    }
+
+    // The widest line decides the text area, wherever it sits in a long column.
+    void widestLineSetsTheTextArea_data()
+    {
+        QTest::addColumn<bool>("withDisplays");
+        QTest::newRow("values") << false;
+        QTest::newRow("values with display texts") << true;
+    }
+    void widestLineSetsTheTextArea()
+    {
+        QFETCH(bool, withDisplays);
+        QList<QString> values, displays;
+        for (int i = 0; i < 3000; ++i) {
+            values << QStringLiteral("%1").arg(600000 + i);
+            displays << QStringLiteral("银行");
+        }
+        values[1234] = QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii");
+        values[2345] = QStringLiteral("MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW");
+        displays[2345] = QStringLiteral("招商银行");
+        open(values, {}, false, kColumn, withDisplays ? displays : QList<QString>());
+        const QFontMetrics metrics(*lumaret()->getFont(QStringLiteral("fnt_btn_default")));
+        int widest = 0;
+        for (int i = 0; i < values.size(); ++i)
+            widest = qMax(widest, metrics.horizontalAdvance(withDisplays ? values[i] + ' ' + displays[i] : values[i]));
+        const int typeWidth = button(16)->width();
+        const int boxWidth = customBox()->width();
+        QCOMPARE(list()->maxWidth(),
+                 qMax(typeWidth + customEdit()->width() + boxWidth, widest + typeWidth + boxWidth + 5));
     }
 
     void widestValueWidensThePopup()
