@@ -332,7 +332,6 @@ void CBaseTableColumnRangeFilterWidget::dynamicRangeUi()
         // The smallest positive double as bottom: a minus sign is refused.
         m_pDoubleValidator = new QDoubleValidator(std::numeric_limits<double>::min(),
                                                   std::numeric_limits<double>::max(), 2, this);
-        m_pDoubleValidator->setNotation(QDoubleValidator::StandardNotation);
     }
     if (m_pRangeFilter) {
         const CRangeFilterData& record = *m_pRangeFilter;
@@ -470,6 +469,8 @@ bool CBaseTableColumnRangeFilterWidget::handleEvent(int type, int id, int, QStri
         if (id == ID_BY_VALUE) {
             showPage(false);
             refillValuePage();
+            // The list may come from an earlier opening; the box follows it.
+            m_pSelectAllCheckBox->setChecked(m_pDrawList->isAllChecked());
         } else if (id == ID_BY_RANGE) {
             showPage(true);
             dynamicRangeUi();

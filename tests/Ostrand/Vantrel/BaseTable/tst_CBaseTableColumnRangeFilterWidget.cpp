@@ -240,6 +240,16 @@ private slots:
         QTest::mouseClick(radio(13), Qt::LeftButton, Qt::NoModifier, QPoint(5, radio(13)->height() / 2));
         QVERIFY(!m_popup->isRangeMode());
         QCOMPARE(list()->getLineCount(), 3);
+
+        // "全选" left checked by an earlier opening follows the refilled list.
+        clickCheckBox(checkBoxById(m_popup, 11));
+        QVERIFY(checkBoxById(m_popup, 11)->isChecked());
+        m_popup->hide();
+        RangePtr active = record(RFT_NUMBER, QStringLiteral("3"));
+        open(active, prices(), {QStringLiteral("8.2")});
+        QTest::mouseClick(radio(13), Qt::LeftButton, Qt::NoModifier, QPoint(5, radio(13)->height() / 2));
+        QVERIFY(!checkBoxById(m_popup, 11)->isChecked());
+        QCOMPARE(list()->getCheckList(), QSet<QString>{QStringLiteral("8.2")});
     }
 
     void closingOnValuePageResetsRecordAndApplies()
