@@ -16,5 +16,6 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("表单 Form"), createFormPage},
         {QStringLiteral("表头 Header"), createHeaderPage},
         {QStringLiteral("定制 Customise"), createCustomisePage},
+        {QStringLiteral("筛选 Filters"), createFiltersPage},
     };
 }

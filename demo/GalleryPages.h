@@ -40,3 +40,4 @@ QWidget* createListsPage(QWidget* parent);
 QWidget* createFormPage(QWidget* parent);
 QWidget* createHeaderPage(QWidget* parent);
 QWidget* createCustomisePage(QWidget* parent);
+QWidget* createFiltersPage(QWidget* parent);
