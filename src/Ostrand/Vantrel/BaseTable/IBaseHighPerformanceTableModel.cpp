@@ -1077,29 +1077,48 @@ void IBaseHpfTableModel::finishRebuild(std::vector<CHpfRowEntry*>&& visible,
     m_visibleDatas.assign(std::move(visible));
 }
 
-void IBaseHpfTableModel::filterColumn(int columnID, QPair<EFilterType, QSet<QString>>& filter)
+// The column's entry may sit in the other map if its delegate changed since
+// it was set: drop it from both, then file it by the delegate it has now.
+void IBaseHpfTableModel::storeValueFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter)
+{
+    m_columnFilters.remove(columnID);
+    m_delegateFilters.remove(columnID);
+    if (!filter.second.isEmpty())
+        (columnDelegate(columnID) ? m_delegateFilters : m_columnFilters).insert(columnID, filter);
+}
+
+void IBaseHpfTableModel::storeRangeFilter(int columnID, const RangeFilterPtr& range)
+{
+    m_rangeFilters.remove(columnID);
+    m_delegateRangeFilters.remove(columnID);
+    if (!range || (!range->m_bSelectedAll && range->m_qsCondition1.isEmpty() && range->m_qsCondition2.isEmpty()))
+        return;
+    (columnDelegate(columnID) ? m_delegateRangeFilters : m_rangeFilters)
+        .insert(columnID, RangeFilterPtr(new CRangeFilterData(*range)));
+}
+
+void IBaseHpfTableModel::applyValueFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter,
+                                          bool allRows)
 {
     CUpdatedScope updated(m_bUpdated);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
-    auto& map = columnDelegate(columnID) ? m_delegateFilters : m_columnFilters;
-    if (filter.second.isEmpty())
-        map.remove(columnID);
-    else
-        map.insert(columnID, filter);
-    rebuildVisible(m_allDatas.toVector());
-    m_bVisibleOrdered = m_bAllOrdered;
+    storeValueFilter(columnID, filter);
+    if (allRows) {
+        rebuildVisible(m_allDatas.toVector());
+        m_bVisibleOrdered = m_bAllOrdered;
+    } else {
+        rebuildVisible(m_visibleDatas.toVector());
+    }
+}
+
+void IBaseHpfTableModel::filterColumn(int columnID, QPair<EFilterType, QSet<QString>>& filter)
+{
+    applyValueFilter(columnID, filter, true);
 }
 
 void IBaseHpfTableModel::filterColumnCombin(int columnID, QPair<EFilterType, QSet<QString>>& filter)
 {
-    CUpdatedScope updated(m_bUpdated);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
-    auto& map = columnDelegate(columnID) ? m_delegateFilters : m_columnFilters;
-    if (filter.second.isEmpty())
-        map.remove(columnID);
-    else
-        map.insert(columnID, filter);
-    rebuildVisible(m_visibleDatas.toVector());
+    applyValueFilter(columnID, filter, false);
 }
 
 void IBaseHpfTableModel::filterColumnRange(int columnID, RangeFilterPtr& range,
@@ -1107,17 +1126,8 @@ void IBaseHpfTableModel::filterColumnRange(int columnID, RangeFilterPtr& range,
 {
     CUpdatedScope updated(m_bUpdated);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
-    const bool viaDelegate = columnDelegate(columnID) != nullptr;
-    auto& rangeMap = viaDelegate ? m_delegateRangeFilters : m_rangeFilters;
-    if (!range || (!range->m_bSelectedAll && range->m_qsCondition1.isEmpty() && range->m_qsCondition2.isEmpty()))
-        rangeMap.remove(columnID);
-    else
-        rangeMap.insert(columnID, RangeFilterPtr(new CRangeFilterData(*range)));
-    auto& valueMap = viaDelegate ? m_delegateFilters : m_columnFilters;
-    if (filter.second.isEmpty())
-        valueMap.remove(columnID);
-    else
-        valueMap.insert(columnID, filter);
+    storeRangeFilter(columnID, range);
+    storeValueFilter(columnID, filter);
     rebuildVisible(m_allDatas.toVector());
     m_bVisibleOrdered = m_bAllOrdered;
 }
@@ -1665,7 +1675,9 @@ void IBaseHpfTableModel::getDatas(int first, int count, QList<DataPtr>& out) con
     ReadLock lock(m_dataMutex, m_nReadersWaiting);
     out.clear();
     const int begin = std::max(0, first);
-    const int end = std::min(m_visibleDatas.size(), first + std::max(0, count));
+    // 64 bits: a count of INT_MAX ("to the end") must not wrap.
+    const int end = static_cast<int>(
+        std::min<qint64>(m_visibleDatas.size(), static_cast<qint64>(first) + std::max(0, count)));
     for (int i = begin; i < end; ++i)
         out.append(m_visibleDatas.at(i)->data);
 }

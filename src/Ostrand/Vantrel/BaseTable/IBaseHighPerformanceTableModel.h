@@ -232,6 +232,11 @@ private:
     // Admission of an entry that passed (or skipped) the filter test.
     bool admit(CHpfRowEntry* entry, bool forceAppend, bool addStat);
     void insertIntoAll(CHpfRowEntry* entry, const CHpfTableModelCompareTraits::CBound& cmp);
+    // Filter maps, changed under the row lock; an empty filter removes the column's.
+    void storeValueFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter);
+    void storeRangeFilter(int columnID, const RangeFilterPtr& range);
+    // Sets a value filter and tests every row (allRows) or the visible ones again.
+    void applyValueFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter, bool allRows);
     void rebuildVisible(const std::vector<CHpfRowEntry*>& candidates);
     void finishRebuild(std::vector<CHpfRowEntry*>&& visible, const std::vector<CHpfRowEntry*>& candidates);
     void sortLists();

@@ -33,6 +33,9 @@ public:
     virtual int getInt(int column) = 0;
     virtual double getDouble(int column) = 0;
     virtual long long getLongLong(int column) = 0;
+    // Text colour of a cell. The colour must outlive the record (e.g. a theme
+    // colour from lumaret()->getColor(key)): painting reads it after the
+    // model has released the row.
     virtual const QColor* getColor(int column) = 0;
     virtual QString getKey() = 0;
     virtual QString getFilterQString(int column);
@@ -40,6 +43,9 @@ public:
     virtual QStringList getIndexFromName() const;
     virtual QString getItemIconKey(int column) const;
     virtual QString getItemIconTip(int column) const;
+    // Background of a cell, null for none. The colour must outlive the record
+    // (e.g. a theme colour from lumaret()->getColor(key)): painting reads it
+    // after the model has released the row.
     virtual const QColor* getBackgroundColor(int column) const;
     // Added to a double column's sum when this record replaces an older one.
     virtual double getChangedValue(int column);
@@ -51,7 +57,8 @@ public:
     // True for rows of the tree table.
     virtual bool isTreeRow() const;
 
-    int m_nSeq;          // order of arrival, written by the model
+    // Order of arrival, written by the model: feed a record to one model only.
+    int m_nSeq;
     bool m_bOrderFlag;   // set by tree rows whose siblings keep key order
 };
 

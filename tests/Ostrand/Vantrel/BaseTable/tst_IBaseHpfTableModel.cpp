@@ -507,6 +507,64 @@ private slots:
         QCOMPARE(model.size(), 1);
     }
 
+    // A filter set before the column's delegate changed is still the one that
+    // a later filter on the column replaces or removes.
+    void filterRemovableAfterDelegateSet_data()
+    {
+        QTest::addColumn<int>("setter");
+        QTest::addColumn<bool>("delegateFirst");
+        const char* setters[] = {"filterColumn", "filterColumnCombin", "value through range call", "range"};
+        for (int setter = 0; setter < 4; ++setter) {
+            QTest::addRow("%s, delegate set after", setters[setter]) << setter << false;
+            QTest::addRow("%s, delegate cleared after", setters[setter]) << setter << true;
+        }
+    }
+    void filterRemovableAfterDelegateSet()
+    {
+        QFETCH(int, setter);
+        QFETCH(bool, delegateFirst);
+        CModel model;
+        CDelegate delegate(COL_TEXT);
+        // The delegate shows the cell's own text: the filter's outcome does
+        // not depend on which of the two it reads.
+        delegate.m_texts.setValue("a", "apple");
+        delegate.m_texts.setValue("b", "berry");
+        model.addData(row("a", 1, 0, "apple"));
+        model.addData(row("b", 2, 0, "berry"));
+        if (delegateFirst)
+            model.setColumnDelegate(COL_TEXT, &delegate);
+
+        // Keeps the rows whose text is word; an empty word removes the filter.
+        auto apply = [&model, setter](const QString& word) {
+            const bool byValue = setter != 3 && !word.isEmpty();
+            Filter value = makeFilter(UW::FT_CONTAIN, byValue ? QStringList{word} : QStringList());
+            RangePtr range;
+            if (setter == 3 && !word.isEmpty()) {
+                range.reset(new CRangeFilterData);
+                range->m_filterType = UW::RFT_TEXT;
+                range->m_dir1 = UW::DT_EQUAL;
+                range->m_qsCondition1 = word;
+            }
+            switch (setter) {
+            case 0: model.filterColumn(COL_TEXT, value); break;
+            case 1: model.filterColumnCombin(COL_TEXT, value); break;
+            default: model.filterColumnRange(COL_TEXT, range, value); break;
+            }
+            // Test every row again (the combined call tests only visible ones).
+            Filter none(UW::FT_EQUAL, {});
+            model.filterColumn(COL_INT, none);
+        };
+
+        apply("apple");
+        QCOMPARE(model.visibleKeys(), QStringList{"a"});
+        model.setColumnDelegate(COL_TEXT, delegateFirst ? nullptr : &delegate);
+        apply("berry"); // replaces the first filter
+        QCOMPARE(model.visibleKeys(), QStringList{"b"});
+        apply(QString());
+        QCOMPARE(model.visibleKeys(), (QStringList{"a", "b"}));
+        QVERIFY(model.checkInvariants());
+    }
+
     void filterRebuildKeepsAllListOrder()
     {
         CModel model(false);
@@ -838,6 +896,46 @@ private slots:
         QCOMPARE(*model.getColor(0, COL_INT), QColor(1, 2, 3));
         QCOMPARE(model.getDisplayQString(0, COL_INT), QStringLiteral("10"));
         QCOMPARE(model.getDataKeyByIndex(0), QStringLiteral("a"));
+    }
+
+    // A count reaching past the end (INT_MAX for "to the end") stops at the
+    // last row; rows before 0 do not exist.
+    void getDatasWithHugeCount_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("from 0, INT_MAX") << 5 << 0 << INT_MAX << QStringList{"a", "b", "c", "d", "e"};
+        QTest::newRow("from 1, INT_MAX") << 5 << 1 << INT_MAX << QStringList{"b", "c", "d", "e"};
+        QTest::newRow("from 4, INT_MAX") << 5 << 4 << INT_MAX << QStringList{"e"};
+        QTest::newRow("from 5, INT_MAX") << 5 << 5 << INT_MAX << QStringList{};
+        QTest::newRow("from INT_MAX, INT_MAX") << 5 << INT_MAX << INT_MAX << QStringList{};
+        QTest::newRow("from 2, INT_MAX - 1") << 5 << 2 << INT_MAX - 1 << QStringList{"c", "d", "e"};
+        QTest::newRow("from -2, 4") << 5 << -2 << 4 << QStringList{"a", "b"};
+        QTest::newRow("from -1, INT_MAX") << 5 << -1 << INT_MAX << QStringList{"a", "b", "c", "d", "e"};
+        QTest::newRow("from INT_MIN, INT_MAX") << 5 << INT_MIN << INT_MAX << QStringList{};
+        QTest::newRow("from 1, negative") << 5 << 1 << -3 << QStringList{};
+        QTest::newRow("from 1, 2") << 5 << 1 << 2 << QStringList{"b", "c"};
+        QTest::newRow("empty, INT_MAX") << 0 << 0 << INT_MAX << QStringList{};
+        QTest::newRow("empty, from 3, INT_MAX") << 0 << 3 << INT_MAX << QStringList{};
+        QTest::newRow("empty, from -1, INT_MAX") << 0 << -1 << INT_MAX << QStringList{};
+    }
+    void getDatasWithHugeCount()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QFETCH(QStringList, keys);
+        CModel model;
+        if (rows)
+            fillFive(model);
+        QList<DataPtr> out{row("stale")};
+        model.getDatas(first, count, out);
+        QStringList got;
+        for (const DataPtr& r : out)
+            got << r->getKey();
+        QCOMPARE(got, keys);
     }
 
     void readersOfKeysAndIndexes()
