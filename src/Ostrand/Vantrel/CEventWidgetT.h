@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QPointer>
 #include <QWidget>
 
 #include <boost/function.hpp>
@@ -64,7 +65,7 @@ protected:
     void changeEvent(QEvent* event) override;
     CEventDeliverer* nextDeliverer() override;
 
-    QWidget* m_pInnerWidget;
+    QPointer<QWidget> m_pInnerWidget;  // the owner may delete it
     int m_innerMargins[4];  // left, top, right, bottom; -1 for a fixed child
     bool m_bInnerStretch;
     bool m_bInShow;

@@ -923,10 +923,10 @@ void CLineEdit::mouseMoveEvent(QMouseEvent* event)
 void CLineEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     m_bContextMenuShown = true;
-    QMenu* menu = createStandardContextMenu();
+    QPointer<QMenu> menu = createStandardContextMenu();
     menu->setStyleSheet(CStyleSheetCenter::getStyle(SS_MENU, nullptr));
     menu->exec(event->globalPos());
-    delete menu;
+    delete menu.data();
 }
 
 void CLineEdit::keyPressEvent(QKeyEvent* event)

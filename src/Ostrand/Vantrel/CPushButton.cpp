@@ -607,7 +607,7 @@ void CPushButton::drawIconAndTextHorizontal(QPainter* painter)
         const int y = textY + textExtent.height() + m_nUnderlineWidth / 2 + m_nUnderlineSpace;
         QPen pen(*lumaret()->getColor(getColorKey()));
         pen.setWidth(m_nUnderlineWidth);
-        pen.setDashPattern({qreal(3 / m_nUnderlineWidth), 3.0});
+        pen.setDashPattern({3.0 / m_nUnderlineWidth, 3.0});
         painter->save();
         painter->setPen(pen);
         painter->drawLine(lineStart, y, lineEnd, y);

@@ -364,6 +364,13 @@ void CVScrollWidgetList::removeWidgetAt(int index)
     cancelHide();
     if (QWidget* widget = m_widgets.takeAt(index))
         widget->hide();
+    // Hidden widgets keep their place: the indexes after the removed one move down.
+    QSet<int> hidden;
+    for (int hiddenIndex : qAsConst(m_hiddenIndexes)) {
+        if (hiddenIndex != index)
+            hidden.insert(hiddenIndex > index ? hiddenIndex - 1 : hiddenIndex);
+    }
+    m_hiddenIndexes = hidden;
 }
 
 void CVScrollWidgetList::removeWidgetAt(QWidget* widget)

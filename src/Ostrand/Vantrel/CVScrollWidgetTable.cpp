@@ -59,6 +59,10 @@ void CVScrollWidgetTable::removeLastWidget()
 
 void CVScrollWidgetTable::clearWidgets()
 {
+    for (QWidget* widget : qAsConst(m_widgets)) {
+        if (widget)
+            widget->hide();
+    }
     m_widgets.clear();
     if (m_pScrollBar) {
         m_pScrollBar->setValue(0);

@@ -61,9 +61,8 @@ int CWidgetList::indexOf(const QWidget* widget) const
 
 int CWidgetList::insertItem(int index, QWidget* widget, bool fixed, int stretch, EWidgetAnchor anchor, bool forceShow)
 {
-    if (!widget)
+    if (!widget || index < 0 || index > m_items.size())
         return index;
-    Q_ASSERT(index >= 0 && index <= m_items.size());
     widget->setParent(this);
     auto* item = new CWidgetListItem;
     item->m_pWidget = widget;
@@ -425,6 +424,22 @@ void CWidgetList::paintEvent(QPaintEvent*)
         draw(&painter, rect());
     } else {
         paintBackgroud(*lumaret()->getColor(m_backgroundColorKey));
+    }
+}
+
+// A widget deleted by its owner must not stay in the layout: only its
+// pointer is compared, the object is already half gone.
+void CWidgetList::childEvent(QChildEvent* event)
+{
+    CVantrel::childEvent(event);
+    if (event->type() != QEvent::ChildRemoved)
+        return;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items[i]->m_pWidget == event->child()) {
+            takeItem(i);
+            resetLayout(size());
+            return;
+        }
     }
 }
 

@@ -80,6 +80,17 @@ private slots:
         QCOMPARE(child->geometry(), expected);
     }
 
+    void deletedInnerChildIsForgotten()
+    {
+        CSender widget;
+        auto* child = new QWidget;
+        widget.setInnerStretchWidget(child, 1, 1, 1, 1);
+        widget.resize(50, 50);
+        delete child;
+        widget.resize(60, 60); // must not touch the deleted child
+        QVERIFY(widget.findChildren<QWidget*>().isEmpty());
+    }
+
     void laterInnerChildReplacesTheFirst()
     {
         CSender widget;

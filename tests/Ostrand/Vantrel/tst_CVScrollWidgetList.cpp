@@ -162,6 +162,20 @@ private slots:
         QCOMPARE(f.list->contentHeight(), 210);
     }
 
+    void removalKeepsHiddenWidgetsHidden()
+    {
+        Fixture f({100, 100, 100, 100}, 600, 10);
+        QWidget* hidden = f.at(3);
+        f.list->hideWidget(3);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.list->hideParam().m_bHiding, 3000);
+        QVERIFY(hidden->isHidden());
+        f.list->removeWidgetAt(0);
+        f.list->updateUi();
+        QCOMPARE(f.at(2), hidden);
+        QVERIFY(hidden->isHidden());
+        QVERIFY(!f.at(0)->isHidden() && !f.at(1)->isHidden());
+    }
+
     void lastVisibleSlidesUpItself()
     {
         Fixture f({100, 100}, 600, 10);

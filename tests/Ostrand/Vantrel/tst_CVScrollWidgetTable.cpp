@@ -184,7 +184,9 @@ private slots:
         QCOMPARE(f.table->getWidgetCount(), 6);
         QVERIFY(!f.table->getWidgetAt(6));
         f.table->scrollBar()->setValue(30);
+        QWidget* third = f.table->getWidgetAt(2);
         f.table->clearWidgets();
+        QVERIFY(third->isHidden()); // cleared cells leave the screen
         QCOMPARE(f.table->getWidgetCount(), 0);
         QVERIFY(!f.table->getLastWidget());
         QCOMPARE(f.table->scrollBar()->value(), 0);

@@ -132,6 +132,33 @@ private slots:
         QCOMPARE(list.removeWidget(b), -1);
     }
 
+    void deletedChildLeavesTheList()
+    {
+        CWidgetList list(Qt::Horizontal, nullptr);
+        list.resize(300, 30);
+        list.show();
+        QWidget* a = sized(40, 10);
+        QWidget* b = sized(40, 10);
+        list.addFixedWidget(a, UW::WAN_FILL, true);
+        list.addFixedWidget(b, UW::WAN_FILL, true);
+        delete a;
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.widgetAt(0), b);
+        list.resize(310, 30); // lays out without the deleted widget
+        QCOMPARE(b->x(), 6);
+    }
+
+    void insertAtBadIndexIsIgnored()
+    {
+        CWidgetList list(Qt::Horizontal, nullptr);
+        list.addFixedSpace(10);
+        QWidget* w = sized(40, 10);
+        QCOMPARE(list.insertFixedWidget(5, w, UW::WAN_FILL, true), 5);
+        QCOMPARE(list.insertStretchWidget(-1, w, 1, UW::WAN_FILL, true), -1);
+        QCOMPARE(list.count(), 1);
+        delete w;
+    }
+
     void spacesAndRemoval()
     {
         CWidgetList list(Qt::Vertical, nullptr);
