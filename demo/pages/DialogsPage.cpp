@@ -22,16 +22,13 @@
 #include "CStyleSheetCenter.h"
 #include "CVantrel.h"
 #include "EventTypes.h"
+#include "DemoTheme.h"
 #include "GalleryPages.h"
 
 namespace {
 
 using UW::lumaret;
 
-QColor color(const char* key)
-{
-    return *lumaret()->getColor(QString::fromLatin1(key));
-}
 
 QLineEdit* themedEdit(const QString& text, QWidget* parent)
 {
@@ -186,16 +183,16 @@ UW::CFramelessFloatWidget* makeQuoteCard(QWidget* parent)
         {
             QPainter p(this);
             p.setRenderHint(QPainter::Antialiasing);
-            p.setBrush(color("clr_panel_bg"));
-            p.setPen(color("clr_table_highlight_border"));
+            p.setBrush(themeColor("clr_panel_bg"));
+            p.setPen(themeColor("clr_table_highlight_border"));
             p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-            p.setPen(color("clr_text_standard"));
+            p.setPen(themeColor("clr_text_standard"));
             p.setFont(*lumaret()->getFont(QStringLiteral("fnt_default_bold")));
             p.drawText(QRect(14, 10, width() - 28, 20), Qt::AlignLeft, QStringLiteral("贵州茅台 600519"));
-            p.setPen(color("clr_text_up"));
+            p.setPen(themeColor("clr_text_up"));
             p.setFont(*lumaret()->getFont(QStringLiteral("fnt_default_large_bold")));
             p.drawText(QRect(14, 34, width() - 28, 30), Qt::AlignLeft, QStringLiteral("1688.00  +2.35%"));
-            p.setPen(color("clr_text_hint"));
+            p.setPen(themeColor("clr_text_hint"));
             p.setFont(*lumaret()->getFont(QStringLiteral("fnt_default_small")));
             p.drawText(QRect(14, 68, width() - 28, 18), Qt::AlignLeft, QStringLiteral("置顶浮层 · 失去激活即隐藏"));
         }
@@ -218,8 +215,8 @@ UW::CVantrel* makeTicket(QWidget* parent)
         void paintEvent(QPaintEvent*) override
         {
             QPainter p(this);
-            p.fillRect(rect(), color("clr_panel_bg"));
-            p.setPen(color(isMaskingShow() ? "clr_table_highlight_border" : "clr_border_default"));
+            p.fillRect(rect(), themeColor("clr_panel_bg"));
+            p.setPen(themeColor(isMaskingShow() ? "clr_table_highlight_border" : "clr_border_default"));
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         }
     };
@@ -273,16 +270,16 @@ QWidget* createDialogsPage(QWidget* parent)
     page->setStyleSheet(QStringLiteral("#dialogsPage { background: %1; }"
                                        "QPlainTextEdit { background: %2; color: %3; border: 1px solid %4;"
                                        " font-family: 'DejaVu Sans Mono'; font-size: 12px; }")
-                            .arg(color("clr_global_panel_bg").name(), color("clr_lineedit_bg").name(),
-                                 color("clr_text_light_default").name(), color("clr_border_default").name()));
+                            .arg(themeColor("clr_global_panel_bg").name(), themeColor("clr_lineedit_bg").name(),
+                                 themeColor("clr_text_light_default").name(), themeColor("clr_border_default").name()));
 
     auto* heading = new QLabel(QStringLiteral("对话框 Dialogs"), page);
     heading->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: %1;")
-                               .arg(color("clr_text_highlight_default").name()));
+                               .arg(themeColor("clr_text_highlight_default").name()));
     auto* intro = new QLabel(QStringLiteral("无边框对话框、浮动面板、消息提示与帮助模式；按钮的点击沿事件链到达页面。"
                                             "  Frameless dialogs, floating panels, tips and help mode."),
                              page);
-    intro->setStyleSheet(QStringLiteral("color: %1;").arg(color("clr_text_hint").name()));
+    intro->setStyleSheet(QStringLiteral("color: %1;").arg(themeColor("clr_text_hint").name()));
 
     auto* log = new QPlainTextEdit(page);
     log->setReadOnly(true);

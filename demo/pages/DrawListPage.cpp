@@ -15,6 +15,7 @@
 #include "CStyleSheetCenter.h"
 #include "CVScrollDrawList.h"
 #include "EventTypes.h"
+#include "DemoTheme.h"
 #include "GalleryPages.h"
 
 namespace {
@@ -23,15 +24,7 @@ using UW::lumaret;
 
 const int kQuoteCount = 100000;
 
-QColor color(const char* key)
-{
-    return *lumaret()->getColor(QString::fromLatin1(key));
-}
 
-QFont themeFont(const char* key)
-{
-    return *lumaret()->getFont(QString::fromLatin1(key));
-}
 
 // One made-up quote per line, derived from the index alone: the list keeps
 // no per-line state, so 100,000 lines cost nothing until painted.
@@ -99,10 +92,10 @@ QVector<QRect> columnRects(const QRect& line)
 QColor changeColor(double change)
 {
     if (change > 0)
-        return color("clr_text_up");
+        return themeColor("clr_text_up");
     if (change < 0)
-        return color("clr_text_down");
-    return color("clr_text_flat");
+        return themeColor("clr_text_down");
+    return themeColor("clr_text_flat");
 }
 
 // The owner-drawn quote board: each visible line is painted from its index.
@@ -128,17 +121,17 @@ protected:
 
     void paintBackground(QPainter* painter) override
     {
-        painter->fillRect(rect(), color("clr_table_background"));
+        painter->fillRect(rect(), themeColor("clr_table_background"));
     }
 
     void paintLine(QPainter* painter, int index, const QRect* rect) override
     {
         const Quote q = quoteAt(index);
         if (index == m_nSelIndex) {
-            painter->fillRect(*rect, color("clr_table_background_selected"));
-            painter->fillRect(QRect(rect->left(), rect->top(), 3, rect->height()), color("clr_table_row_select_border"));
+            painter->fillRect(*rect, themeColor("clr_table_background_selected"));
+            painter->fillRect(QRect(rect->left(), rect->top(), 3, rect->height()), themeColor("clr_table_row_select_border"));
         } else if (index == m_nHoverIndex) {
-            painter->fillRect(*rect, color("clr_hover_bg"));
+            painter->fillRect(*rect, themeColor("clr_hover_bg"));
         }
         const QVector<QRect> cells = columnRects(*rect);
         const QColor tone = changeColor(q.change);
@@ -155,14 +148,14 @@ protected:
         painter->setFont(themeFont("fnt_table_text_default"));
         for (int i = 0; i < cells.size(); ++i) {
             const bool market = i >= 3 && i <= 5;
-            painter->setPen(market ? tone : i == 0 ? color("clr_text_hint") : color("clr_text_default"));
+            painter->setPen(market ? tone : i == 0 ? themeColor("clr_text_hint") : themeColor("clr_text_default"));
             painter->drawText(cells[i], int(kColumns[i].align | Qt::AlignVCenter), texts[i]);
         }
     }
 
     void paintSplitter(QPainter* painter, const QRect* rect) const override
     {
-        painter->fillRect(*rect, color("clr_table_split_line"));
+        painter->fillRect(*rect, themeColor("clr_table_split_line"));
     }
 };
 
@@ -176,11 +169,11 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), color("clr_table_column_header_normal"));
-        p.setPen(color("clr_table_split_line_header"));
+        p.fillRect(rect(), themeColor("clr_table_column_header_normal"));
+        p.setPen(themeColor("clr_table_split_line_header"));
         p.drawLine(0, height() - 1, width(), height() - 1);
         p.setFont(themeFont("fnt_default_bold"));
-        p.setPen(color("clr_table_header_text"));
+        p.setPen(themeColor("clr_table_header_text"));
         const QVector<QRect> cells = columnRects(rect());
         for (int i = 0; i < cells.size(); ++i)
             p.drawText(cells[i], int(kColumns[i].align | Qt::AlignVCenter), QString::fromUtf8(kColumns[i].title));
@@ -207,7 +200,7 @@ protected:
             QColor base = changeColor(change);
             base.setAlphaF(qMin(1.0, 0.25 + qAbs(change) / 8.0));
             p.fillRect(r, base);
-            p.setPen(color("clr_text_highlight_default"));
+            p.setPen(themeColor("clr_text_highlight_default"));
             p.setFont(themeFont("fnt_default_bold"));
             p.drawText(r.adjusted(0, 24, 0, -40), Qt::AlignCenter, QString::fromUtf8(kSectors[i % 16]));
             p.setFont(themeFont("fnt_default_large_bold"));
@@ -221,7 +214,7 @@ QLabel* sectionTitle(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 13px; padding-top: 4px;")
-                             .arg(color("clr_text_standard").name()));
+                             .arg(themeColor("clr_text_standard").name()));
     return label;
 }
 
@@ -262,20 +255,20 @@ QWidget* createDrawListPage(QWidget* parent)
     auto* page = new CDrawListPage(parent);
     page->setObjectName(QStringLiteral("drawListPage"));
     page->setStyleSheet(QStringLiteral("#drawListPage { background: %1; } QLabel { color: %2; }")
-                            .arg(color("clr_global_panel_bg").name(), color("clr_text_default").name()));
+                            .arg(themeColor("clr_global_panel_bg").name(), themeColor("clr_text_default").name()));
 
     auto* heading = new QLabel(QStringLiteral("滚动列表 Draw list"), page);
     heading->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: %1;")
-                               .arg(color("clr_text_highlight_default").name()));
+                               .arg(themeColor("clr_text_highlight_default").name()));
     auto* intro = new QLabel(QStringLiteral("十万行自绘行情，只绘制可见的行；滚轮、拖动与定位都按整行对齐。"
                                             "  100,000 owner-drawn quote lines: only what is in view is painted."),
                              page);
-    intro->setStyleSheet(QStringLiteral("color: %1;").arg(color("clr_text_hint").name()));
+    intro->setStyleSheet(QStringLiteral("color: %1;").arg(themeColor("clr_text_hint").name()));
 
     // The quote board.
     auto* board = new QWidget(page);
     board->setObjectName(QStringLiteral("quoteBoard"));
-    board->setStyleSheet(QStringLiteral("#quoteBoard { border: 1px solid %1; }").arg(color("clr_border_default").name()));
+    board->setStyleSheet(QStringLiteral("#quoteBoard { border: 1px solid %1; }").arg(themeColor("clr_border_default").name()));
     auto* header = new CQuoteHeader(board);
     auto* list = new CQuoteDrawList(board);
     auto* boardLayout = new QVBoxLayout(board);
@@ -347,7 +340,7 @@ QWidget* createDrawListPage(QWidget* parent)
     standard->setPageStep(20);
     standard->setValue(45);
     auto* readout = new QLabel(QStringLiteral("拖动、点击或滚轮 · drag, page or wheel"), barBox);
-    readout->setStyleSheet(QStringLiteral("color: %1;").arg(color("clr_text_link").name()));
+    readout->setStyleSheet(QStringLiteral("color: %1;").arg(themeColor("clr_text_link").name()));
     page->barReadout = readout;
     auto* bars = new QVBoxLayout;
     bars->setSpacing(6);

@@ -17,6 +17,7 @@
 #include "CVScrollDrawList.h"
 #include "EFilterType.h"
 #include "EventTypes.h"
+#include "DemoTheme.h"
 #include "GalleryPages.h"
 #include "Pinyin.h"
 #include "ScreenUtils.h"
@@ -27,15 +28,7 @@ using UW::lumaret;
 
 const int kStockCount = 5000;
 
-QColor color(const char* key)
-{
-    return *lumaret()->getColor(QString::fromLatin1(key));
-}
 
-QFont themeFont(const char* key)
-{
-    return *lumaret()->getFont(QString::fromLatin1(key));
-}
 
 quint32 mix(quint32 x)
 {
@@ -215,7 +208,7 @@ public:
     int rowCount() const { return m_rows.size(); }
 
 protected:
-    void paintBackground(QPainter* painter) override { painter->fillRect(rect(), color("clr_table_background")); }
+    void paintBackground(QPainter* painter) override { painter->fillRect(rect(), themeColor("clr_table_background")); }
 
     void paintLine(QPainter* painter, int index, const QRect* rect) override
     {
@@ -223,20 +216,20 @@ protected:
             return;
         const Stock& s = m_pStocks->at(m_rows[index]);
         if (index == m_nHoverIndex)
-            painter->fillRect(*rect, color("clr_hover_bg"));
-        const QColor tone = s.change > 0 ? color("clr_text_up") : s.change < 0 ? color("clr_text_down")
-                                                                             : color("clr_text_flat");
+            painter->fillRect(*rect, themeColor("clr_hover_bg"));
+        const QColor tone = s.change > 0 ? themeColor("clr_text_up") : s.change < 0 ? themeColor("clr_text_down")
+                                                                             : themeColor("clr_text_flat");
         painter->setFont(themeFont("fnt_table_text_default"));
         const QVector<QRect> cells = columnRects(*rect);
         for (int c = 0; c < COL_COUNT; ++c) {
-            painter->setPen(c == COL_CODE ? color("clr_text_standard") : c >= COL_LAST ? tone : color("clr_text_default"));
+            painter->setPen(c == COL_CODE ? themeColor("clr_text_standard") : c >= COL_LAST ? tone : themeColor("clr_text_default"));
             painter->drawText(cells[c], int(kColumns[c].align | Qt::AlignVCenter), cellText(s, c));
         }
     }
 
     void paintSplitter(QPainter* painter, const QRect* rect) const override
     {
-        painter->fillRect(*rect, color("clr_table_split_line"));
+        painter->fillRect(*rect, themeColor("clr_table_split_line"));
     }
 
 private:
@@ -257,14 +250,14 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), color("clr_table_column_header_normal"));
-        p.setPen(color("clr_table_split_line_header"));
+        p.fillRect(rect(), themeColor("clr_table_column_header_normal"));
+        p.setPen(themeColor("clr_table_split_line_header"));
         p.drawLine(0, height() - 1, width(), height() - 1);
         p.setFont(themeFont("fnt_default_bold"));
         const QVector<QRect> cells = columnRects(rect());
         for (int c = 0; c < COL_COUNT; ++c) {
             const bool on = m_pFilters->filtered(c);
-            p.setPen(on ? color("clr_text_link") : color("clr_table_header_text"));
+            p.setPen(on ? themeColor("clr_text_link") : themeColor("clr_table_header_text"));
             QString title = QString::fromUtf8(kColumns[c].title);
             if (on)
                 title = kColumns[c].align == Qt::AlignRight ? QStringLiteral("▾ ") + title : title + QStringLiteral(" ▾");
@@ -280,7 +273,7 @@ QLabel* sectionTitle(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 13px; padding-top: 4px;")
-                             .arg(color("clr_text_standard").name()));
+                             .arg(themeColor("clr_text_standard").name()));
     return label;
 }
 
@@ -392,15 +385,15 @@ private:
     {
         setObjectName(QStringLiteral("filtersPage"));
         setStyleSheet(QStringLiteral("#filtersPage { background: %1; } QLabel { color: %2; }")
-                          .arg(color("clr_global_panel_bg").name(), color("clr_text_default").name()));
+                          .arg(themeColor("clr_global_panel_bg").name(), themeColor("clr_text_default").name()));
 
         auto* heading = new QLabel(QStringLiteral("筛选 Filters"), this);
         heading->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: %1;")
-                                   .arg(color("clr_text_highlight_default").name()));
+                                   .arg(themeColor("clr_text_highlight_default").name()));
         auto* intro = new QLabel(QStringLiteral("值筛选与范围筛选弹窗，作用于 5,000 只证券的列。"
                                                 "  Value and range filter pop-ups over columns of 5,000 listings."),
                                  this);
-        intro->setStyleSheet(QStringLiteral("color: %1;").arg(color("clr_text_hint").name()));
+        intro->setStyleSheet(QStringLiteral("color: %1;").arg(themeColor("clr_text_hint").name()));
 
         auto makeButton = [this](int id, const QString& text) {
             auto* b = new UW::CSmallNormalButton(id, false, UW::NBT_NORMAL, this);
@@ -426,7 +419,7 @@ private:
         auto* board = new QWidget(this);
         board->setObjectName(QStringLiteral("filterBoard"));
         board->setStyleSheet(
-            QStringLiteral("#filterBoard { border: 1px solid %1; }").arg(color("clr_border_default").name()));
+            QStringLiteral("#filterBoard { border: 1px solid %1; }").arg(themeColor("clr_border_default").name()));
         m_pTitles = new CQuoteTitles(&m_filters, board);
         m_pList = new CFilteredQuoteList(&m_stocks, board);
         auto* boardLayout = new QVBoxLayout(board);
@@ -446,7 +439,7 @@ private:
         auto* card = new QWidget(this);
         card->setObjectName(QStringLiteral("resultCard"));
         card->setStyleSheet(QStringLiteral("#resultCard { background: %1; border: 1px solid %2; }")
-                                .arg(color("clr_table_background").name(), color("clr_border_default").name()));
+                                .arg(themeColor("clr_table_background").name(), themeColor("clr_border_default").name()));
         m_pResult = new QLabel(card);
         m_pResult->setWordWrap(true);
         m_pResult->setTextFormat(Qt::RichText);
@@ -454,7 +447,7 @@ private:
         m_pHistory = new QLabel(card);
         m_pHistory->setWordWrap(true);
         m_pHistory->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        m_pHistory->setStyleSheet(QStringLiteral("color: %1;").arg(color("clr_text_hint").name()));
+        m_pHistory->setStyleSheet(QStringLiteral("color: %1;").arg(themeColor("clr_text_hint").name()));
         auto* cardLayout = new QVBoxLayout(card);
         cardLayout->setContentsMargins(14, 12, 14, 12);
         cardLayout->setSpacing(10);
@@ -472,7 +465,7 @@ private:
                                 this);
         tips->setWordWrap(true);
         tips->setTextFormat(Qt::RichText);
-        tips->setStyleSheet(QStringLiteral("color: %1; line-height: 150%;").arg(color("clr_text_hint").name()));
+        tips->setStyleSheet(QStringLiteral("color: %1; line-height: 150%;").arg(themeColor("clr_text_hint").name()));
 
         auto* side = new QVBoxLayout;
         side->setSpacing(8);

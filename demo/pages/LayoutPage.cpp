@@ -21,12 +21,12 @@
 #include "CSplitContainer.h"
 #include "CSpliter.h"
 #include "EventTypes.h"
+#include "DemoTheme.h"
 #include "GalleryPages.h"
 #include "TabCustomBtnInfo.h"
 
 namespace {
 
-QColor themeColor(const char* key) { return *UW::lumaret()->getColor(QString::fromLatin1(key)); }
 
 // Style sheets cut the font inheritance: they name the theme font themselves.
 QString fontSheet()

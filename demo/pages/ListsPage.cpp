@@ -23,6 +23,7 @@
 #include "CVScrollWidgetList.h"
 #include "CVScrollWidgetTable.h"
 #include "EventTypes.h"
+#include "DemoTheme.h"
 #include "GalleryPages.h"
 #include "IVScrollWidgetSplitter.h"
 
@@ -30,10 +31,6 @@ namespace {
 
 using UW::lumaret;
 
-QColor themeColor(const char* key)
-{
-    return *lumaret()->getColor(QString::fromLatin1(key));
-}
 
 QFont themeFont(const char* key, int pixelSize = 0, bool bold = false)
 {

@@ -10,6 +10,7 @@
 #include "CSmallNormalButton.h"
 #include "CStandScrollBar.h"
 #include "EventTypes.h"
+#include "DemoTheme.h"
 #include "GalleryPages.h"
 
 namespace {
@@ -19,10 +20,6 @@ using UW::lumaret;
 const int kAllLines = 100000;
 const int kWrap = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
-QColor color(const char* key)
-{
-    return *lumaret()->getColor(QString::fromLatin1(key));
-}
 
 const QString kNotice = QStringLiteral(
     "【交易所公告】自下周一起，科创板股票盘后固定价格交易时段调整为 15:05 至 15:30；"
@@ -56,8 +53,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), color("clr_panel_bg"));
-        p.setPen(color("clr_border_default"));
+        p.fillRect(rect(), themeColor("clr_panel_bg"));
+        p.setPen(themeColor("clr_border_default"));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
@@ -93,7 +90,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setPen(QPen(color("clr_table_highlight_border"), 1, Qt::DashLine));
+        p.setPen(QPen(themeColor("clr_table_highlight_border"), 1, Qt::DashLine));
         p.drawLine(m_pText->geometry().right() + 4, 0, m_pText->geometry().right() + 4, m_pText->height());
     }
 
@@ -142,15 +139,15 @@ QWidget* createTextPage(QWidget* parent)
 {
     auto* page = new CTextPage(parent);
     page->setObjectName(QStringLiteral("textPage"));
-    page->setStyleSheet(QStringLiteral("#textPage { background: %1; }").arg(color("clr_global_panel_bg").name()));
+    page->setStyleSheet(QStringLiteral("#textPage { background: %1; }").arg(themeColor("clr_global_panel_bg").name()));
 
     auto* heading = new QLabel(QStringLiteral("文本 Text"), page);
     heading->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: %1;")
-                               .arg(color("clr_text_highlight_default").name()));
+                               .arg(themeColor("clr_text_highlight_default").name()));
     auto* intro = new QLabel(QStringLiteral("主题文字：逐字折行、末行省略、阴影与底色、可点击链接。"
                                             "  Themed text: character wrap, elided last line, shadow, links."),
                              page);
-    intro->setStyleSheet(QStringLiteral("color: %1;").arg(color("clr_text_hint").name()));
+    intro->setStyleSheet(QStringLiteral("color: %1;").arg(themeColor("clr_text_hint").name()));
 
     // Wrapping and elision.
     auto* notices = new CCard(QStringLiteral("公告 · 折行与省略"), page);
