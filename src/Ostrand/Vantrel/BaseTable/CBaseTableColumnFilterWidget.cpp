@@ -20,10 +20,10 @@ namespace {
 
 enum EControlId
 {
-    ID_SELECT_ALL = 11,
-    ID_CUSTOM = 12,
+    ID_SELECT_ALL = FilterPopup::VP_SELECT_ALL,
+    ID_CUSTOM = FilterPopup::VP_CUSTOM,
     ID_CLEAR_ALL = 15,
-    ID_CUSTOM_TYPE = 16,
+    ID_CUSTOM_TYPE = FilterPopup::VP_CUSTOM_TYPE,
 };
 
 } // namespace
@@ -75,35 +75,7 @@ void CBaseTableColumnFilterWidget::createUi()
     m_pTopRow->addStretchSpace(1);
     m_pTopRow->addFixedWidget(m_pClearAllButton, WAN_CENTER, true);
 
-    m_pCustomRow = new CWidgetList(Qt::Horizontal, list);
-    m_pCustomRow->setMargin(0, 0, 0, 0);
-    m_pCustomRow->setSpacing(0);
-    m_pCustomRow->setFixedHeight(20);
-    m_pCustomCheckBox = new CCheckBox(ID_CUSTOM, QString(), m_pCustomRow);
-    m_pCustomLineEdit = new CLineEdit(ID_CUSTOM, m_pCustomRow);
-    m_pCustomLineEdit->setTextFontKey(QStringLiteral("fnt_default_normal_fix"));
-    m_pCustomLineEdit->setPlaceholderText(QStringLiteral("自定义"));
-    m_pCustomTypeButton = new CSmallNormalButton(ID_CUSTOM_TYPE, false, NBT_NORMAL, m_pCustomRow);
-    m_pCustomTypeButton->setText(QStringLiteral("包含"));
-    m_pCustomTypeButton->setToolTip(QStringLiteral("筛选时匹配自定义规则"));
-    m_pCustomTypeButton->setFixedSize(30, 20);
-    m_pCustomTypeButton->setFocusPolicy(Qt::NoFocus);
-    m_pCustomRow->addFixedWidget(m_pCustomCheckBox, WAN_CENTER, true);
-    m_pCustomRow->addFixedSpace(5);
-    m_pCustomRow->addFixedWidget(m_pCustomLineEdit, WAN_FILL, true);
-    m_pCustomRow->addStretchSpace(1);
-    m_pCustomRow->addFixedWidget(m_pCustomTypeButton, WAN_CENTER, true);
-
-    m_pSeparator = new CImageWidget(0, QStringLiteral("img_table_filter_widget_seperator"), 7, 113, 0, 1, list);
-    m_pSeparator->setFixedHeight(5);
-
-    m_pDrawList = new CBaseHpfColumnDrawListWidget(list);
-
-    list->addFixedWidget(m_pTopRow, WAN_FILL, true);
-    list->addFixedWidget(m_pCustomRow, WAN_FILL, true);
-    list->addFixedSpace(5);
-    list->addFixedWidget(m_pSeparator, WAN_FILL, true);
-    list->addStretchWidget(m_pDrawList, 1, WAN_FILL, true);
+    FilterPopup::buildValueRows(valuePage(), list, -1);
 
     setFixedSize(140, 110);
 }
@@ -130,36 +102,14 @@ void CBaseTableColumnFilterWidget::showFilter(QPoint pos, int columnID, bool cus
 void CBaseTableColumnFilterWidget::dynamicUi(QList<QString>& values, QList<QString>& checkedValues, QPoint pos,
                                              QList<QString> displayTexts)
 {
-    const QString customText = m_customMap[m_nColumnID];
-    // Writing back the text being typed would throw the cursor to the end.
-    if (m_pCustomLineEdit->QLineEdit::text() != customText)
-        m_pCustomLineEdit->setText(customText);
-
-    FilterPopup::ValueListing listing = FilterPopup::makeListing(values, checkedValues, displayTexts,
-                                                                 m_pCustomCheckBox->isChecked(), customText,
-                                                                 m_nWidestText < 0);
-    if (listing.widestText >= 0)
-        m_nWidestText = listing.widestText;
-    m_pDrawList->setFilterAllList(listing.shownValues, listing.shownDisplays);
-    m_pDrawList->setCheckList(listing.restoredChecks);
-
-    const int typeWidth = m_pCustomTypeButton->width();
-    const int boxWidth = m_pCustomCheckBox->width();
-    const int w = qMax(typeWidth + m_pCustomLineEdit->width() + boxWidth, m_nWidestText + typeWidth + boxWidth + 5);
-    m_pDrawList->setMaxWidth(w);
-
-    const int margin = m_nBorderMargin + 10;
-    const int popupWidth = qMax(120, w + 2 * margin + 12);
-    int popupHeight = m_pCustomRow->height() + m_pTopRow->height() + m_pSeparator->height()
-                      + m_pDrawList->getPerLineHeight() * values.size() + 24 + 2 * margin;
-    popupHeight = qMin(popupHeight, 400);
-    popupHeight = qMax(0, qMin(popupHeight, FilterPopup::heightBelow(pos)));
-    setFixedSize(popupWidth, popupHeight);
+    const FilterPopup::ValuePage page = valuePage();
+    const int w = FilterPopup::fillValuePage(page, m_nColumnID, values, checkedValues, displayTexts, 5);
+    setFixedSize(FilterPopup::valuePopupSize(page, w, values.size(), 120, 24, m_nBorderMargin + 10, pos));
 }
 
 void CBaseTableColumnFilterWidget::createUi(QList<QString>& values, QList<QString>& checkedValues, QPoint pos)
 {
-    setCustomControlsEnabled(false);
+    FilterPopup::setCustomControlsEnabled(valuePage(), false);
     m_pCustomLineEdit->setText(m_customMap.value(m_nColumnID));
     m_pDrawList->setFilterAllList(values, QList<QString>());
     m_pDrawList->setCheckList(checkedValues);
@@ -185,7 +135,7 @@ void CBaseTableColumnFilterWidget::createUi(QList<QString>& values, QList<QStrin
 
     if (checkedValues.size() == 1 && checkedValues.first() == m_customMap.value(m_nColumnID)) {
         m_pCustomCheckBox->setChecked(true);
-        setCustomControlsEnabled(true);
+        FilterPopup::setCustomControlsEnabled(valuePage(), true);
     }
     m_values = values;
     m_checkedValues = checkedValues;
@@ -195,7 +145,7 @@ void CBaseTableColumnFilterWidget::createUi(QList<QString>& values, QList<QStrin
 void CBaseTableColumnFilterWidget::setCustomFilterType(EFilterType type)
 {
     m_eCustomFilterType = type;
-    m_pCustomTypeButton->setText(type == FT_CONTAIN ? QStringLiteral("包含") : QStringLiteral("相等"));
+    FilterPopup::showCustomType(valuePage(), type);
 }
 
 void CBaseTableColumnFilterWidget::initCustomMap(QMap<int, QString>& map)
@@ -208,10 +158,11 @@ EFilterType CBaseTableColumnFilterWidget::getFilterType() const
     return m_pCustomCheckBox->isChecked() ? m_eCustomFilterType : FT_EQUAL;
 }
 
-void CBaseTableColumnFilterWidget::setCustomControlsEnabled(bool enabled)
+FilterPopup::ValuePage CBaseTableColumnFilterWidget::valuePage()
 {
-    m_pCustomLineEdit->setEnabled(enabled);
-    m_pCustomTypeButton->setEnabled(enabled);
+    return FilterPopup::ValuePage{m_pDrawList, m_pCustomLineEdit, m_pCustomCheckBox, m_pCustomTypeButton,
+                                  m_pSelectAllCheckBox, m_pTopRow, m_pCustomRow, m_pSeparator,
+                                  m_customMap, m_nWidestText};
 }
 
 void CBaseTableColumnFilterWidget::refill()
@@ -244,18 +195,7 @@ bool CBaseTableColumnFilterWidget::handleEvent(int type, int id, int value, QStr
         }
         return true;
     case EVT_CHECK_BOX_CLICKED:
-        if (id == ID_SELECT_ALL) {
-            if (m_pSelectAllCheckBox->isChecked())
-                m_pDrawList->checkAll();
-            else
-                m_pDrawList->clearCheckList();
-            m_pCustomCheckBox->setChecked(false);
-            setCustomControlsEnabled(false);
-        } else if (id == ID_CUSTOM) {
-            m_pSelectAllCheckBox->setChecked(false);
-            m_pDrawList->clearCheckList();
-            setCustomControlsEnabled(m_pCustomCheckBox->isChecked());
-        }
+        FilterPopup::onCheckBoxClicked(valuePage(), id);
         return true;
     case EVT_LINE_EDIT_TEXT_EDITED:
         m_customMap[m_nColumnID] = text;
@@ -274,9 +214,7 @@ bool CBaseTableColumnFilterWidget::handleEvent(int type, int id, int value, QStr
         hide();
         return true;
     case EVT_DRAW_LIST_CHECK_CHANGED:
-        m_pSelectAllCheckBox->setChecked(m_pDrawList->getCheckList().size() == m_values.size());
-        m_pCustomCheckBox->setChecked(false);
-        setCustomControlsEnabled(false);
+        FilterPopup::onCheckListChanged(valuePage(), m_values.size());
         return true;
     default:
         return CBaseDialog::handleEvent(type, id, value, text, data);

@@ -21,6 +21,10 @@ class CLineEdit;
 class CSmallNormalButton;
 class CWidgetList;
 
+namespace FilterPopup {
+struct ValuePage;
+}
+
 // The value filter pop-up of a column: its distinct values with check marks,
 // "全选", a custom rule (contains / equals a free text) and "全消", which
 // drops the filters of every column. It applies whenever it hides (and when
@@ -80,7 +84,7 @@ protected:
 
 private:
     void apply();
-    void setCustomControlsEnabled(bool enabled);
+    FilterPopup::ValuePage valuePage();
 
     int m_nWidestText;  // widest value text of the opening; -1 until measured
     void refill();

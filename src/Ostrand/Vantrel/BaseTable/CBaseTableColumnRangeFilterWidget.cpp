@@ -35,11 +35,11 @@ enum EControlId
     ID_CASE2 = 7,
     ID_FILTER = 8,
     ID_CLEAR = 9,
-    ID_SELECT_ALL = 11,
-    ID_CUSTOM = 12,
+    ID_SELECT_ALL = FilterPopup::VP_SELECT_ALL,
+    ID_CUSTOM = FilterPopup::VP_CUSTOM,
     ID_BY_VALUE = 13,
     ID_BY_RANGE = 14,
-    ID_CUSTOM_TYPE = 16,
+    ID_CUSTOM_TYPE = FilterPopup::VP_CUSTOM_TYPE,
 };
 
 const int kRangeWidth = 210;
@@ -218,33 +218,7 @@ void CBaseTableColumnRangeFilterWidget::createUi()
     m_pSelectAllCheckBox = new CCheckBox(ID_SELECT_ALL, QStringLiteral("全选"), m_pTopRow);
     m_pTopRow->addFixedWidget(m_pSelectAllCheckBox, WAN_CENTER, true);
 
-    m_pCustomRow = makeRow(Qt::Horizontal, 0, valueList);
-    m_pCustomRow->setFixedHeight(20);
-    m_pCustomCheckBox = new CCheckBox(ID_CUSTOM, QString(), m_pCustomRow);
-    m_pCustomLineEdit = new CLineEdit(ID_CUSTOM, m_pCustomRow);
-    m_pCustomLineEdit->setTextFontKey(QStringLiteral("fnt_default_normal_fix"));
-    m_pCustomLineEdit->setPlaceholderText(QStringLiteral("自定义"));
-    m_pCustomLineEdit->setFixedWidth(102);
-    m_pCustomTypeButton = new CSmallNormalButton(ID_CUSTOM_TYPE, false, NBT_NORMAL, m_pCustomRow);
-    m_pCustomTypeButton->setText(QStringLiteral("包含"));
-    m_pCustomTypeButton->setToolTip(QStringLiteral("筛选时匹配自定义规则"));
-    m_pCustomTypeButton->setFixedSize(30, 20);
-    m_pCustomTypeButton->setFocusPolicy(Qt::NoFocus);
-    m_pCustomRow->addFixedWidget(m_pCustomCheckBox, WAN_CENTER, true);
-    m_pCustomRow->addFixedSpace(5);
-    m_pCustomRow->addFixedWidget(m_pCustomLineEdit, WAN_FILL, true);
-    m_pCustomRow->addStretchSpace(1);
-    m_pCustomRow->addFixedWidget(m_pCustomTypeButton, WAN_CENTER, true);
-
-    m_pSeparator = new CImageWidget(0, QStringLiteral("img_table_filter_widget_seperator"), 7, 113, 0, 1, valueList);
-    m_pSeparator->setFixedHeight(5);
-    m_pDrawList = new CBaseHpfColumnDrawListWidget(valueList);
-
-    valueList->addFixedWidget(m_pTopRow, WAN_FILL, true);
-    valueList->addFixedWidget(m_pCustomRow, WAN_FILL, true);
-    valueList->addFixedSpace(5);
-    valueList->addFixedWidget(m_pSeparator, WAN_FILL, true);
-    valueList->addStretchWidget(m_pDrawList, 1, WAN_FILL, true);
+    FilterPopup::buildValueRows(valuePage(), valueList, 102);
     m_pMainList->addStretchWidget(m_pValuePanel, 1, WAN_FILL, true);
 
     m_pByValueRadio->setChecked(true);
@@ -297,32 +271,10 @@ void CBaseTableColumnRangeFilterWidget::showFilter(QPoint pos, int columnID, boo
 void CBaseTableColumnRangeFilterWidget::dynamicXTUi(QList<QString>& values, QList<QString>& checkedValues, QPoint pos,
                                                     QList<QString> displayTexts)
 {
-    const QString customText = m_customMap[m_nColumnID];
-    if (m_pCustomLineEdit->QLineEdit::text() != customText)
-        m_pCustomLineEdit->setText(customText);
-
-    FilterPopup::ValueListing listing = FilterPopup::makeListing(values, checkedValues, displayTexts,
-                                                                 m_pCustomCheckBox->isChecked(), customText,
-                                                                 m_nWidestText < 0);
-    if (listing.widestText >= 0)
-        m_nWidestText = listing.widestText;
-    m_pDrawList->setFilterAllList(listing.shownValues, listing.shownDisplays);
-    m_pDrawList->setCheckList(listing.restoredChecks);
-
-    const int typeWidth = m_pCustomTypeButton->width();
-    const int boxWidth = m_pCustomCheckBox->width();
-    const int w =
-        qMax(typeWidth + m_pCustomLineEdit->width() + boxWidth, m_nWidestText + typeWidth + boxWidth + 10);
-    m_pDrawList->setMaxWidth(w);
+    const FilterPopup::ValuePage page = valuePage();
+    const int w = FilterPopup::fillValuePage(page, m_nColumnID, values, checkedValues, displayTexts, 10);
     m_pRadioRow->setFixedSize(w + 15, 20);
-
-    const int margin = m_nBorderMargin + 10;
-    const int popupWidth = qMax(kRangeWidth, w + 2 * margin + 12);
-    int popupHeight = m_pCustomRow->height() + m_pTopRow->height() + m_pSeparator->height()
-                      + m_pDrawList->getPerLineHeight() * values.size() + 60 + 2 * margin;
-    popupHeight = qMin(popupHeight, 400);
-    popupHeight = qMax(0, qMin(popupHeight, FilterPopup::heightBelow(pos)));
-    setFixedSize(popupWidth, popupHeight);
+    setFixedSize(FilterPopup::valuePopupSize(page, w, values.size(), kRangeWidth, 60, m_nBorderMargin + 10, pos));
     m_pMainList->updateList();
 }
 
@@ -390,7 +342,7 @@ void CBaseTableColumnRangeFilterWidget::clearRangeFilter()
 void CBaseTableColumnRangeFilterWidget::setCustomFilterType(EFilterType type)
 {
     m_eCustomFilterType = type;
-    m_pCustomTypeButton->setText(type == FT_CONTAIN ? QStringLiteral("包含") : QStringLiteral("相等"));
+    FilterPopup::showCustomType(valuePage(), type);
 }
 
 EFilterType CBaseTableColumnRangeFilterWidget::getFilterType() const
@@ -398,10 +350,11 @@ EFilterType CBaseTableColumnRangeFilterWidget::getFilterType() const
     return m_pCustomCheckBox->isChecked() ? m_eCustomFilterType : FT_EQUAL;
 }
 
-void CBaseTableColumnRangeFilterWidget::setCustomControlsEnabled(bool enabled)
+FilterPopup::ValuePage CBaseTableColumnRangeFilterWidget::valuePage()
 {
-    m_pCustomLineEdit->setEnabled(enabled);
-    m_pCustomTypeButton->setEnabled(enabled);
+    return FilterPopup::ValuePage{m_pDrawList, m_pCustomLineEdit, m_pCustomCheckBox, m_pCustomTypeButton,
+                                  m_pSelectAllCheckBox, m_pTopRow, m_pCustomRow, m_pSeparator,
+                                  m_customMap, m_nWidestText};
 }
 
 void CBaseTableColumnRangeFilterWidget::refillValuePage()
@@ -452,18 +405,7 @@ bool CBaseTableColumnRangeFilterWidget::handleEvent(int type, int id, int, QStri
         }
         break;
     case EVT_CHECK_BOX_CLICKED:
-        if (id == ID_SELECT_ALL) {
-            if (m_pSelectAllCheckBox->isChecked())
-                m_pDrawList->checkAll();
-            else
-                m_pDrawList->clearCheckList();
-            m_pCustomCheckBox->setChecked(false);
-            setCustomControlsEnabled(false);
-        } else if (id == ID_CUSTOM) {
-            m_pSelectAllCheckBox->setChecked(false);
-            m_pDrawList->clearCheckList();
-            setCustomControlsEnabled(m_pCustomCheckBox->isChecked());
-        }
+        FilterPopup::onCheckBoxClicked(valuePage(), id);
         break;
     case EVT_RADIO_BUTTON_CLICKED:
         if (id == ID_BY_VALUE) {
@@ -495,9 +437,7 @@ bool CBaseTableColumnRangeFilterWidget::handleEvent(int type, int id, int, QStri
         hide();
         break;
     case EVT_DRAW_LIST_CHECK_CHANGED:
-        m_pSelectAllCheckBox->setChecked(m_pDrawList->getCheckList().size() == m_values.size());
-        m_pCustomCheckBox->setChecked(false);
-        setCustomControlsEnabled(false);
+        FilterPopup::onCheckListChanged(valuePage(), m_values.size());
         break;
     default:
         break;

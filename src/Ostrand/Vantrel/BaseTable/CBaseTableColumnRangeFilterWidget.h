@@ -29,6 +29,10 @@ class CSmallNormalButton;
 class CVantrel;
 class CWidgetList;
 
+namespace FilterPopup {
+struct ValuePage;
+}
+
 // The filter pop-up of a range column, with two pages: the value page (the
 // check list and custom rule of the value filter) applies when the pop-up
 // hides; the range page edits the column's shared range record (two
@@ -113,7 +117,7 @@ private:
     void showPage(bool rangeMode);
     void applyValuePage(bool resetRecord);
     void applyRange();
-    void setCustomControlsEnabled(bool enabled);
+    FilterPopup::ValuePage valuePage();
 
     int m_nWidestText;  // widest value text of the opening; -1 until measured
     void refillValuePage();
