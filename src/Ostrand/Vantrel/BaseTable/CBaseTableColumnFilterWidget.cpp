@@ -214,7 +214,7 @@ bool CBaseTableColumnFilterWidget::handleEvent(int type, int id, int value, QStr
         hide();
         return true;
     case EVT_DRAW_LIST_CHECK_CHANGED:
-        FilterPopup::onCheckListChanged(valuePage(), m_values.size());
+        FilterPopup::onCheckListChanged(valuePage(), m_pDrawList->distinctCount());
         return true;
     default:
         return CBaseDialog::handleEvent(type, id, value, text, data);

@@ -377,7 +377,7 @@ void CBaseTableColumnRangeFilterWidget::applyValuePage(bool resetRecord)
         return;
     if (resetRecord)
         clearRangeFilter();
-    QSet<QString> set = FilterPopup::appliedSet(m_pDrawList->getCheckList(), m_values.size(),
+    QSet<QString> set = FilterPopup::appliedSet(m_pDrawList->getCheckList(), m_pDrawList->distinctCount(),
                                                 m_pSelectAllCheckBox->isChecked(), m_pCustomCheckBox->isChecked(),
                                                 m_pCustomLineEdit->text());
     m_funcFilterCallback(m_nColumnID, getFilterType(), m_pRangeFilter, set);
@@ -437,7 +437,7 @@ bool CBaseTableColumnRangeFilterWidget::handleEvent(int type, int id, int, QStri
         hide();
         break;
     case EVT_DRAW_LIST_CHECK_CHANGED:
-        FilterPopup::onCheckListChanged(valuePage(), m_values.size());
+        FilterPopup::onCheckListChanged(valuePage(), m_pDrawList->distinctCount());
         break;
     default:
         break;

@@ -267,6 +267,22 @@ private slots:
         QCOMPARE(m_applied[0].range.get(), table.get());
     }
 
+    // A column repeats values; every distinct value checked is no filter at
+    // all, not a set that would hide rows whose values arrive later.
+    void repeatedValuesAllCheckedMeanNoFilter()
+    {
+        RangePtr table = record(RFT_NUMBER);
+        open(table, {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")});
+        QTest::mouseClick(radio(13), Qt::LeftButton, Qt::NoModifier, QPoint(5, radio(13)->height() / 2));
+        CCheckBox* all = checkBoxById(m_popup, 11);
+        QTest::mouseClick(all, Qt::LeftButton, Qt::NoModifier, QPoint(5, all->height() / 2));
+        QVERIFY(list()->isAllChecked());
+        QVERIFY(all->isChecked());
+        m_popup->hide();
+        QCOMPARE(m_applied.size(), 1);
+        QVERIFY(m_applied[0].values.isEmpty());
+    }
+
     void valuePageCustomRule()
     {
         RangePtr table = record(RFT_NUMBER);
