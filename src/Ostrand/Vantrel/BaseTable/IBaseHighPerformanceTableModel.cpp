@@ -359,6 +359,7 @@ IBaseHpfTableModel::IBaseHpfTableModel(bool appendSeq)
     , m_pVisibleCompareTraits(new CHpfTableModelCompareTraits(this))
     , m_pAllCompareTraits(new CHpfTableModelCompareTraits(this))
     , m_bUpdated(false)
+    , m_nWritersRunning(0)
     , m_bSortByPin(false)
     , m_nReadersWaiting(0)
     , m_nDelegateEntries(0)
@@ -564,35 +565,35 @@ bool IBaseHpfTableModel::admit(CHpfRowEntry* entry, bool forceAppend, bool addSt
 
 void IBaseHpfTableModel::addData(const DataPtr& data)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     _addData(data);
 }
 
 void IBaseHpfTableModel::updateData(const DataPtr& data)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     _updateData(data);
 }
 
 void IBaseHpfTableModel::updateDatas(const QVector<DataPtr>& datas)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     _doUpdateDatas(datas);
 }
 
 void IBaseHpfTableModel::removeData(const DataPtr& data)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     _removeData(data);
 }
 
 void IBaseHpfTableModel::removeDataByKey(const QString& key)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     auto it = m_dataIndex.find(key);
     if (it == m_dataIndex.end())
@@ -603,14 +604,14 @@ void IBaseHpfTableModel::removeDataByKey(const QString& key)
 
 void IBaseHpfTableModel::relocateData(int row)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     _relocateData(row);
 }
 
 void IBaseHpfTableModel::clear()
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     m_visibleDatas.clear();
     m_allDatas.clear();
@@ -623,7 +624,7 @@ void IBaseHpfTableModel::clear()
 
 void IBaseHpfTableModel::exchangeRowIndex(int from, int to)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     const int size = m_visibleDatas.size();
     if (from < 0 || from >= size || to < 0 || to >= size || from == to)
@@ -635,7 +636,7 @@ void IBaseHpfTableModel::exchangeRowIndex(int from, int to)
 
 void IBaseHpfTableModel::setColumnDelegate(int columnID, CBaseTableColumnWidgetDelegate* delegate)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     // Row lock first (the one order of the two locks), so the sort state can
     // note that the sort column now reads other values.
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
@@ -1100,7 +1101,7 @@ void IBaseHpfTableModel::storeRangeFilter(int columnID, const RangeFilterPtr& ra
 void IBaseHpfTableModel::applyValueFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter,
                                           bool allRows)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     storeValueFilter(columnID, filter);
     if (allRows) {
@@ -1124,7 +1125,7 @@ void IBaseHpfTableModel::filterColumnCombin(int columnID, QPair<EFilterType, QSe
 void IBaseHpfTableModel::filterColumnRange(int columnID, RangeFilterPtr& range,
                                            QPair<EFilterType, QSet<QString>>& filter)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     storeRangeFilter(columnID, range);
     storeValueFilter(columnID, filter);
@@ -1134,7 +1135,7 @@ void IBaseHpfTableModel::filterColumnRange(int columnID, RangeFilterPtr& range,
 
 void IBaseHpfTableModel::clearFilter()
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     m_columnFilters.clear();
     m_rangeFilters.clear();
@@ -1325,7 +1326,7 @@ void IBaseHpfTableModel::sortLists()
 
 void IBaseHpfTableModel::sortByColumnID(int columnID, int order)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     HPF_MODEL_LOG(boost::format("[Model] [%1%] sort col id = %2%, order = %3%.") % this % columnID % order);
     m_nSortColumnID = columnID < 0 ? -1 : columnID;
@@ -1363,7 +1364,7 @@ void IBaseHpfTableModel::backupSortColumnID()
 
 void IBaseHpfTableModel::reSortByColumnID()
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     m_nSortColumnID = m_nBackupSortColumnID;
     m_nSortOrder = m_nBackupSortOrder;
@@ -1509,7 +1510,7 @@ void IBaseHpfTableModel::_clearStatMap()
 
 void IBaseHpfTableModel::setColumnStatEnable(int columnID, bool enable)
 {
-    CUpdatedScope updated(m_bUpdated);
+    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     WriteLock lock(m_dataMutex, m_nReadersWaiting);
     if (!enable) {
         m_statColumns.erase(columnID);

@@ -205,13 +205,24 @@ private:
     };
 
     // Sets the updated flag false for the scope, back to true at its end.
+    // The flag reads false while any writer runs: with several feeder
+    // threads, the first writer to end must not announce the others' work.
     class CUpdatedScope
     {
     public:
-        explicit CUpdatedScope(std::atomic<bool>& flag) : m_flag(flag) { m_flag.store(false); }
-        ~CUpdatedScope() { m_flag.store(true, std::memory_order_release); }
+        CUpdatedScope(std::atomic<bool>& flag, std::atomic<int>& running) : m_flag(flag), m_running(running)
+        {
+            m_running.fetch_add(1, std::memory_order_acq_rel);
+            m_flag.store(false);
+        }
+        ~CUpdatedScope()
+        {
+            if (m_running.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                m_flag.store(true, std::memory_order_release);
+        }
     private:
         std::atomic<bool>& m_flag;
+        std::atomic<int>& m_running;
     };
 
     CHpfTableModelCompareTraits::CBound boundVisible() const;
@@ -275,6 +286,7 @@ private:
     QMap<int, RangeFilterPtr> m_rangeFilters;
     QMap<int, RangeFilterPtr> m_delegateRangeFilters;
     std::atomic<bool> m_bUpdated;
+    std::atomic<int> m_nWritersRunning;
     std::atomic<bool> m_bSortByPin;
     mutable std::atomic<int> m_nReadersWaiting;
     std::atomic<int> m_nDelegateEntries;

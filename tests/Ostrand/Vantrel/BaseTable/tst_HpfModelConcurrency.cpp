@@ -50,6 +50,29 @@ long long expectedIntSum(CModel& model)
 
 } // namespace
 
+
+// A record whose int getter holds its writer inside the model's lock until
+// released, so two writers can be made to overlap.
+class CBlockingRow : public CRow
+{
+public:
+    CBlockingRow(const QString& key, int value, std::atomic<bool>& entered, std::atomic<bool>& release)
+        : CRow(key, value), m_entered(entered), m_release(release)
+    {
+    }
+    int getInt(int column) override
+    {
+        m_entered.store(true);
+        while (!m_release.load())
+            std::this_thread::yield();
+        return CRow::getInt(column);
+    }
+
+private:
+    std::atomic<bool>& m_entered;
+    std::atomic<bool>& m_release;
+};
+
 class TestHpfModelConcurrency : public QObject
 {
     Q_OBJECT
@@ -61,6 +84,31 @@ private slots:
         QTest::addColumn<bool>("appendSeq");
         QTest::newRow("2 feeders") << 2 << true;
         QTest::newRow("4 feeders, prepending") << 4 << false;
+    }
+
+    // The flag says "no writer running": the first of two overlapping writers
+    // to end must not report the second one's work as done.
+    void updatedFlagWaitsForTheLastWriter()
+    {
+        CModel model;
+        model.sortByColumnID(COL_INT, 0);
+        model.addData(DataPtr(new CRow(QStringLiteral("a"), 1)));
+        std::atomic<bool> entered1{false}, release1{false}, entered2{false}, release2{false};
+        std::thread first([&] { model.addData(DataPtr(new CBlockingRow(QStringLiteral("x"), 2, entered1, release1))); });
+        while (!entered1.load())
+            std::this_thread::yield();
+        std::thread second([&] { model.addData(DataPtr(new CBlockingRow(QStringLiteral("y"), 3, entered2, release2))); });
+        // Give the second writer time to start and wait for the lock.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        release1 = true;
+        first.join();
+        while (!entered2.load())
+            std::this_thread::yield();
+        QVERIFY(!model.updated());
+        release2 = true;
+        second.join();
+        QVERIFY(model.updated());
+        QCOMPARE(model.size(), 3);
     }
 
     void feedersReaderAndGuiThread()
