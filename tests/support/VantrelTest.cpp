@@ -1,6 +1,7 @@
 #include "VantrelTest.h"
 
 #include <QFontDatabase>
+#include <QWidget>
 
 #include <log4cxx/logmanager.h>
 #include <log4cxx/spi/loggerrepository.h>
@@ -16,6 +17,13 @@ void requireFonts()
 {
     if (QFontDatabase().families().isEmpty())
         qFatal("No fonts installed: install fonts-dejavu-core and a CJK font (scripts/install-deps.sh)");
+}
+
+bool showActive(QWidget* window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
 }
 
 } // namespace VantrelTest

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QtTest>
 
+class QWidget;
+
 namespace VantrelTest {
 
 // Stops log4cxx from reading a configuration file it finds by chance; the
@@ -12,6 +14,9 @@ void configureLogging();
 // Fails the run loudly when no font is installed: offscreen text would
 // otherwise render blank and painting tests would pass on nothing.
 void requireFonts();
+// Shows the window and makes it the active one, as keyboard tests need;
+// false when the platform never activated it.
+bool showActive(QWidget* window);
 
 } // namespace VantrelTest
 

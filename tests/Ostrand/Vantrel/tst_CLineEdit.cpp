@@ -70,9 +70,7 @@ private slots:
     {
         m_host = new CRecordingWidget;
         m_host->resize(400, 200);
-        m_host->show();
-        QApplication::setActiveWindow(m_host);
-        QVERIFY(QTest::qWaitForWindowActive(m_host));
+        QVERIFY(VantrelTest::showActive(m_host));
     }
     void cleanup()
     {

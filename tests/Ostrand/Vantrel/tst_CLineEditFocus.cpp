@@ -60,9 +60,7 @@ private slots:
         m_edit->setGeometry(10, 10, 160, 24);
         m_other = new CLineEdit(8, m_host);
         m_other->setGeometry(10, 50, 160, 24);
-        m_host->show();
-        QApplication::setActiveWindow(m_host);
-        QVERIFY(QTest::qWaitForWindowActive(m_host));
+        QVERIFY(VantrelTest::showActive(m_host));
         m_other->setFocus();
         m_host->clear();
     }

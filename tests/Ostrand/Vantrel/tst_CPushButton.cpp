@@ -120,9 +120,7 @@ private slots:
         m_host = new CRecordingWidget;
         m_host->resize(300, 200);
         m_host->move(0, 0);
-        m_host->show();
-        QApplication::setActiveWindow(m_host);
-        QVERIFY(QTest::qWaitForWindowActive(m_host));
+        QVERIFY(VantrelTest::showActive(m_host));
     }
     void cleanup()
     {

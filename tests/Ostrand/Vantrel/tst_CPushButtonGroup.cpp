@@ -58,9 +58,7 @@ private slots:
         m_now += 10000;
         m_host = new CRecordingWidget;
         m_host->resize(300, 100);
-        m_host->show();
-        QApplication::setActiveWindow(m_host);
-        QVERIFY(QTest::qWaitForWindowActive(m_host));
+        QVERIFY(VantrelTest::showActive(m_host));
     }
     void cleanup()
     {

@@ -35,9 +35,7 @@ private slots:
         m_host = new CRecordingWidget;
         m_host->resize(300, 100);
         m_box = new CSearchTextLineEdit(m_host);
-        m_host->show();
-        QApplication::setActiveWindow(m_host);
-        QVERIFY(QTest::qWaitForWindowActive(m_host));
+        QVERIFY(VantrelTest::showActive(m_host));
         m_box->lineEdit()->setFocus();
         m_host->clear();
     }

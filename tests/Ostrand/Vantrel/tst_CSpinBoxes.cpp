@@ -42,9 +42,7 @@ private slots:
         m_host->resize(300, 200);
         m_other = new QLineEdit(m_host);
         m_other->setGeometry(10, 100, 100, 24);
-        m_host->show();
-        QApplication::setActiveWindow(m_host);
-        QVERIFY(QTest::qWaitForWindowActive(m_host));
+        QVERIFY(VantrelTest::showActive(m_host));
     }
     void cleanup()
     {
