@@ -11,6 +11,7 @@
 #include <set>
 
 #include "CBaseTableCellPainter.h"
+#include "CRecordingDeliverer.h"
 #include "CBaseTableColumnWidgetDelegate.h"
 #include "CBaseTableHeader.h"
 #include "IBaseTablePanel.h"
@@ -88,10 +89,11 @@ protected:
 class CTestPanel : public UW::IBaseTablePanel
 {
 public:
-    CTestPanel(int tableID, UW::CBaseTableHeader* header, QWidget* parent)
+    CTestPanel(int tableID, UW::CBaseTableHeader* header, QWidget* parent, bool withNumberColumn = true)
         : UW::IBaseTablePanel(tableID, header, parent)
     {
-        m_pNumberColumn = new CTestColumn(tableID, -1, header, this);
+        if (withNumberColumn)
+            m_pNumberColumn = new CTestColumn(tableID, -1, header, this);
     }
 
     using UW::IBaseTablePanel::confirmShowRow_byIndex;
@@ -110,7 +112,8 @@ public:
     // Every column, the row-number one included, holds rows rows.
     void setRows(int rows)
     {
-        numberColumn()->rows = rows;
+        if (m_pNumberColumn)
+            numberColumn()->rows = rows;
         for (UW::IBaseTablePanelColumn* c : qAsConst(m_columns))
             static_cast<CTestColumn*>(c)->rows = rows;
     }
@@ -129,8 +132,23 @@ protected:
     {
         ++created;
         auto* c = new CTestColumn(m_nTableID, columnID, m_pHeader, this);
-        c->rows = numberColumn()->rows;
+        c->rows = m_pNumberColumn ? numberColumn()->rows : 0;
         return c;
+    }
+};
+
+// The table's stand-in: records every event and reads the column id that
+// selection events carry by pointer while they are delivered.
+class CTableStandIn : public VantrelTest::CRecordingWidget
+{
+public:
+    QVector<int> selectionColumnIDs;
+
+    bool handleEvent(int type, int id, int value, QString text, void* data) override
+    {
+        if ((type == 47 || type == 48) && data)
+            selectionColumnIDs.append(*static_cast<int*>(data));
+        return VantrelTest::CRecordingWidget::handleEvent(type, id, value, text, data);
     }
 };
 
