@@ -192,6 +192,8 @@ private slots:
         QCOMPARE(QByteArray(static_cast<CTestColumn*>(seven)->selectedBackgroundKey()), QByteArray("clr_selected"));
         QCOMPARE(seven->verticalPosition(), 63);
         QVERIFY(seven->statStyle());
+        seven->releaseWidgetDelegate();
+        QVERIFY(deleted);
     }
 
     void newWidgetsKeepColumnDefaultsOfForwardedOnlySettings()
