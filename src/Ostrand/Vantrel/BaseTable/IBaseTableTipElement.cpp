@@ -1,0 +1,7 @@
+#include "IBaseTableTipElement.h"
+
+namespace UW {
+
+IBaseTableTipElement::~IBaseTableTipElement() = default;
+
+} // namespace UW
