@@ -604,7 +604,12 @@ void IBaseTable::setColumnCount(int count)
 {
     if (!hasHeaderAndPanel() || count <= m_pHeader->columnCount())
         return;
+    const int before = m_pHeader->columnCount();
     m_pHeader->setColumnCount(count);
+    // The header hands out freed ids first, so the new columns are not
+    // always the next display indexes: the body gets exactly the header's.
+    for (int i = before; i < m_pHeader->columnCount(); ++i)
+        m_pPanel->addColumn(m_pHeader->columnID(i));
     m_pPanel->setColumnCount(count);
     m_pHeader->setFlag(m_flag);
     m_pPanel->setFlag(m_flag);

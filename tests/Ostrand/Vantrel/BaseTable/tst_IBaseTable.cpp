@@ -194,6 +194,19 @@ private slots:
         QVERIFY(table->bodyFollowsHeader());
     }
 
+    // After a removal the header hands out the freed id first; the body must
+    // get a widget for that id, not for the next display index.
+    void growingAfterARemovalGivesTheBodyTheHeadersIds()
+    {
+        CTable* table = makeTable(4, 5, QSize(600, 300));
+        IBaseTablePanelColumn* pooled = table->body()->getColumn(1);
+        table->removeColumn(1);
+        table->setColumnCount(5);
+        QCOMPARE(ids(table), QStringList({"0", "2", "3", "1", "4"}));
+        QVERIFY(table->bodyFollowsHeader());
+        QCOMPARE(table->body()->getColumn(1), pooled);
+    }
+
     void unknownColumnIdsDoNothing()
     {
         CTable* table = makeTable(3, 5, QSize(600, 300));
