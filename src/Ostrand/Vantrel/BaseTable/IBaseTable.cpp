@@ -322,8 +322,9 @@ void IBaseTable::setSplitLine(const char* colorKey, int rowWidth, int headerWidt
                               const char* sortNoActiveKey, const char* headerColorKey)
 {
     if (hasHeaderAndPanel()) {
-        m_nSplitLineWidth = rowWidth;
-        m_nHeaderSplitLineWidth = headerWidth;
+        // A negative width would shift every row and break the row pitch.
+        m_nSplitLineWidth = qMax(rowWidth, 0);
+        m_nHeaderSplitLineWidth = qMax(headerWidth, 0);
         m_pHeader->setSplitLine(headerColorKey ? headerColorKey : colorKey, m_nHeaderSplitLineWidth);
         m_pPanel->setSplitLine(colorKey, m_nSplitLineWidth, sortKey, sortNoActiveKey);
         resetVScrollMinStep();

@@ -214,7 +214,8 @@ public:
     void resetScrollBar(QSize size);
     void resetVScrollMinStep();
     void setItemHeight(int height);
-    // A null header key gives the header the row key.
+    // Row and header split-line widths below 0 count as 0. A null header key
+    // gives the header the row key.
     void setSplitLine(const char* colorKey, int rowWidth, int headerWidth, const char* sortKey = nullptr,
                       const char* sortNoActiveKey = nullptr, const char* headerColorKey = nullptr);
     // Shown between header and body; not owned.

@@ -335,6 +335,18 @@ private slots:
         QCOMPARE(table->body()->verticalPosition(), maximum);
     }
 
+    void negativeSplitLinesCountAsZero()
+    {
+        CTable* table = makeTable(3, 100, QSize(600, 300));
+        table->setSplitLine("clr_table_split_line", -3, -2);
+        QCOMPARE(table->m_nSplitLineWidth, 0);
+        QCOMPARE(table->body()->splitLineWidth(), 0);
+        QCOMPARE(table->m_pVScrollBar->singleStep(), table->itemHeight());
+        QCOMPARE(table->getHeaderHeight(), table->getHeader()->height());
+        table->m_pVScrollBar->setValue(50);
+        QCOMPARE(table->body()->verticalPosition(), 40);
+    }
+
     void wheelScrollsTwoStepsANotch_data()
     {
         QTest::addColumn<int>("delta");
