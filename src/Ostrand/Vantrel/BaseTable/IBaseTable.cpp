@@ -456,7 +456,9 @@ bool IBaseTable::handleEvent(int type, int id, int value, QString text, void* da
         showFilterMenu(id, data ? *static_cast<QRect*>(data) : QRect(QCursor::pos(), QSize(0, 0)));
         return true;
     case EVT_TABLE_HEADER_CLICKED:
-        if (m_pPanel)
+        // The number cell reports column -1: a sort by it would drop the
+        // current sort, so it only goes on to the host.
+        if (m_pPanel && value >= 0)
             m_pPanel->reverseSortByColumn(value);
         break;
     case EVT_TABLE_COLUMN_DRAG_START:

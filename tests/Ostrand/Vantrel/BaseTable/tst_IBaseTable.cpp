@@ -479,6 +479,8 @@ private slots:
         QTest::addColumn<QList<int>>("sorts");
         QTest::newRow("header click sorts and climbs") << true << int(EVT_TABLE_HEADER_CLICKED) << 2 << true
                                                        << QList<int>({2});
+        QTest::newRow("number cell click only climbs") << true << int(EVT_TABLE_HEADER_CLICKED) << -1 << true
+                                                       << QList<int>();
         QTest::newRow("header click without body") << false << int(EVT_TABLE_HEADER_CLICKED) << 2 << true
                                                    << QList<int>();
         QTest::newRow("row selected climbs") << true << int(EVT_TABLE_ROW_SELECTED) << 3 << true << QList<int>();
