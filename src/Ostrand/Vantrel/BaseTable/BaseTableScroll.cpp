@@ -51,7 +51,7 @@ CLayout layout(const CLayoutInput& in)
 
 int snapToRow(int offset, int maximum, int pitch)
 {
-    if (offset == maximum)
+    if (pitch <= 0 || offset == maximum)
         return offset;
     return offset - offset % pitch;
 }

@@ -45,7 +45,8 @@ VANTREL_EXPORT CLayout layout(const CLayoutInput& in);
 VANTREL_EXPORT int innerPanelHeight(int height, int headerPart, int shownHBarHeight, int bottomMargin);
 
 // The vertical offset moved back to the top of its row so no row is cut at
-// the top; the maximum itself stays so the last row shows in full.
+// the top; the maximum itself stays so the last row shows in full. A pitch
+// that is not positive leaves the offset as it is.
 VANTREL_EXPORT int snapToRow(int offset, int maximum, int pitch);
 
 // Change of the vertical value for a wheel delta (120 a notch): two single

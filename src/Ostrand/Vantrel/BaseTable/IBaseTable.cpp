@@ -152,7 +152,7 @@ void IBaseTable::resetVScrollMinStep()
     if (!m_pVScrollBar)
         return;
     const int pitch = rowPitch();
-    m_pVScrollBar->setSingleStep(m_flag.testFlag(BTF_ROW_SCROLL) ? pitch : 1);
+    m_pVScrollBar->setSingleStep(m_flag.testFlag(BTF_ROW_SCROLL) && pitch > 0 ? pitch : 1);
 }
 
 void IBaseTable::recalcAndUpdate(QSize size)

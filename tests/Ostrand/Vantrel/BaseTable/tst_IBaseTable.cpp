@@ -347,6 +347,19 @@ private slots:
         QCOMPARE(table->body()->verticalPosition(), 40);
     }
 
+    void rowSnappingNeedsAPositivePitch_data()
+    {
+        QTest::addColumn<int>("pitch");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative") << -21;
+    }
+
+    void rowSnappingNeedsAPositivePitch()
+    {
+        QFETCH(int, pitch);
+        QCOMPARE(BaseTableScroll::snapToRow(50, 300, pitch), 50);
+    }
+
     void wheelScrollsTwoStepsANotch_data()
     {
         QTest::addColumn<int>("delta");
