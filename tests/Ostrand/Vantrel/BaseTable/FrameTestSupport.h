@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QStringList>
 
 #include <limits>
@@ -74,6 +75,7 @@ public:
     int rowIndex(int rowID) const override { return rowID >= 0 && rowID < m_nRows ? rowID : -1; }
     int rowID(int rowIndex) const override { return rowIndex >= 0 && rowIndex < m_nRows ? rowIndex : -1; }
     void reverseSortByColumn(int columnID) override { reversedSorts.append(columnID); }
+    void setFontSize(int columnID, int fontSize, bool) override { fontSizes.insert(columnID, fontSize); }
     void sortByColumn(int columnID, int order) override
     {
         m_nSortColumnID = columnID;
@@ -90,6 +92,7 @@ public:
     }
 
     QList<int> reversedSorts;
+    QMap<int, int> fontSizes;  // column id -> pixel size last given
 
 protected:
     UW::IBaseTablePanelColumn* createColumn(int columnID) override
@@ -152,7 +155,22 @@ public:
         return true;
     }
 
+    using UW::IBaseTable::m_nFontSize;
+    using UW::IBaseTable::scaleChanged;
+
     int statBoldFontUpdates = 0;
+    QStringList calls;  // the hooks the frame reached, with their arguments
+    QRect filterRect;
+
+    void loadConfigStr(QString text) override { calls << QStringLiteral("loadConfigStr ") + text; }
+    void copyData() override { calls << QStringLiteral("copyData"); }
+    void filterColumn() override { calls << QStringLiteral("filterColumn"); }
+    void clearFilter() override { calls << QStringLiteral("clearFilter"); }
+    void showFilterMenu(int columnID, QRect cellRect) override
+    {
+        calls << QStringLiteral("showFilterMenu %1").arg(columnID);
+        filterRect = cellRect;
+    }
 
 protected:
     void updateStatBoldFont() override { ++statBoldFontUpdates; }

@@ -582,6 +582,72 @@ private slots:
         table->setCustomWidgetAbovePanel(nullptr);
     }
 
+    void eventsReachTheirHooks()
+    {
+        CTable* table = makeTable(3, 5, QSize(600, 300));
+        QRect cell(40, 50, 100, 24);
+        sendFromChild(table, EVT_TABLE_SHOW_FILTER_MENU, 2, 0, &cell);
+        QCOMPARE(table->filterRect, cell);
+        QCursor::setPos(QPoint(321, 123));
+        sendFromChild(table, EVT_TABLE_SHOW_FILTER_MENU, 1, 0);
+        QCOMPARE(table->filterRect, QRect(QPoint(321, 123), QSize(0, 0)));
+
+        CRecordingWidget child(table);
+        child.send(EVT_TABLE_APPLY_COLUMN_CONFIG, 0, 0, QStringLiteral("0-1-100,1-1-80"));
+        child.send(EVT_TABLE_CLEAR_FILTER, 0, 0);
+        QCOMPARE(table->calls, QStringList({"showFilterMenu 2", "showFilterMenu 1", "loadConfigStr 0-1-100,1-1-80",
+                                            "clearFilter", "filterColumn"}));
+        QCOMPARE(m_host->count(EVT_TABLE_FILTER_CHANGED), 1);
+        QCOMPARE(m_host->last(EVT_TABLE_FILTER_CHANGED).id, kTableID);
+        QCOMPARE(m_host->count(EVT_TABLE_CLEAR_FILTER), 0);
+
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(table->calls.count(QStringLiteral("copyData")), 1);
+    }
+
+    void fontSizeReachesEveryColumn()
+    {
+        CTable* table = makeTable(3, 5, QSize(600, 300));
+        sendFromChild(table, EVT_TABLE_SET_FONT_SIZE, 0, 15);
+        QCOMPARE(table->m_nFontSize, 15);
+        QCOMPARE(table->body()->fontSizes, (QMap<int, int>{{0, 15}, {1, 15}, {2, 15}}));
+    }
+
+    void scaleChangeResizesTheHeaderUnlessFontsAreFixed_data()
+    {
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("scaled") << false;
+        QTest::newRow("fixed fonts") << true;
+    }
+
+    void scaleChangeResizesTheHeaderUnlessFontsAreFixed()
+    {
+        QFETCH(bool, fixed);
+        CTable* table = makeTable(3, 5, QSize(600, 300));
+        table->setHeaderHeight(24);
+        const int before = table->getHeader()->height();
+        if (fixed)
+            table->setFixFont();
+        lumaret()->setSize(QStringLiteral("siz_test_header_height"), 40);
+        table->setHeaderHeightKey(nullptr);  // ignored
+        QCOMPARE(table->getHeader()->height(), before);
+        lumaret()->setSize(QStringLiteral("siz_standard_table_header_height"), 40);
+        table->scaleChanged();
+        QCOMPARE(table->getHeader()->height(), fixed ? before : before + 16);
+        QCOMPARE(table->body()->y(), table->getHeaderHeight());
+    }
+
+    void adjustTableSizeShowsEveryRow()
+    {
+        CTable* table = makeTable(3, 7, QSize(600, 100));
+        QVERIFY(table->m_bVScrollBarShown);
+        table->adjustTableSize();
+        QCOMPARE(table->height(), 7 * 21 + 1 + table->getHeader()->height());
+        QVERIFY(!table->m_bVScrollBarShown);
+        QCOMPARE(table->body()->getEndRowIndex(), 6);
+    }
+
     void boldDigitSettingRefreshesEveryTable()
     {
         CTable first(kTableID, m_host, true);
