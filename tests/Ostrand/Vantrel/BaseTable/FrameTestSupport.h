@@ -132,6 +132,14 @@ public:
 
     CPanel* body() const { return static_cast<CPanel*>(m_pPanel); }
 
+    // A frame that lost its header (only for a table without body, whose
+    // panel would still point at it).
+    void dropHeader()
+    {
+        delete m_pHeader;
+        m_pHeader = nullptr;
+    }
+
     // Header order as column ids.
     QStringList headerOrder() const
     {

@@ -146,6 +146,32 @@ private slots:
         QCOMPARE(table.m_pPagingWidget->geometry().bottom(), 199);
     }
 
+    void withoutHeaderGivesTheFallbacks()
+    {
+        CTable table(kTableID, m_host, false);
+        table.dropHeader();
+        QCOMPARE(table.columnCount(), 0);
+        QCOMPARE(table.columnID(0), -1);
+        QCOMPARE(table.columnIndex(0), -1);
+        QCOMPARE(table.columnWidth(0), 0);
+        QVERIFY(!table.columnVisible(0));
+        QVERIFY(!table.columnLocked(0));
+        QVERIFY(table.columnFilterable(0));
+        QCOMPARE(table.columnHeader(0), QString());
+        QCOMPARE(table.getColumnAdjustedWidth(0), 0);
+        QCOMPARE(table.getHeaderHeight(), 0);
+        table.setColumnHeader(0, QStringLiteral("x"));
+        table.setHeaderHeight(30);
+        table.setHeaderHeightKey("siz_standard_table_header_height");
+        table.setSplitLine("clr_table_split_line", 2, 2);
+        table.setFixFont();
+        table.removeCurrentHeader();
+        table.resize(300, 200);
+        table.updateUi();
+        QVERIFY(table.m_pHScrollBar->isHidden());
+        QVERIFY(table.m_pVScrollBar->isHidden());
+    }
+
     // Header and body keep one column order through every column operation.
     void columnOperationsKeepBodyAndHeaderInStep()
     {
