@@ -4,83 +4,22 @@
 #include <QMap>
 #include <QStringList>
 
-#include <limits>
-#include <set>
-
 #include "CBaseTableHeader.h"
 #include "CRecordingDeliverer.h"
 #include "IBaseTable.h"
 #include "IBaseTablePanel.h"
 #include "IBaseTablePanelColumn.h"
+#include "TableTestSupport.h"
 
 namespace FrameTest {
 
-// A column of n rows whose row ids are their indexes; row r holds the int
-// r * 10 and the text "r<r>". It keeps its own selection.
-class CColumn : public UW::IBaseTablePanelColumn
+// The shared test body, recording the font sizes it is given.
+class CPanel : public TableTest::CTestPanel
 {
 public:
-    CColumn(int tableID, int columnID, const UW::CBaseTableHeader* header, QWidget* parent, const int* rows)
-        : UW::IBaseTablePanelColumn(tableID, columnID, header, parent)
-        , m_rows(rows)
-    {
-    }
+    using TableTest::CTestPanel::CTestPanel;
 
-    int rowCount() const override { return *m_rows; }
-    int itemInt(int row) const override { return valid(row) ? row * 10 : std::numeric_limits<int>::max(); }
-    long long itemLonglong(int row) const override { return itemInt(row); }
-    double itemDouble(int row) const override { return itemInt(row); }
-    QString itemText(int row) override { return valid(row) ? QStringLiteral("r%1").arg(row) : QString(); }
-    QVariant::Type itemType(int) override { return QVariant::Int; }
-    tavvik::CFlags<tavvik::EFormatNumberFlag> itemFlag(int) override { return {}; }
-    int rowIndex(int rowID) const override { return valid(rowID) ? rowID : -1; }
-    int rowID(int rowIndex) const override { return valid(rowIndex) ? rowIndex : -1; }
-    QSize getItemMinSize(int) const override { return QSize(); }
-
-    std::set<int> selectedRows() override { return m_selection; }
-    void setSelectedRow(int rowID) override
-    {
-        m_selection.clear();
-        if (valid(rowID))
-            m_selection.insert(rowID);
-        UW::IBaseTablePanelColumn::setSelectedRow(rowID);
-    }
-
-protected:
-    void tryShowTip(int) override {}
-
-private:
-    bool valid(int row) const { return row >= 0 && row < *m_rows; }
-
-    const int* m_rows;
-    std::set<int> m_selection;
-};
-
-// A body of a settable number of rows; records the sorts it is asked for.
-class CPanel : public UW::IBaseTablePanel
-{
-public:
-    CPanel(int tableID, UW::CBaseTableHeader* header, QWidget* parent)
-        : UW::IBaseTablePanel(tableID, header, parent)
-    {
-        m_pNumberColumn = new CColumn(tableID, -1, header, this, &m_nRows);
-    }
-
-    void setRows(int rows)
-    {
-        m_nRows = rows;
-        updateUi();
-    }
-
-    int rowIndex(int rowID) const override { return rowID >= 0 && rowID < m_nRows ? rowID : -1; }
-    int rowID(int rowIndex) const override { return rowIndex >= 0 && rowIndex < m_nRows ? rowIndex : -1; }
-    void reverseSortByColumn(int columnID) override { reversedSorts.append(columnID); }
     void setFontSize(int columnID, int fontSize, bool) override { fontSizes.insert(columnID, fontSize); }
-    void sortByColumn(int columnID, int order) override
-    {
-        m_nSortColumnID = columnID;
-        m_nSortOrder = order;
-    }
 
     // Column ids of the body's widgets in display order.
     QStringList idOrder() const
@@ -91,17 +30,7 @@ public:
         return ids;
     }
 
-    QList<int> reversedSorts;
     QMap<int, int> fontSizes;  // column id -> pixel size last given
-
-protected:
-    UW::IBaseTablePanelColumn* createColumn(int columnID) override
-    {
-        return new CColumn(m_nTableID, columnID, m_pHeader, this, &m_nRows);
-    }
-
-private:
-    int m_nRows = 0;
 };
 
 // The frame with its protected parts opened for the tests; withBody adds

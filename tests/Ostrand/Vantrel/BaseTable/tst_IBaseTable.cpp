@@ -549,7 +549,7 @@ private slots:
         if (reachesHost)
             QCOMPARE(m_host->last(type).value, value);
         if (withBody)
-            QCOMPARE(table->body()->reversedSorts, sorts);
+            QCOMPARE(table->body()->reverseSorts.toList(), sorts);
     }
 
     void scrollBarEventsFromOtherBarsDoNothing()
