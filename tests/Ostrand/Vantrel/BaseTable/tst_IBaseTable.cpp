@@ -327,6 +327,25 @@ private slots:
         QCOMPARE(table->m_pVScrollBar->pageStep(), view);
     }
 
+    void barsSitBetweenHeaderPagingBarAndMargins()
+    {
+        lumaret()->setSize(QStringLiteral("siz_table_scrollbar_margin"), 2);
+        CTable* table = makeTable(10, 100, QSize(400, 300));
+        table->setFlag(table->flag() | BTF_PAGING);
+        QVERIFY(table->m_bHScrollBarShown);
+        QVERIFY(table->m_bVScrollBarShown);
+        const int paging = table->m_pPagingWidget->height();
+        const int header = table->getHeader()->height();
+        QCOMPARE(table->m_pHScrollBar->geometry(), QRect(2, 300 - paging - kBarWidth, 396, kBarWidth));
+        QCOMPARE(table->m_pVScrollBar->geometry(),
+                 QRect(400 - kBarWidth, 2 + header, kBarWidth, 300 - kBarWidth - paging - header - 2));
+        QCOMPARE(table->m_pPagingWidget->geometry(), QRect(0, 300 - paging, 396, paging));
+        // The body ends above the horizontal bar and the paging bar.
+        const int inner = 300 - (header - 1) - kBarWidth - paging;
+        QCOMPARE(table->body()->height(), inner);
+        QCOMPARE(table->m_pVScrollBar->maximum(), table->body()->getCellTotalHeight() - inner);
+    }
+
     void rowScrollPutsTheBodyOnARowStart_data()
     {
         QTest::addColumn<bool>("rowScroll");
@@ -533,6 +552,21 @@ private slots:
         QTest::newRow("vertical scroll request") << true << int(EVT_TABLE_VSCROLL_TO) << 30 << false << QList<int>();
         QTest::newRow("context menu") << true << int(EVT_TABLE_CONTEXT_MENU) << 0 << false << QList<int>();
         QTest::newRow("header resized") << true << int(EVT_TABLE_HEADER_RESIZED) << 300 << false << QList<int>();
+        QTest::newRow("column resize") << true << int(EVT_TABLE_COLUMN_RESIZE) << 120 << false << QList<int>();
+        QTest::newRow("number column width") << true << int(EVT_TABLE_NUMBER_COLUMN_WIDTH) << 40 << false
+                                             << QList<int>();
+        QTest::newRow("customise columns") << true << int(EVT_TABLE_CUSTOMIZE_COLUMNS) << 0 << false << QList<int>();
+        QTest::newRow("adjust column width") << true << int(EVT_TABLE_ADJUST_COLUMN_WIDTH) << 0 << false
+                                             << QList<int>();
+        QTest::newRow("adjust row height") << true << int(EVT_TABLE_ADJUST_ROW_HEIGHT) << 0 << false << QList<int>();
+        QTest::newRow("hide column") << true << int(EVT_TABLE_SET_COLUMN_VISIBLE) << 0 << false << QList<int>();
+        QTest::newRow("lock column") << true << int(EVT_TABLE_SET_COLUMN_LOCKED) << 1 << false << QList<int>();
+        QTest::newRow("row height") << true << int(EVT_TABLE_SET_ROW_HEIGHT) << 24 << false << QList<int>();
+        QTest::newRow("font size") << true << int(EVT_TABLE_SET_FONT_SIZE) << 14 << false << QList<int>();
+        QTest::newRow("font scale") << true << int(EVT_FONT_SCALE_CHANGED) << 125 << false << QList<int>();
+        QTest::newRow("drop") << true << int(EVT_TABLE_COLUMN_DRAG_END) << 0 << false << QList<int>();
+        QTest::newRow("panel layout climbs") << true << int(EVT_TABLE_PANEL_LAYOUT_CHANGED) << 0 << true
+                                             << QList<int>();
     }
 
     void eventsConsumedAndPassed()
