@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include "VantrelExport.h"
+
+namespace UW {
+
+// The scrolling arithmetic of the table frame, kept apart from the widgets so
+// each rule can be checked on plain numbers.
+namespace BaseTableScroll {
+
+// What the frame knows when it places its scroll bars.
+struct CLayoutInput
+{
+    QSize size;            // the table
+    int contentWidth = 0;  // the header's total width
+    int contentHeight = 0; // the body's cells, less the widget above the body
+    int headerPart = 0;    // header height counted above the body (0 while hidden)
+    int headerHeight = 0;  // the header widget's own height
+    int bottomMargin = 0;  // paging bar and totals row below the body
+    int pagingHeight = 0;  // paging bar while it is shown
+    int hBarHeight = 0;    // horizontal bar's thickness
+    int vBarWidth = 0;     // vertical bar's thickness
+    int margin = 0;        // gap between the bars and the table's corners
+};
+
+// Which bars are needed, their ranges (minimum 0) and places.
+struct CLayout
+{
+    bool hShown = false;
+    bool vShown = false;
+    int hMaximum = 0;
+    int hPageStep = 0;
+    QRect hGeometry;
+    int vMaximum = 0;
+    int vPageStep = 0;   // the body's visible height
+    QRect vGeometry;
+};
+
+VANTREL_EXPORT CLayout layout(const CLayoutInput& in);
+
+// Body height left between header, horizontal bar and bottom margin.
+VANTREL_EXPORT int innerPanelHeight(int height, int headerPart, int shownHBarHeight, int bottomMargin);
+
+// The vertical offset moved back to the top of its row so no row is cut at
+// the top; the maximum itself stays so the last row shows in full. A pitch
+// that is not positive leaves the offset as it is.
+VANTREL_EXPORT int snapToRow(int offset, int maximum, int pitch);
+
+// Change of the vertical value for a wheel delta (120 a notch): two single
+// steps a notch, up for a positive delta.
+VANTREL_EXPORT int wheelScroll(int angleDelta, int singleStep, int wheelMultiple);
+
+// Tick of the edge auto-scroll for a cursor at x in a table of that width:
+// -10 near the left edge while the value can fall, +10 near the right edge
+// while it can rise, 0 for no scrolling.
+VANTREL_EXPORT int edgeScrollStep(int x, int width, int value, int minimum, int maximum);
+
+// Whether a cursor at x has come back inside, away from both edges.
+VANTREL_EXPORT bool edgeScrollInside(int x, int width);
+
+// One tick: false when the value already sits at the end the step points to
+// (the scrolling stops); otherwise the step is cut to what is left and true.
+VANTREL_EXPORT bool edgeScrollTick(int& step, int value, int minimum, int maximum);
+
+} // namespace BaseTableScroll
+} // namespace UW
