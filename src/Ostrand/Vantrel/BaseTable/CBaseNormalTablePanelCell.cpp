@@ -15,6 +15,7 @@
 #include "CLineEdit.h"
 #include "CLumaret.h"
 #include "ClockMSec.h"
+#include "IBaseTable.h"
 #include "IBaseTableTipElement.h"
 #include "LimitWidth.h"
 #include "NumberFormat.h"
@@ -62,13 +63,6 @@ bool widgetTipText(QWidget* widget, QString& text)
         return false;
     QFont font;
     element->getTipInfo(text, font);
-    return true;
-}
-
-// Whether tables draw digits in the bold number font; the table frame's
-// switch, on by default.
-bool boldDigits()
-{
     return true;
 }
 
@@ -244,7 +238,7 @@ void CBaseNormalTablePanelCell::setFixFont()
 
 const QFont* CBaseNormalTablePanelCell::font() const
 {
-    if (m_bBoldFont && boldDigits())
+    if (m_bBoldFont && IBaseTable::boldOnDigitColumn())
         return m_pNumberFont ? m_pNumberFont : themeFont("fnt_table_num_text_default");
     return m_pFont ? m_pFont : themeFont("fnt_table_text_default");
 }

@@ -11,6 +11,7 @@
 #include "CBaseTableCellPainter.h"
 #include "CLumaret.h"
 #include "ClockMSec.h"
+#include "IBaseTable.h"
 #include "IBaseTableTipElement.h"
 #include "VantrelTest.h"
 
@@ -465,6 +466,13 @@ private slots:
         QCOMPARE(cell.font(), lumaret()->getFont(QStringLiteral("fnt_table_num_text_default_fix")));
         cell.setBoldFont(false);
         QCOMPARE(cell.font(), lumaret()->getFont(QStringLiteral("fnt_table_text_default_fix")));
+
+        // Tables that do not bold digits keep bold-digit cells in the text font.
+        cell.setBoldFont(true);
+        IBaseTable::setBoldOnDigitColumn(false);
+        QCOMPARE(cell.font(), lumaret()->getFont(QStringLiteral("fnt_table_text_default_fix")));
+        IBaseTable::setBoldOnDigitColumn(true);
+        QCOMPARE(cell.font(), lumaret()->getFont(QStringLiteral("fnt_table_num_text_default_fix")));
     }
 
     void unitDrawsOnlyWithAValue()
