@@ -1,5 +1,6 @@
 #include "CXlsWorkbookEncoder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "CBiffStream.h"
