@@ -14,6 +14,7 @@
 #include "CBaseTableNumberCell.h"
 #include "CBaseTablePlaceHolderCell.h"
 #include "CLumaret.h"
+#include "ConfigStringNumber.h"
 #include "EventTypes.h"
 
 namespace UW {
@@ -48,13 +49,6 @@ QString pairsText(const QMap<int, int>& map)
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         text += QStringLiteral("%1-%2, ").arg(it.key()).arg(it.value());
     return text;
-}
-
-bool readInt(const QString& text, int& value)
-{
-    bool ok = false;
-    value = text.toInt(&ok, 10);
-    return ok;
 }
 
 } // namespace
@@ -608,7 +602,8 @@ void CBaseTableHeader::loadConfigStr(QString text)
     for (const QString& item : items) {
         const QStringList fields = item.split(QLatin1Char('-'), Qt::KeepEmptyParts, Qt::CaseSensitive);
         int id = 0, flags = 0, width = 0;
-        if (fields.size() != 3 || !readInt(fields[0], id) || !readInt(fields[1], flags) || !readInt(fields[2], width))
+        if (fields.size() != 3 || !readConfigInt(fields[0], id) || !readConfigInt(fields[1], flags)
+            || !readConfigInt(fields[2], width))
             continue;
         // An id named twice would take two positions and count its lock twice.
         if (width < 1 || !m_columnIndexMap.contains(id) || applied.contains(id))

@@ -226,6 +226,13 @@ private slots:
         QTest::newRow("unknown id") << "5-1-80" << unchanged << 0;
         QTest::newRow("zero width") << "4-1-0" << unchanged << 0;
         QTest::newRow("overflowing width") << "4-1-99999999999" << unchanged << 0;
+        // Fields are ASCII digits only, as the writer puts them.
+        QTest::newRow("minus sign U+2212 in the flags") << QStringLiteral("0-\u22121-100") << unchanged << 0;
+        QTest::newRow("plus sign") << "4-+3-90" << unchanged << 0;
+        QTest::newRow("blank before the width") << "4-1- 90" << unchanged << 0;
+        QTest::newRow("no-break space after the id") << QStringLiteral("4\u00a0-1-90") << unchanged << 0;
+        QTest::newRow("loose item takes no position")
+            << QStringLiteral("3-\u22121-70,4-1-90") << "4-1-90,0-1-106,1-1-106,2-1-106,3-1-106" << 0;
         QTest::newRow("one column first") << "2-1-80" << "2-1-80,0-1-106,1-1-106,3-1-106,4-1-106" << 0;
         QTest::newRow("skipped items take no position")
             << "x-1-80,9-1-50,3-1-0,4-1-90,3-0-70" << "4-1-90,3-0-70,0-1-106,1-1-106,2-1-106" << 0;
