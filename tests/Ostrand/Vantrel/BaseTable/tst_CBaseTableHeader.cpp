@@ -7,7 +7,7 @@
 #include "VantrelTest.h"
 
 using namespace UW;
-using HeaderTest::CHeader;
+using HeaderTest::idOrder;
 using HeaderTest::CTableStandIn;
 using HeaderTest::cellWidgetWidth;
 
@@ -17,16 +17,9 @@ class TestBaseTableHeader : public QObject
 
     double m_now = 1.0e6;
     CTableStandIn* m_table = nullptr;
-    CHeader* m_header = nullptr;
+    CBaseTableHeader* m_header = nullptr;
 
-    void makeColumns(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            const int id = m_header->addColumn();
-            m_header->setColumnWidth(id, 100);
-            m_header->setColumnHeader(id, QStringLiteral("列%1").arg(id));
-        }
-    }
+    void makeColumns(int count) { HeaderTest::addColumns(m_header, count, 100); }
 
     void click(QWidget* widget, QPoint pos)
     {
@@ -45,14 +38,8 @@ private slots:
 
     void init()
     {
-        HeaderTest::setTestTheme();
         m_table = new CTableStandIn;
-        m_table->resize(900, 80);
-        m_header = new CHeader(7, m_table);
-        m_header->resize(900, 26);
-        m_header->setSplitLine(HeaderTest::kSplitKey, 1);
-        m_header->setHeaderHeight(24);
-        m_header->setNumberButtonWidth(20);
+        m_header = HeaderTest::makeHeader(m_table, 900);
         m_table->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_table));
     }
@@ -89,8 +76,9 @@ private slots:
         m_header->removeColumn(1);
         QCOMPARE(m_header->columnCount(), 2);
         QCOMPARE(m_header->lockedColumnCount(), 0);
-        QCOMPARE(m_header->idOrder(), (QStringList{"0", "2"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"0", "2"}));
         QVERIFY(!cell1->isVisible());
+        VERIFY_HEADER_CONSISTENT(*m_header);
 
         QCOMPARE(m_header->addColumn(), 1);
         QCOMPARE(m_header->getHeaderCell(1), cell1);
@@ -100,15 +88,18 @@ private slots:
         QCOMPARE(cell1->text(), QString());
         QCOMPARE(m_header->addColumn(), 3);
         QCOMPARE(m_header->addColumn(), 4);
-        QCOMPARE(m_header->idOrder(), (QStringList{"0", "2", "1", "3", "4"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"0", "2", "1", "3", "4"}));
+        VERIFY_HEADER_CONSISTENT(*m_header);
 
         m_header->setColumnCount(3);
         QCOMPARE(m_header->columnCount(), 5);
         m_header->removeColumn(0);
         m_header->setColumnCount(7);
-        QCOMPARE(m_header->idOrder(), (QStringList{"2", "1", "3", "4", "0", "5", "6"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"2", "1", "3", "4", "0", "5", "6"}));
+        VERIFY_HEADER_CONSISTENT(*m_header);
         m_header->clearColumns();
         QCOMPARE(m_header->columnCount(), 0);
+        VERIFY_HEADER_CONSISTENT(*m_header);
         QCOMPARE(m_header->addColumn(), 0);
     }
 
@@ -137,7 +128,7 @@ private slots:
             QCOMPARE(m_header->columnID(index), -1);
         m_header->moveColumn_byIndex(0, 5);
         m_header->moveColumn_byIndex(-1, 0);
-        QCOMPARE(m_header->idOrder(), (QStringList{"0", "1"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"0", "1"}));
         QCOMPARE(m_header->lockedColumnCount(), 0);
         QCOMPARE(m_header->saveConfigStr(), QStringLiteral("0-1-106,1-1-106"));
     }
@@ -149,14 +140,15 @@ private slots:
         m_header->setColumnLocked(1, true);
         QCOMPARE(m_header->lockedColumnCount(), 2);
         m_header->setColumnLocked(4, true);
-        QCOMPARE(m_header->idOrder(), (QStringList{"0", "1", "4", "2", "3", "5"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"0", "1", "4", "2", "3", "5"}));
         QCOMPARE(m_header->lockedColumnCount(), 3);
+        VERIFY_HEADER_CONSISTENT(*m_header);
         m_header->setColumnLocked(0, false);
-        QCOMPARE(m_header->idOrder(), (QStringList{"1", "4", "0", "2", "3", "5"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"1", "4", "0", "2", "3", "5"}));
         QCOMPARE(m_header->lockedColumnCount(), 2);
         m_header->setColumnLocked(0, false);
         QCOMPARE(m_header->lockedColumnCount(), 2);
-        QVERIFY(m_header->lockedPrefixHolds());
+        VERIFY_HEADER_CONSISTENT(*m_header);
 
         // Locked cells stay put while the others scroll under them.
         const int lockedX = m_header->getHeaderCell(1)->x();
@@ -209,6 +201,7 @@ private slots:
         m_header->setColumnVisible(1, false);
         m_header->setColumnWidth(2, 114);
         QCOMPARE(m_header->saveConfigStr(), QStringLiteral("0-3-106,2-1-120,1-0-106"));
+        VERIFY_HEADER_CONSISTENT(*m_header);
     }
 
     void loadConfigStr_data()
@@ -261,7 +254,7 @@ private slots:
         m_header->resetHeaderWidth();
         QCOMPARE(m_header->saveConfigStr(), saved);
         QCOMPARE(m_header->lockedColumnCount(), locked);
-        QVERIFY(m_header->lockedPrefixHolds());
+        VERIFY_HEADER_CONSISTENT(*m_header);
     }
 
     void loadRoundTripsWhatWasSaved()
@@ -273,6 +266,7 @@ private slots:
         QCOMPARE(m_header->saveConfigStr(), text);
         QCOMPARE(m_header->lockedColumnCount(), 2);
         QCOMPARE(m_header->columnWidth(0), 140);
+        VERIFY_HEADER_CONSISTENT(*m_header);
     }
 
     void unnamedLockedColumnsDoNotStayLockedBehind()
@@ -282,18 +276,18 @@ private slots:
         m_header->setColumnLocked(4, true);
         // Columns 3 and 4 are not named: they end up behind unlocked ones.
         m_header->loadConfigStr(QStringLiteral("0-1-100,1-1-100,2-1-100"));
-        QVERIFY(m_header->lockedPrefixHolds());
+        VERIFY_HEADER_CONSISTENT(*m_header);
         QCOMPARE(m_header->lockedColumnCount(), 0);
         m_header->setColumnLocked(3, false);
         QCOMPARE(m_header->lockedColumnCount(), 0);
         m_header->setColumnLocked(3, true);
-        QCOMPARE(m_header->idOrder().first(), QStringLiteral("3"));
+        QCOMPARE(idOrder(*m_header).first(), QStringLiteral("3"));
         QCOMPARE(m_header->lockedColumnCount(), 1);
 
         // A string naming no column leaves a locked prefix alone.
         m_header->loadConfigStr(QString());
         QCOMPARE(m_header->lockedColumnCount(), 1);
-        QVERIFY(m_header->lockedPrefixHolds());
+        VERIFY_HEADER_CONSISTENT(*m_header);
         m_header->setColumnLocked(3, false);
         QCOMPARE(m_header->lockedColumnCount(), 0);
     }
@@ -307,6 +301,7 @@ private slots:
         m_header->resetHeaderWidth();
         QCOMPARE(m_header->saveConfigStr(), QStringLiteral("2-0-106,1-1-80,0-1-106,3-1-106"));
         QCOMPARE(m_header->lockedColumnCount(), 0);
+        VERIFY_HEADER_CONSISTENT(*m_header);
     }
 
     void loadedWidthSurvivesLaterChanges()
@@ -393,7 +388,7 @@ private slots:
         QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_START), moves ? 1 : 0);
         QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_MOVE), 0);
         QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_END), 0);
-        QCOMPARE(m_header->m_nDragState, 0);
+        QCOMPARE(m_header->dragState().state, 0);
         QVERIFY(!QWidget::mouseGrabber());
     }
 
