@@ -150,6 +150,11 @@ void CBaseTableHeader::applyCellAppearance(CBaseTableHeaderCell* cell)
     applyTextInfo(cell);
 }
 
+int CBaseTableHeader::cellFrameWidth() const
+{
+    return 2 * (lumaret()->getSize(QStringLiteral("siz_table_cell_border_margin")) + m_nSplitLineWidth);
+}
+
 void CBaseTableHeader::finishColumnChange()
 {
     updateVisibleButtonList();
@@ -569,7 +574,7 @@ QString CBaseTableHeader::saveConfigStr()
 
 void CBaseTableHeader::loadConfigStr(QString text)
 {
-    const int frame = 2 * (lumaret()->getSize(QStringLiteral("siz_table_cell_border_margin")) + m_nSplitLineWidth);
+    const int frame = cellFrameWidth();
     const QVector<CBaseTableHeaderSections::AppliedItem> applied =
         m_sections.readColumnPart(text, [this](int id) { return m_cellOf.value(id)->getColListVisible(); });
     for (const CBaseTableHeaderSections::AppliedItem& item : applied) {
@@ -753,7 +758,9 @@ void CBaseTableHeader::mouseMoveEvent(QMouseEvent* event)
         return;
     const int x = event->x() - m_nResizeOffset;
     const int width = std::max(x - cell->x(), cell->minimumSizeHint().width());
-    deliverEvent(EVT_TABLE_COLUMN_RESIZE, cell->getID(), width, QString(), nullptr);
+    // The table applies the value as the content width (setColumnWidth):
+    // the widget width would grow the column by the frame at the first move.
+    deliverEvent(EVT_TABLE_COLUMN_RESIZE, cell->getID(), std::max(0, width - cellFrameWidth()), QString(), nullptr);
 }
 
 void CBaseTableHeader::mousePressEvent(QMouseEvent* event)

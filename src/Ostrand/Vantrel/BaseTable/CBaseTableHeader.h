@@ -171,6 +171,9 @@ protected:
 private:
     QList<CBaseTableHeaderCell*> allCells() const;
     int appendColumn();
+    // Widget width of a cell less its content width: border margin and
+    // split line on both sides.
+    int cellFrameWidth() const;
     void finishColumnChange();
     void applyCellAppearance(CBaseTableHeaderCell* cell);
     void applyTextInfo(CBaseTableHeaderCell* cell);

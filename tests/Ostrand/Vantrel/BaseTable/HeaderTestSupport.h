@@ -61,11 +61,15 @@ class CTableStandIn : public VantrelTest::CRecordingWidget
 {
 public:
     bool scrolling = false;
+    // When set, column resizes are applied to it as the table does.
+    UW::CBaseTableHeader* resizes = nullptr;
 
     bool handleEvent(int type, int id, int value, QString text, void* data) override
     {
         if (type == UW::EVT_DRAG_AUTO_SCROLL_START && data && scrolling)
             *static_cast<bool*>(data) = true;
+        if (type == UW::EVT_TABLE_COLUMN_RESIZE && resizes)
+            resizes->setColumnWidth(id, value);
         return VantrelTest::CRecordingWidget::handleEvent(type, id, value, text, data);
     }
 };

@@ -35,6 +35,7 @@ class TestBaseTableHeaderDrag : public QObject
     double m_now = 1.0e6;
     CTableStandIn* m_table = nullptr;
     CBaseTableHeader* m_header = nullptr;
+    static const int kContentWidth = 97;
     static const int kCellWidth = 103;  // content 97, margin 2, split line 1
 
     CBaseTableHeaderCell* cellAt(int index) { return m_header->getHeaderCell_byIndex(index); }
@@ -227,15 +228,47 @@ private slots:
         const QVector<VantrelTest::RecordedEvent> sizes = m_table->eventsOfType(EVT_TABLE_COLUMN_RESIZE);
         QCOMPARE(sizes.size(), 2);
         QCOMPARE(sizes[0].id, 1);
-        QCOMPARE(sizes[0].value, kCellWidth + 20);
+        // The content width, as the table applies it.
+        QCOMPARE(sizes[0].value, kContentWidth + 20);
         // From the press, not accumulated.
-        QCOMPARE(sizes[1].value, kCellWidth + 35);
+        QCOMPARE(sizes[1].value, kContentWidth + 35);
         QTest::mouseMove(m_header, QPoint(cell->x() + 2, 10));
-        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_RESIZE).value, cell->minimumSizeHint().width());
+        QCOMPARE(HeaderTest::cellWidgetWidth(m_table->last(EVT_TABLE_COLUMN_RESIZE).value),
+                 cell->minimumSizeHint().width());
         QTest::mouseRelease(m_header, Qt::LeftButton, Qt::NoModifier, p);
         QCOMPARE(m_header->resizeState(), 0);
         QCOMPARE(m_header->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(!QWidget::mouseGrabber());
+    }
+
+    void appliedResizeFollowsTheMouse_data()
+    {
+        QTest::addColumn<QList<int>>("moves");
+        QTest::newRow("1 px") << QList<int>{1};
+        QTest::newRow("20 px, then back 5") << QList<int>{20, 15};
+        QTest::newRow("narrower") << QList<int>{-10};
+    }
+
+    void appliedResizeFollowsTheMouse()
+    {
+        // The table applies each width as it arrives; the edge then stays
+        // where the mouse holds it, from the first move on.
+        QFETCH(QList<int>, moves);
+        m_table->resizes = m_header;
+        const CBaseTableHeaderCell* cell = cellAt(1);
+        const int left = cell->x();
+        const QPoint p(left + kCellWidth, 10);
+        QTest::mouseMove(m_header, p);
+        QTest::mousePress(m_header, Qt::LeftButton, Qt::NoModifier, p);
+        QCOMPARE(m_header->resizeState(), 3);
+        for (int dx : moves) {
+            QTest::mouseMove(m_header, p + QPoint(dx, 0));
+            QCOMPARE(cell->width(), kCellWidth + dx);
+            QCOMPARE(cell->x(), left);
+            QCOMPARE(m_header->columnWidth(1), kCellWidth + dx);
+        }
+        QTest::mouseRelease(m_header, Qt::LeftButton, Qt::NoModifier, p + QPoint(moves.last(), 0));
+        m_table->resizes = nullptr;
     }
 
     void edgeZoneOfACellLeadsToAResize()
@@ -249,7 +282,7 @@ private slots:
         QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_START), 0);
         QTest::mouseMove(m_header, cell->pos() + QPoint(kCellWidth + 6, 10));
         QCOMPARE(m_table->last(EVT_TABLE_COLUMN_RESIZE).id, 2);
-        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_RESIZE).value, kCellWidth + 10);
+        QCOMPARE(m_table->last(EVT_TABLE_COLUMN_RESIZE).value, kContentWidth + 10);
         QTest::mouseRelease(m_header, Qt::LeftButton, Qt::NoModifier, cell->pos() + QPoint(kCellWidth + 6, 10));
     }
 
