@@ -355,6 +355,45 @@ private slots:
         QCOMPARE(m_header->getStartColumnIndex(), -1);
     }
 
+    void hitTestUnderTheLockedBlock_data()
+    {
+        QTest::addColumn<int>("locked");
+        QTest::addColumn<int>("scroll");
+        QTest::newRow("one locked, not scrolled") << 1 << 0;
+        QTest::newRow("one locked, scrolled 50 px") << 1 << 50;
+        QTest::newRow("one locked, scrolled 300 px") << 1 << 300;
+        QTest::newRow("two locked, scrolled 150 px") << 2 << 150;
+        QTest::newRow("three locked, scrolled 420 px") << 3 << 420;
+    }
+
+    void hitTestUnderTheLockedBlock()
+    {
+        // Scrolled columns slide under the locked block, which covers them:
+        // a hit there is the locked column's.
+        QFETCH(int, locked);
+        QFETCH(int, scroll);
+        makeColumns(8);
+        for (int id = 0; id < locked; ++id)
+            m_header->setColumnLocked(id, true);
+        m_header->setHorizontalPosition(scroll);
+        for (int index = 0; index < locked; ++index) {
+            const QRect g = m_header->getHeaderCell_byIndex(index)->geometry();
+            for (int x : {g.left() + 3, g.center().x(), g.right() - 3})
+                QCOMPARE(m_header->xToColumnIndex(x), index);
+        }
+        QCOMPARE(m_header->xToColumnIndex(5), 0);  // the number cell
+        // Right of the block: the scrolled column shown there.
+        const int x = m_header->getHeaderCell_byIndex(locked - 1)->geometry().right() + 20;
+        int shown = -1;
+        for (int index = locked; index < m_header->columnCount(); ++index) {
+            if (m_header->getHeaderCell_byIndex(index)->geometry().contains(x, 5))
+                shown = index;
+        }
+        QVERIFY(shown >= locked);
+        QCOMPARE(m_header->xToColumnIndex(x), shown);
+        QCOMPARE(m_header->getEndColumnIndex(), m_header->xToColumnIndex(m_header->headerWidth() - 1));
+    }
+
     void clicksReportedByTheFlags_data()
     {
         QTest::addColumn<int>("word");
