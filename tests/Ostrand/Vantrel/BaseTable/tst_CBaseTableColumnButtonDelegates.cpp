@@ -300,7 +300,6 @@ private slots:
         QCOMPARE(rects[2].x() - rects[0].right() - 1, 5);
         QVERIFY(rects[1].isEmpty());
         QCOMPARE(d.getAdjustedWidth(), 30 + 30 + 15);
-        // The middle button cannot be hovered or clicked where it used to be.
     }
 
     void multiButtonsMinimumSizeNeverNegative()
@@ -361,6 +360,29 @@ private slots:
         QVERIFY(!d.getIsItemButtonEnabled(kKey, 22));
         QCOMPARE(buttonStates(d, kKey)[1], BS_DISABLED);
         click(d, kKey, rects[1].center());
+        QCOMPARE(column.count(EVT_DELEGATE_BUTTON_CLICKED), 0);
+    }
+
+    void multiButtonsHoverMovesBetweenButtonsAndLeaveResets()
+    {
+        CRecordingDeliverer column;
+        CBaseTableColumnMultiButtonsDelegate d(4, &column);
+        d.setItemButtons(kKey, {ButtonData(11, QStringLiteral("买入"), NBT_NORMAL),
+                                ButtonData(22, QStringLiteral("撤单"), NBT_NORMAL)});
+        paintCell(d, kKey, kCell);
+        const QVector<QRect> rects = buttonRects(d, kKey);
+        move(d, kKey, rects[0].center());
+        move(d, kKey, rects[1].center());  // leaves the first button
+        move(d, kKey, rects[1].center());  // enters the second
+        QCOMPARE(buttonStates(d, kKey), (QVector<EButtonState>{BS_NORMAL, BS_HOVER}));
+        QCOMPARE(paintCell(d, kKey, kCell).pixelColor(rects[1].topLeft() + QPoint(1, 1)), kNormalStates[1]);
+        press(d, kKey, rects[1].center());
+        column.clear();
+        QEvent leave(QEvent::Leave);
+        d.handleLeaveEvent(&leave);
+        QCOMPARE(buttonStates(d, kKey), (QVector<EButtonState>{BS_NORMAL, BS_NORMAL}));
+        QCOMPARE(types(column), QVector<int>{EVT_DELEGATE_UPDATE});
+        release(d, kKey, rects[1].center());  // the press was cancelled by leaving
         QCOMPARE(column.count(EVT_DELEGATE_BUTTON_CLICKED), 0);
     }
 
