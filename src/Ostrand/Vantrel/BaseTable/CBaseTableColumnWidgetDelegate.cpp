@@ -31,5 +31,6 @@ bool CBaseTableColumnWidgetDelegate::isInfluenceSort() { return false; }
 bool CBaseTableColumnWidgetDelegate::isShowTip(QString&) { return false; }
 QString CBaseTableColumnWidgetDelegate::getTipText(QString&) { return QString(); }
 bool CBaseTableColumnWidgetDelegate::itemVisible(const QString&) const { return true; }
+void CBaseTableColumnWidgetDelegate::removeKey(const QString&) {}
 
 } // namespace UW

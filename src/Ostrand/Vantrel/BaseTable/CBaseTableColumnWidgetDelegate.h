@@ -64,6 +64,9 @@ public:
     virtual bool isShowTip(QString& key);
     virtual QString getTipText(QString& key);
     virtual bool itemVisible(const QString& key) const;
+    // Drops the row's state without an event, so a reused row id starts
+    // afresh; the base keeps none.
+    virtual void removeKey(const QString& key);
 
 protected:
     int m_nColumnID;
