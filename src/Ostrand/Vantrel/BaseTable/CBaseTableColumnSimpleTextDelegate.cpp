@@ -9,6 +9,7 @@
 #include "CSimpleText.h"
 #include "DelegatePainting.h"
 #include "EventTypes.h"
+#include "IBaseTable.h"
 
 namespace UW {
 
@@ -207,8 +208,9 @@ void CBaseTableColumnSimpleTextDelegate::handlePaint(const QString& key, QRect c
         return;
     if (!s.m_bVisible || !s.m_bDrawText)
         return;
-    // Bold columns use the table's number font.
-    const QString fontKey = m_bBoldFont ? QStringLiteral("fnt_table_num_text_default") : m_qsFontKey;
+    // Bold columns use the table's number font while the tables show digits bold.
+    const bool bold = m_bBoldFont && IBaseTable::boldOnDigitColumn();
+    const QString fontKey = bold ? QStringLiteral("fnt_table_num_text_default") : m_qsFontKey;
     const CSimpleText text(s.m_qsText, s.m_qsColorKey, fontKey);
     const QSize full = text.getSize(false);
     const int w = std::min(full.width(), cell.width());

@@ -8,6 +8,7 @@
 #include "CSimpleText.h"
 #include "DelegateTestSupport.h"
 #include "EventTypes.h"
+#include "IBaseTable.h"
 #include "VantrelTest.h"
 
 using namespace UW;
@@ -222,6 +223,31 @@ private slots:
         QVERIFY(column.events().isEmpty());
         d.setFontKey(QStringLiteral("fnt_default_big"));
         QCOMPARE(types(column), QVector<int>{EVT_DELEGATE_UPDATE});
+    }
+
+    // A bold column paints in the number font only while the tables' bold-digit
+    // switch is on; with it off it paints exactly as a plain column.
+    void boldColumnFollowsTheTablesBoldDigitSwitch()
+    {
+        lumaret()->setFont(QStringLiteral("fnt_table_num_text_default"), QFont(QStringLiteral("DejaVu Sans"), 22, QFont::Bold));
+        auto paint = [](bool boldFlag) {
+            CRecordingDeliverer column;
+            CBaseTableColumnSimpleTextDelegate d(5, &column);
+            d.setBoldFont(boldFlag);
+            d.setItemText(kKey, QStringLiteral("12.30"), false);
+            d.setItemColorKey(kKey, kColour, false);
+            QImage image(200, 40, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            d.handlePaint(kKey, kCell, &painter, false);
+            return image;
+        };
+        const QImage plain = paint(false);
+        QVERIFY(paint(true) != plain);
+        IBaseTable::setBoldOnDigitColumn(false);
+        const QImage switchedOff = paint(true);
+        IBaseTable::setBoldOnDigitColumn(true);
+        QCOMPARE(switchedOff, plain);
     }
 
     void percentageNumberTextAndColour_data()
