@@ -31,6 +31,13 @@ if(EXISTS ${delegate_header})
     list(APPEND failures "${delegate_header}: the delegate interface includes widget code the row model would inherit")
   endif()
 endif()
+# Every widget header includes the event-widget template, so it carries no
+# widget class but QWidget (each instance is declared beside its class).
+file(STRINGS ${SRC}/Vantrel/CEventWidgetT.h hits REGEX "#include[ \t]+[\"<]")
+list(FILTER hits EXCLUDE REGEX "<(QPointer|QWidget|boost/function\\.hpp)>|\"(CEventDeliverer|VantrelExport)\\.h\"")
+if(hits)
+  list(APPEND failures "${SRC}/Vantrel/CEventWidgetT.h: includes ${hits}")
+endif()
 if(failures)
   string(REPLACE ";" "\n" failures "${failures}")
   message(FATAL_ERROR "${failures}")
