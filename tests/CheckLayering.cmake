@@ -38,6 +38,18 @@ list(FILTER hits EXCLUDE REGEX "<(QPointer|QWidget|boost/function\\.hpp)>|\"(CEv
 if(hits)
   list(APPEND failures "${SRC}/Vantrel/CEventWidgetT.h: includes ${hits}")
 endif()
+# Headers ending in _p.h are the library's own and are not installed, so no
+# installed header may include one.
+file(GLOB_RECURSE headers ${SRC}/*.h)
+foreach(f ${headers})
+  if(f MATCHES "_p\\.h$")
+    continue()
+  endif()
+  file(STRINGS ${f} hits REGEX "#include[ \t]+[\"<][^\">]*_p\\.h[\">]")
+  if(hits)
+    list(APPEND failures "${f}: a public header includes an internal one: ${hits}")
+  endif()
+endforeach()
 if(failures)
   string(REPLACE ";" "\n" failures "${failures}")
   message(FATAL_ERROR "${failures}")
