@@ -170,8 +170,10 @@ CEventDeliverer* CEventWidgetT<T>::nextDeliverer()
 
 } // namespace UW
 
-// The instances every module shares; their classes' headers declare them.
-template class VANTREL_EXPORT UW::CEventWidgetT<QWidget>;
+// The instances every module shares. The QWidget one is declared exported in
+// CEventWidgetT.h; the others are declared in their classes' headers, which
+// this file does not need, so their definitions carry the export here.
+template class UW::CEventWidgetT<QWidget>;
 template class VANTREL_EXPORT UW::CEventWidgetT<QDialog>;
 template class VANTREL_EXPORT UW::CEventWidgetT<QMainWindow>;
 template class VANTREL_EXPORT UW::CEventWidgetT<QPushButton>;
