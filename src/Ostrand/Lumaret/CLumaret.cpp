@@ -13,9 +13,9 @@
 #include <QThread>
 
 #include "CLumaretChangeHandler.h"
-#include "CLumaretImageResource.h"
-#include "CLumaretImages.h"
-#include "CLumaretTheme.h"
+#include "CLumaretImageResource_p.h"
+#include "CLumaretImages_p.h"
+#include "CLumaretTheme_p.h"
 
 template class tavvik::CSingletonT<UW::CLumaret>;
 

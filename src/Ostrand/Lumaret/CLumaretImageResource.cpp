@@ -1,4 +1,4 @@
-#include "CLumaretImageResource.h"
+#include "CLumaretImageResource_p.h"
 
 #include <QBuffer>
 #include <QResource>

@@ -1,4 +1,4 @@
-#include "CLumaretImages.h"
+#include "CLumaretImages_p.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "CLumaretTheme.h"
+#include "CLumaretTheme_p.h"
 
 namespace UW {
 namespace LumaretImages {

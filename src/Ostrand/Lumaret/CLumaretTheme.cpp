@@ -1,4 +1,4 @@
-#include "CLumaretTheme.h"
+#include "CLumaretTheme_p.h"
 
 namespace UW {
 namespace LumaretTheme {

@@ -1,6 +1,6 @@
 #include "Pinyin.h"
 
-#include "PinyinTable.h"
+#include "PinyinTable_p.h"
 
 #include <cstdint>
 

@@ -6,13 +6,13 @@
 // point, c1 c2, and kPinyinMasks[(c1 - 0x20) * 95 + (c2 - 0x20)] is the mask
 // of the code point's possible pinyin initials (bit 0 = 'a' ... bit 25 = 'z';
 // index 0 = no reading).
-#include "PinyinTable.h"
+#include "PinyinTable_p.h"
 
 namespace Quennet {
 namespace detail {
 
-static_assert(kPinyinBase == 95, "PinyinTable.h: kPinyinBase");
-static_assert(kPinyinPageSize == 4096, "PinyinTable.h: kPinyinPageSize");
+static_assert(kPinyinBase == 95, "PinyinTable_p.h: kPinyinBase");
+static_assert(kPinyinPageSize == 4096, "PinyinTable_p.h: kPinyinPageSize");
 
 const unsigned int kPinyinMasks[609] = {
     0x0000000, 0x1000000, 0x0000800, 0x2000000, 0x0000200, 0x0800000, 0x0040000, 0x0000004,

@@ -8,6 +8,9 @@
 #include "CLumaretChangeHandler.h"
 #include "VantrelExport.h"
 
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QDialog>;
+
 namespace UW {
 
 // Ids of the standard dialog buttons (the id a push button sends with

@@ -10,7 +10,7 @@
 
 #include "CLumaret.h"
 #include "EventTypes.h"
-#include "InfoLog.h"
+#include "InfoLog_p.h"
 
 namespace UW {
 

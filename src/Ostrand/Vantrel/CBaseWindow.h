@@ -9,6 +9,9 @@
 #include "CLumaretChangeHandler.h"
 #include "VantrelExport.h"
 
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QMainWindow>;
+
 namespace UW {
 
 // The base of the host's main windows: a QMainWindow in the event chain and a

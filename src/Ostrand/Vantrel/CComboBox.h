@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QString>
 
 #include <boost/function.hpp>
@@ -7,6 +8,9 @@
 #include "CEventWidgetT.h"
 #include "CLumaretChangeHandler.h"
 #include "VantrelExport.h"
+
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QComboBox>;
 
 class QListView;
 

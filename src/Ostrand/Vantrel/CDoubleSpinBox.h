@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QDoubleSpinBox>
+
 #include "CEventWidgetT.h"
 #include "CLumaretChangeHandler.h"
 #include "VantrelExport.h"
+
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QDoubleSpinBox>;
 
 namespace UW {
 

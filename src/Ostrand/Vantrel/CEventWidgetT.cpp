@@ -1,7 +1,22 @@
 #include "CEventWidgetT.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QTreeWidget>
 
 #include "EventTypes.h"
 
@@ -155,19 +170,22 @@ CEventDeliverer* CEventWidgetT<T>::nextDeliverer()
 
 } // namespace UW
 
+// The instances every module shares. The QWidget one is declared exported in
+// CEventWidgetT.h; the others are declared in their classes' headers, which
+// this file does not need, so their definitions carry the export here.
 template class UW::CEventWidgetT<QWidget>;
-template class UW::CEventWidgetT<QDialog>;
-template class UW::CEventWidgetT<QMainWindow>;
-template class UW::CEventWidgetT<QPushButton>;
-template class UW::CEventWidgetT<QRadioButton>;
-template class UW::CEventWidgetT<QLineEdit>;
-template class UW::CEventWidgetT<QComboBox>;
-template class UW::CEventWidgetT<QSpinBox>;
-template class UW::CEventWidgetT<QDoubleSpinBox>;
-template class UW::CEventWidgetT<QTextEdit>;
-template class UW::CEventWidgetT<QScrollBar>;
-template class UW::CEventWidgetT<QGroupBox>;
-template class UW::CEventWidgetT<QListWidget>;
-template class UW::CEventWidgetT<QTreeWidget>;
-template class UW::CEventWidgetT<QProgressBar>;
-template class UW::CEventWidgetT<QSplitter>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QDialog>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QMainWindow>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QPushButton>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QRadioButton>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QLineEdit>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QComboBox>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QSpinBox>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QDoubleSpinBox>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QTextEdit>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QScrollBar>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QGroupBox>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QListWidget>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QTreeWidget>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QProgressBar>;
+template class VANTREL_EXPORT UW::CEventWidgetT<QSplitter>;

@@ -1,22 +1,5 @@
 #pragma once
 
-// The Qt classes of the sixteen library instances below (the instantiation
-// declarations need them complete).
-#include <QComboBox>
-#include <QDialog>
-#include <QDoubleSpinBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMainWindow>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QSpinBox>
-#include <QSplitter>
-#include <QTextEdit>
-#include <QTreeWidget>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,7 +7,6 @@
 
 #include "CEventDeliverer.h"
 #include "VantrelExport.h"
-
 
 namespace UW {
 
@@ -78,20 +60,7 @@ private:
 
 } // namespace UW
 
-// The sixteen instances live in the library, so every module shares one copy.
+// The library builds sixteen instances once, for every module to share; each
+// is declared beside the class built on it (CEventWidgetT<QLineEdit> in
+// CLineEdit.h, and so on), so this header needs no widget class but QWidget.
 extern template class VANTREL_EXPORT UW::CEventWidgetT<QWidget>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QDialog>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QMainWindow>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QPushButton>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QRadioButton>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QLineEdit>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QComboBox>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QSpinBox>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QDoubleSpinBox>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QTextEdit>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QScrollBar>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QGroupBox>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QListWidget>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QTreeWidget>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QProgressBar>;
-extern template class VANTREL_EXPORT UW::CEventWidgetT<QSplitter>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -13,6 +14,9 @@
 #include "CLumaretChangeHandler.h"
 #include "LabelData.h"
 #include "VantrelExport.h"
+
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QLineEdit>;
 
 class QTimer;
 

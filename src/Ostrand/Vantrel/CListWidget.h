@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QListWidget>
 #include <QString>
 
 #include "CEventWidgetT.h"
 #include "CLumaretChangeHandler.h"
 #include "VantrelExport.h"
+
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QListWidget>;
 
 namespace UW {
 

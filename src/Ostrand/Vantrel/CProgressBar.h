@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProgressBar>
 #include <QRect>
 #include <QString>
 
@@ -7,6 +8,9 @@
 
 #include "CEventWidgetT.h"
 #include "CLumaretChangeHandler.h"
+
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QProgressBar>;
 
 namespace UW {
 

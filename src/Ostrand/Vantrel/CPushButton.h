@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 
 #include <memory>
@@ -15,6 +16,9 @@
 #include "EPushButton.h"
 #include "IHelpWidget.h"
 #include "VantrelExport.h"
+
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QPushButton>;
 
 namespace UW {
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QRadioButton>
 #include <QString>
 
 #include "CEventWidgetT.h"
 #include "CLumaretChangeHandler.h"
+
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QRadioButton>;
 
 namespace UW {
 

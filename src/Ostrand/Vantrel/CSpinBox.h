@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QSpinBox>
+
 #include "CEventWidgetT.h"
 #include "CLumaretChangeHandler.h"
 #include "VantrelExport.h"
+
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QSpinBox>;
 
 namespace UW {
 

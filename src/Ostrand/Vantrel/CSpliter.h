@@ -8,6 +8,9 @@
 #include "CLumaretChangeHandler.h"
 #include "VantrelExport.h"
 
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QSplitter>;
+
 namespace UW {
 
 // A themed QSplitter for any number of panes: one-pixel handles in a theme

@@ -7,6 +7,9 @@
 #include "CLumaretChangeHandler.h"
 #include "VantrelExport.h"
 
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QScrollBar>;
+
 namespace UW {
 
 // Qt's scroll bar in the event chain, styled from theme colour keys. Value

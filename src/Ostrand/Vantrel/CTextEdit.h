@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QTextEdit>
 
 #include "CEventWidgetT.h"
 #include "CLumaretChangeHandler.h"
 #include "VantrelExport.h"
+
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QTextEdit>;
 
 namespace UW {
 

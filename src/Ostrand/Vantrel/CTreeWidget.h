@@ -3,10 +3,14 @@
 #include <QMap>
 #include <QSize>
 #include <QString>
+#include <QTreeWidget>
 
 #include "CEventWidgetT.h"
 #include "CLumaretChangeHandler.h"
 #include "VantrelExport.h"
+
+// Built once, in the library (CEventWidgetT.cpp).
+extern template class VANTREL_EXPORT UW::CEventWidgetT<QTreeWidget>;
 
 namespace UW {
 

@@ -1,4 +1,4 @@
-#include "InfoLog.h"
+#include "InfoLog_p.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,6 +3,7 @@
 
 #include "CEventWidgetT.h"
 #include "CHBoxLayout.h"
+#include "CLineEdit.h"  // declares the library's CEventWidgetT<QLineEdit>
 #include "CLumaretChangeHandler.h"
 #include "CRecordingDeliverer.h"
 #include "CVantrel.h"

@@ -1,4 +1,5 @@
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "CListView.h"
 #include "CListWidget.h"

@@ -1,0 +1,43 @@
+# Installs the build into a fresh prefix, builds the host project of
+# tests/host against that prefix alone and runs it.
+#   -DBUILD=<this build> -DHOST=<tests/host> -DWORK=<scratch dir> [-DGENERATOR= -DCOMPILER= -DLAUNCHER=]
+file(REMOVE_RECURSE ${WORK})
+set(prefix ${WORK}/prefix)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    string(REPLACE ";" " " command "${ARGN}")
+    message(FATAL_ERROR "failed (${rc}): ${command}\n${out}")
+  endif()
+endfunction()
+
+run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
+file(GLOB_RECURSE internal ${prefix}/*_p.h)
+if(internal)
+  message(FATAL_ERROR "internal headers were installed: ${internal}")
+endif()
+
+set(options -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
+if(GENERATOR)
+  list(APPEND options -G ${GENERATOR})
+endif()
+if(COMPILER)
+  list(APPEND options -DCMAKE_CXX_COMPILER=${COMPILER})
+endif()
+if(LAUNCHER)
+  list(APPEND options -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
+endif()
+run(${CMAKE_COMMAND} -S ${HOST} -B ${WORK}/build ${options})
+# The package must come from the prefix, not from this build tree.
+file(STRINGS ${WORK}/build/CMakeCache.txt found REGEX "^Vantrel_DIR:")
+string(FIND "${found}" "${prefix}/" at)
+if(NOT at GREATER -1)
+  message(FATAL_ERROR "the host found the package outside the prefix: ${found}")
+endif()
+run(${CMAKE_COMMAND} --build ${WORK}/build)
+execute_process(COMMAND ${WORK}/build/vantrel-host RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "vantrel-host failed (${rc})")
+endif()
