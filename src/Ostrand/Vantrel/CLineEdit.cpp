@@ -335,7 +335,8 @@ void CLineEdit::slotTextChanged(const QString& newText)
         const bool thousands = m_nNumberFlag == int(tavvik::FNF_THOUSANDS);
         const QChar separator = thousands ? QLatin1Char(',') : QLatin1Char(' ');
         const int groupSize = thousands ? 3 : 4;
-        QString integer = newText.section(QLatin1Char('.'), 0, 0);
+        // The rebuild reads the trimmed text, so the check must too.
+        QString integer = newText.trimmed().section(QLatin1Char('.'), 0, 0);
         if (!integer.isEmpty() && isSign(integer.at(0)))
             integer.remove(0, 1);
         const QStringList parts = integer.split(separator, Qt::KeepEmptyParts);
