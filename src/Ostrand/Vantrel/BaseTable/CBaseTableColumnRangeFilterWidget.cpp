@@ -281,8 +281,8 @@ void CBaseTableColumnRangeFilterWidget::dynamicXTUi(QList<QString>& values, QLis
 void CBaseTableColumnRangeFilterWidget::dynamicRangeUi()
 {
     if (!m_pDoubleValidator) {
-        // The smallest positive double as bottom: a minus sign is refused.
-        m_pDoubleValidator = new QDoubleValidator(std::numeric_limits<double>::min(),
+        // The lowest double as bottom: rises and falls filter below and at 0.
+        m_pDoubleValidator = new QDoubleValidator(std::numeric_limits<double>::lowest(),
                                                   std::numeric_limits<double>::max(), 2, this);
     }
     if (m_pRangeFilter) {
