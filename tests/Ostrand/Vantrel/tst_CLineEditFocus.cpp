@@ -11,29 +11,12 @@
 #include "EventTypes.h"
 #include "KeyboardState.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using namespace UW;
 using VantrelTest::CRecordingWidget;
 
 namespace {
-
-QVector<int> types(const CRecordingWidget& host)
-{
-    QVector<int> result;
-    for (const auto& event : host.events())
-        result.append(event.type);
-    return result;
-}
-
-void press(QWidget* widget, QPoint pos)
-{
-    QMouseEvent event(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
 
 } // namespace
 
@@ -174,7 +157,7 @@ private slots:
         m_host->clear();
         QTest::keyPress(m_edit, Qt::Key_Return);
         QTest::keyRelease(m_edit, Qt::Key_Return);
-        QCOMPARE(types(*m_host), (QVector<int>{EVT_LINE_EDIT_NAVIGATE, EVT_LINE_EDIT_RETURN_PRESSED,
+        QCOMPARE(VantrelTest::eventTypes(*m_host), (QVector<int>{EVT_LINE_EDIT_NAVIGATE, EVT_LINE_EDIT_RETURN_PRESSED,
                                                 EVT_LINE_EDIT_EDITING_FINISHED, EVT_LINE_EDIT_RETURN_RELEASED}));
         QCOMPARE(m_host->events().first().value, 1);
         QCOMPARE(m_host->last(EVT_LINE_EDIT_RETURN_PRESSED).text, QStringLiteral("1.5"));
@@ -271,7 +254,7 @@ private slots:
     {
         m_edit->setOperationImg(true, QStringLiteral("img_text_filter_edit_btn_search"));
         m_host->clear();
-        press(m_edit->operationButton(), QPoint(3, 3));
+        VantrelTest::click(m_edit->operationButton(), QPoint(3, 3));
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_MOUSEDOWN) + m_host->count(EVT_PUSH_BUTTON_CLICKED)
                      + m_host->count(EVT_PUSH_BUTTON_MOUSEUP),
                  0);

@@ -11,7 +11,9 @@
 #include "CStyleSheetCenter.h"
 #include "ClockMSec.h"
 #include "EventTypes.h"
+#include "PixelBox.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using namespace UW;
 using VantrelTest::CRecordingWidget;
@@ -25,50 +27,11 @@ const QColor kTextColour(250, 250, 250);
 const QColor kIconColour(255, 0, 255);
 const QColor kDashColour(0, 255, 0);
 
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void moveTo(QWidget* widget, QPoint pos)
-{
-    sendMouse(widget, QEvent::MouseMove, pos);
-}
-
-QVector<int> types(const CRecordingWidget& host)
-{
-    QVector<int> result;
-    for (const auto& event : host.events())
-        result.append(event.type);
-    return result;
-}
-
-// Bounding box of the pixels of one colour.
-QRect boxOf(const QImage& image, const QColor& colour)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// Bounding box of the text: every pixel that is neither the background nor
-// the icon (glyph edges are blended).
+// The text's box: every pixel that is neither the background nor the icon
+// (glyph edges are blended).
 QRect textBoxOf(const QImage& image, const QColor& background)
 {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c != background && c != kIconColour)
-                box |= QRect(x, y, 1, 1);
-        }
-    return box;
+    return VantrelTest::boxOfOthers(image, {background, kIconColour});
 }
 
 } // namespace
@@ -95,8 +58,8 @@ class tst_CPushButton : public QObject
     }
     void click(QWidget* widget, QPoint pos = QPoint(20, 10))
     {
-        sendMouse(widget, QEvent::MouseButtonPress, pos);
-        sendMouse(widget, QEvent::MouseButtonRelease, pos);
+        VantrelTest::press(widget, pos);
+        VantrelTest::release(widget, pos);
     }
 
 private slots:
@@ -163,7 +126,7 @@ private slots:
         focus(button);
         m_host->clear();
         click(button, QPoint(20, 12));
-        QCOMPARE(types(*m_host), (QVector<int>{EVT_PUSH_BUTTON_MOUSEDOWN, EVT_PUSH_BUTTON_CLICKED, EVT_PUSH_BUTTON_MOUSEUP}));
+        QCOMPARE(VantrelTest::eventTypes(*m_host), (QVector<int>{EVT_PUSH_BUTTON_MOUSEDOWN, EVT_PUSH_BUTTON_CLICKED, EVT_PUSH_BUTTON_MOUSEUP}));
         const auto down = m_host->last(EVT_PUSH_BUTTON_MOUSEDOWN);
         QCOMPARE(down.id, 7);
         QCOMPARE(down.value, 20);
@@ -180,8 +143,8 @@ private slots:
         CPushButton* button = makeButton();
         focus(button);
         m_host->clear();
-        sendMouse(button, QEvent::MouseButtonPress, QPoint(20, 10));
-        sendMouse(button, QEvent::MouseButtonRelease, QPoint(200, 10));
+        VantrelTest::press(button, QPoint(20, 10));
+        VantrelTest::release(button, QPoint(200, 10));
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_CLICKED), 0);
         QCOMPARE(m_host->last(EVT_PUSH_BUTTON_MOUSEUP).value, int(PBS_NORMAL));
     }
@@ -203,7 +166,7 @@ private slots:
         CPushButton* other = makeButton(QStringLiteral("卖出"), 8);
         m_host->clear();
         focus(button);
-        QCOMPARE(types(*m_host), (QVector<int>{EVT_WIDGET_ACTIVATED, EVT_PUSH_BUTTON_ENTER}));
+        QCOMPARE(VantrelTest::eventTypes(*m_host), (QVector<int>{EVT_WIDGET_ACTIVATED, EVT_PUSH_BUTTON_ENTER}));
         m_host->clear();
         focus(other);
         const auto events = m_host->events();
@@ -220,12 +183,12 @@ private slots:
     void hoverAndLeave()
     {
         CPushButton* button = makeButton();
-        moveTo(button, QPoint(5, 6));
+        VantrelTest::move(button, QPoint(5, 6));
         QCOMPARE(button->getButtonStatus(), PBS_HOVER);
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_HOVER), 1);
         QCOMPARE(m_host->last(EVT_PUSH_BUTTON_HOVER).value, 5);
         QCOMPARE(m_host->last(EVT_PUSH_BUTTON_HOVER).text, QStringLiteral("6"));
-        moveTo(button, QPoint(6, 6));
+        VantrelTest::move(button, QPoint(6, 6));
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_HOVER), 1);  // only the first move
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(button, &leave);
@@ -243,7 +206,7 @@ private slots:
         QVERIFY(button->isChecked());
         QCOMPARE(button->getButtonStatus(), PBS_DOWN);
         QCOMPARE(m_host->last(EVT_PUSH_BUTTON_MOUSEUP).value, int(PBS_DOWN));
-        moveTo(button, QPoint(21, 10));
+        VantrelTest::move(button, QPoint(21, 10));
         QCOMPARE(button->getButtonStatus(), PBS_HOVER_DOWN);
         m_now += 1000;
         click(button);
@@ -260,7 +223,7 @@ private slots:
         click(button);
         QVERIFY(button->isChecked());
         QCOMPARE(button->getButtonStatus(), PBS_DOWN);
-        moveTo(button, QPoint(22, 10));  // ignored while down
+        VantrelTest::move(button, QPoint(22, 10));  // ignored while down
         QCOMPARE(button->getButtonStatus(), PBS_DOWN);
         m_host->clear();
         m_now += 1000;
@@ -276,7 +239,7 @@ private slots:
     {
         CPushButton* button = makeButton();
         button->setButtonStatus(PBS_DOWN);
-        sendMouse(button, QEvent::MouseButtonPress, QPoint(20, 10));
+        VantrelTest::press(button, QPoint(20, 10));
         QVERIFY(!button->isDown());
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_MOUSEDOWN), 0);
         QCOMPARE(button->getButtonStatus(), PBS_DOWN);
@@ -285,7 +248,7 @@ private slots:
     void disableSavesAndRestoresStatus()
     {
         CPushButton* button = makeButton();
-        moveTo(button, QPoint(5, 5));
+        VantrelTest::move(button, QPoint(5, 5));
         button->setEnabled(false);
         QCOMPARE(button->getButtonStatus(), PBS_DISABLED);
         QEvent leave(QEvent::Leave);
@@ -471,7 +434,7 @@ private slots:
             expected = QRect((w - 8) / 2, (h - (8 + text.height() + gap)) / 2, 8, 8);
         }
         const QImage image = button->grab().toImage();
-        QCOMPARE(boxOf(image, kIconColour), expected);
+        QCOMPARE(VantrelTest::boxOf(image, kIconColour), expected);
         const QRect textBox = textBoxOf(image, kBackgroundColours[0]);
         QVERIFY(!textBox.isEmpty());
         QVERIFY(!textBox.intersects(expected));
@@ -529,10 +492,10 @@ private slots:
 
         // An icon placed at the top is not drawn for vertical text.
         button->setIcon(QStringLiteral("img_test_btn_icon"), IA_TOP, 2);
-        QVERIFY(boxOf(button->grab().toImage(), kIconColour).isEmpty());
+        QVERIFY(VantrelTest::boxOf(button->grab().toImage(), kIconColour).isEmpty());
         button->setIcon(QStringLiteral("img_test_btn_icon"), IA_RIGHT, 2);
         const QImage withIcon = button->grab().toImage();
-        const QRect icon = boxOf(withIcon, kIconColour);
+        const QRect icon = VantrelTest::boxOf(withIcon, kIconColour);
         QCOMPARE(icon.size(), QSize(8, 8));  // whole: not covered by the last character
         QVERIFY(icon.top() > textBoxOf(withIcon, kBackgroundColours[0]).bottom());
     }

@@ -11,6 +11,7 @@
 #include "CCheckBox.h"
 #include "CLumaret.h"
 #include "CRangeFilterData.h"
+#include "WidgetInput.h"
 
 namespace FilterTest {
 
@@ -55,11 +56,6 @@ inline void putCheckPixmap()
     UW::lumaret()->setPixmap(QStringLiteral("img_chk_uncheck"), check);
 }
 
-// Types text key by key; unlike QTest::keyClicks it takes any character.
-inline void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
+using VantrelTest::typeText;
 
 } // namespace FilterTest
