@@ -11,6 +11,7 @@
 #include "CSimpleTextWidget.h"
 #include "EFormatNumberFlag.h"
 #include "EventTypes.h"
+#include "LineEditTestSupport.h"
 #include "VantrelTest.h"
 #include "WidgetInput.h"
 
@@ -44,33 +45,13 @@ public:
 
 // Typed values, digit grouping, end-of-editing completion and the
 // validation hints of the line edit.
-class tst_CLineEdit : public QObject
+class tst_CLineEdit : public QObject, public LineEditTest::HostFixture
 {
     Q_OBJECT
 
-    CRecordingWidget* m_host = nullptr;
-
-    CLineEdit* makeEdit(int id = 7)
-    {
-        auto* edit = new CLineEdit(id, m_host);
-        edit->setGeometry(10, 10, 160, 24);
-        edit->show();
-        return edit;
-    }
-
 private slots:
-    void init()
-    {
-        m_host = new CRecordingWidget;
-        m_host->resize(400, 200);
-        QVERIFY(VantrelTest::showActive(m_host));
-    }
-    void cleanup()
-    {
-        m_host->hide();
-        delete m_host;
-        m_host = nullptr;
-    }
+    void init() { QVERIFY(openHost()); }
+    void cleanup() { closeHost(); }
 
     void priceDecimalCount_data()
     {

@@ -10,6 +10,7 @@
 #include "CStyleSheetCenter.h"
 #include "EventTypes.h"
 #include "KeyboardState.h"
+#include "LineEditTestSupport.h"
 #include "VantrelTest.h"
 #include "WidgetInput.h"
 
@@ -22,12 +23,11 @@ namespace {
 
 // Focus events, navigation keys, select-all, Caps Lock notice, empty hint,
 // operation image and style sheets of the line edit.
-class tst_CLineEditFocus : public QObject
+class tst_CLineEditFocus : public QObject, public LineEditTest::HostFixture
 {
     Q_OBJECT
 
     bool m_capsLock = false;
-    CRecordingWidget* m_host = nullptr;
     CLineEdit* m_edit = nullptr;
     CLineEdit* m_other = nullptr;
 
@@ -37,22 +37,14 @@ private slots:
     void init()
     {
         m_capsLock = false;
-        m_host = new CRecordingWidget;
-        m_host->resize(400, 200);
-        m_edit = new CLineEdit(7, m_host);
-        m_edit->setGeometry(10, 10, 160, 24);
-        m_other = new CLineEdit(8, m_host);
-        m_other->setGeometry(10, 50, 160, 24);
-        QVERIFY(VantrelTest::showActive(m_host));
+        createHost();
+        m_edit = makeEdit(7, QRect(10, 10, 160, 24));
+        m_other = makeEdit(8, QRect(10, 50, 160, 24));
+        QVERIFY(showHost());
         m_other->setFocus();
         m_host->clear();
     }
-    void cleanup()
-    {
-        m_host->hide();
-        delete m_host;
-        m_host = nullptr;
-    }
+    void cleanup() { closeHost(); }
 
     QVector<int> typesOf(int id) const
     {

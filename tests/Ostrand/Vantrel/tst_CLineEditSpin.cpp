@@ -10,6 +10,7 @@
 #include "CSimpleText.h"
 #include "ClockMSec.h"
 #include "EventTypes.h"
+#include "LineEditTestSupport.h"
 #include "TestHosts.h"
 #include "VantrelTest.h"
 #include "WidgetInput.h"
@@ -23,21 +24,14 @@ namespace {
 
 // Unit labels, spin buttons (click, hold, keys) and the layout of the
 // child buttons of the line edit.
-class tst_CLineEditSpin : public QObject
+class tst_CLineEditSpin : public QObject, public LineEditTest::HostFixture
 {
     Q_OBJECT
 
     double m_now = 100000.0;
-    VantrelTest::CHookedHost* m_host = nullptr;
     double m_tick = 0.0;  // the host's answer to the step query; 0: none
 
-    CLineEdit* makeEdit(int height = 24)
-    {
-        auto* edit = new CLineEdit(7, m_host);
-        edit->setGeometry(10, 10, 200, height);
-        edit->show();
-        return edit;
-    }
+    CLineEdit* makeEdit(int height = 24) { return HostFixture::makeEdit(7, QRect(10, 10, 200, height)); }
     void click(QWidget* button)
     {
         m_now += 1000.0;  // past the click debounce
@@ -51,20 +45,13 @@ private slots:
     void init()
     {
         m_tick = 0.0;
-        m_host = new VantrelTest::CHookedHost;
+        QVERIFY(openHost());
         m_host->setHook([this](int type, int, int, const QString&, void* data) {
             if (type == EVT_LINE_EDIT_SPIN_STEP && m_tick > 0.0)
                 *static_cast<double*>(data) = m_tick;
         });
-        m_host->resize(400, 200);
-        QVERIFY(VantrelTest::showActive(m_host));
     }
-    void cleanup()
-    {
-        m_host->hide();
-        delete m_host;
-        m_host = nullptr;
-    }
+    void cleanup() { closeHost(); }
 
     void clickSteps_data()
     {
