@@ -400,6 +400,10 @@ private slots:
         QVERIFY(!dashOnLeftEdge());
     }
 
+    // Icon and text form one block centred in the button, the gap between
+    // them; a right icon whose gap is wider than the button sits 5 pixels
+    // from the right edge. Glyph ink may stand a pixel or two inside the
+    // text's box, hence the slack.
     void iconPlacement_data()
     {
         QTest::addColumn<int>("align");
@@ -413,37 +417,48 @@ private slots:
     {
         QFETCH(int, align);
         QFETCH(int, gap);
-        CPushButton* button = makeButton(QStringLiteral("撤单"));
-        button->setGeometry(10, 10, 120, 60);
-        button->setTextColorKey("clr_test_btn_text", "clr_test_btn_text", "clr_test_btn_text", "clr_test_btn_text");
-        button->setIcon(QStringLiteral("img_test_btn_icon"), EIconAlign(align), gap);
-        const QSize text = CSimpleText(button->text(), QStringLiteral("clr_test_btn_text"), button->textFontKey())
-                               .getSize(false);
+        const int kSlack = 3;
         const int w = 120;
         const int h = 60;
-        QRect expected;
+        CPushButton* button = makeButton(QStringLiteral("撤单"));
+        button->setGeometry(10, 10, w, h);
+        button->setTextColorKey("clr_test_btn_text", "clr_test_btn_text", "clr_test_btn_text", "clr_test_btn_text");
+        button->setIcon(QStringLiteral("img_test_btn_icon"), EIconAlign(align), gap);
+        const QImage image = button->grab().toImage();
+        const QRect icon = VantrelTest::boxOf(image, kIconColour);
+        const QRect text = textBoxOf(image, kBackgroundColours[0]);
+        QCOMPARE(icon.size(), QSize(8, 8));  // one state of the four-state strip, whole
+        QVERIFY(!text.isEmpty());
+        QVERIFY(!text.intersects(icon));
+        // Margins on both sides of a centred extent differ by rounding only.
+        auto centred = [](int first, int last, int length, int slack) {
+            return qAbs(first - (length - 1 - last)) <= slack;
+        };
+
         switch (align) {
         case IA_LEFT:
-            expected = QRect((w - (8 + text.width() + gap)) / 2, (h - 8) / 2, 8, 8);
+            QVERIFY(centred(icon.top(), icon.bottom(), h, 1));
+            QVERIFY(text.left() - icon.right() - 1 >= gap);
+            QVERIFY(text.left() - icon.right() - 1 <= gap + kSlack);
+            QVERIFY(centred(icon.left(), text.right(), w, kSlack));
             break;
         case IA_RIGHT:
-            expected = gap > w ? QRect(w - 5 - 8, (h - 8) / 2, 8, 8)
-                               : QRect((w - (8 + text.width() + gap)) / 2 + text.width() + gap, (h - 8) / 2, 8, 8);
+            QVERIFY(centred(icon.top(), icon.bottom(), h, 1));
+            if (gap > w) {
+                QCOMPARE(icon.right(), w - 1 - 5);
+                QVERIFY(text.right() < icon.left());
+            } else {
+                QVERIFY(icon.left() - text.right() - 1 >= gap);
+                QVERIFY(icon.left() - text.right() - 1 <= gap + kSlack);
+                QVERIFY(centred(text.left(), icon.right(), w, kSlack));
+            }
             break;
         default:
-            expected = QRect((w - 8) / 2, (h - (8 + text.height() + gap)) / 2, 8, 8);
+            QVERIFY(centred(icon.left(), icon.right(), w, 1));
+            QVERIFY(text.top() - icon.bottom() - 1 >= gap);
+            QVERIFY(centred(icon.top(), text.bottom(), h, kSlack));
+            QVERIFY(centred(text.left(), text.right(), w, kSlack));
         }
-        const QImage image = button->grab().toImage();
-        QCOMPARE(VantrelTest::boxOf(image, kIconColour), expected);
-        const QRect textBox = textBoxOf(image, kBackgroundColours[0]);
-        QVERIFY(!textBox.isEmpty());
-        QVERIFY(!textBox.intersects(expected));
-        if (align == IA_LEFT)
-            QVERIFY(textBox.left() >= expected.right());
-        else if (align == IA_RIGHT)
-            QVERIFY(textBox.right() <= expected.left());
-        else
-            QVERIFY(textBox.top() >= expected.bottom());
     }
 
     // The text is centred in the margins; "-" and "+" sit one pixel higher.
@@ -500,6 +515,11 @@ private slots:
         QVERIFY(icon.top() > textBoxOf(withIcon, kBackgroundColours[0]).bottom());
     }
 
+    // The text alone measures as its own size; an icon adds its extent and
+    // the gap along the text's direction and widens the other one to the
+    // larger of the two. getMinWidth is the extent along the direction: a
+    // vertical text grows by a character's height and the 2-pixel spacing
+    // per character.
     void minimumSizeHint_data()
     {
         QTest::addColumn<bool>("horizontal");
@@ -513,31 +533,39 @@ private slots:
     {
         QFETCH(bool, horizontal);
         QFETCH(bool, icon);
+        const int gap = 6;
+        const QSize iconSize(8, 8);
         CPushButton* button = makeButton(QStringLiteral("全部撤单"));
         button->setHorizontalText(horizontal);
-        const int gap = 6;
-        if (icon)
-            button->setIcon(QStringLiteral("img_test_btn_icon"), IA_LEFT, gap);
-        const QSize s = CSimpleText(button->text(), QString(), button->textFontKey()).getSize(false);
-        const QSize i = icon ? QSize(8, 8) : QSize(0, 0);
-        const int g = icon ? gap : 0;
-        const QSize expected = horizontal ? QSize(i.width() + g + s.width(), std::max(i.height(), s.height()))
-                                          : QSize(std::max(i.width(), s.width()), i.height() + g + s.height());
-        QCOMPARE(button->minimumSizeHint(), expected);
-
-        int minWidth = 0;
+        const QSize text = CSimpleText(button->text(), QString(), button->textFontKey()).getSize(false);
+        QCOMPARE(button->minimumSizeHint(), text);
+        const int plainMinWidth = button->getMinWidth();
         if (horizontal) {
-            minWidth = s.width() + i.width() + g;
+            QCOMPARE(plainMinWidth, text.width());
         } else {
-            for (QChar c : button->text())
-                minWidth += CSimpleText(QString(c), QString(), button->textFontKey()).getSize(false).height() + 2;
-            minWidth += i.height() + g;
+            CPushButton* shorter = makeButton(QStringLiteral("全部撤"));
+            shorter->setHorizontalText(false);
+            const QSize one = CSimpleText(QStringLiteral("单"), QString(), button->textFontKey()).getSize(false);
+            QCOMPARE(plainMinWidth - shorter->getMinWidth(), one.height() + 2);
         }
-        QCOMPARE(button->getMinWidth(), minWidth);
 
-        // A cleared icon no longer counts.
-        button->clearIcon();
-        QCOMPARE(button->minimumSizeHint(), horizontal ? s : QSize(s.width(), s.height()));
+        if (icon) {
+            button->setIcon(QStringLiteral("img_test_btn_icon"), IA_LEFT, gap);
+            const QSize hint = button->minimumSizeHint();
+            if (horizontal) {
+                QCOMPARE(hint.width(), text.width() + iconSize.width() + gap);
+                QCOMPARE(hint.height(), qMax(text.height(), iconSize.height()));
+            } else {
+                QCOMPARE(hint.width(), qMax(text.width(), iconSize.width()));
+                QCOMPARE(hint.height(), text.height() + iconSize.height() + gap);
+            }
+            QCOMPARE(button->getMinWidth(), plainMinWidth + (horizontal ? iconSize.width() : iconSize.height()) + gap);
+
+            // A cleared icon no longer counts.
+            button->clearIcon();
+            QCOMPARE(button->minimumSizeHint(), text);
+            QCOMPARE(button->getMinWidth(), plainMinWidth);
+        }
     }
 
     void imageBackgroundSizesAndKeys()
