@@ -36,9 +36,7 @@ QList<int> listOf(const QVector<int>& v) { return QList<int>(v.begin(), v.end())
 void dragBar(CSplitContainer* c, int dx, int dy)
 {
     const QPoint start = c->spliterRect().center();
-    VantrelTest::press(c, start);
-    VantrelTest::move(c, start + QPoint(dx, dy), Qt::LeftButton);
-    VantrelTest::release(c, start + QPoint(dx, dy));
+    VantrelTest::drag(c, start, {start + QPoint(dx, dy)});
 }
 
 } // namespace
