@@ -31,27 +31,13 @@ bool hasWarningLook(const CSmallNormalButton* button)
 
 } // namespace
 
-class TestBaseTableColumnRangeFilterWidget : public QObject
+class TestBaseTableColumnRangeFilterWidget : public QObject,
+                                             public PopupFixture<CBaseTableColumnRangeFilterWidget>
 {
     Q_OBJECT
 
-    double m_now = 1.0e6;
-    CRecordingWidget* m_host = nullptr;
-    CBaseTableColumnRangeFilterWidget* m_popup = nullptr;
-    QList<Applied> m_applied;
-
-    CSmallNormalButton* button(int id) const { return childById<CSmallNormalButton>(m_popup, id); }
-    CLineEdit* edit(int id) const { return childById<CLineEdit>(m_popup, id); }
     CComboBox* combo(int id) const { return childById<CComboBox>(m_popup, id); }
     CRadioButton* radio(int id) const { return childById<CRadioButton>(m_popup, id); }
-    CBaseHpfColumnDrawListWidget* list() const { return m_popup->getBaseHpfColumnDrawListWidget(); }
-
-    void clickButton(int id)
-    {
-        m_now += 1000.0;
-        CSmallNormalButton* b = button(id);
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-    }
 
     void open(RangePtr& range, QList<QString> values = prices(), QList<QString> checked = {}, bool customOn = false)
     {
@@ -71,25 +57,10 @@ class TestBaseTableColumnRangeFilterWidget : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        tavvik::setClockMSecSource([this] { return m_now; });
-        putCheckPixmap();
-    }
-    void cleanupTestCase() { tavvik::setClockMSecSource({}); }
-
-    void init()
-    {
-        m_host = new CRecordingWidget;
-        m_popup = new CBaseTableColumnRangeFilterWidget(m_host);
-        m_applied.clear();
-    }
-    void cleanup()
-    {
-        delete m_host;
-        m_host = nullptr;
-        m_popup = nullptr;
-    }
+    void initTestCase() { startClock(); }
+    void cleanupTestCase() { stopClock(); }
+    void init() { createPopup(); }
+    void cleanup() { destroyPopup(); }
 
     void pageFollowsTheRecord_data()
     {
@@ -211,8 +182,25 @@ private slots:
         QVERIFY(table->m_bUpperLower2);
     }
 
+    // Rises and falls: a numeric range can say "below 0" and "equal to 0";
+    // more than 2 decimals are refused.
+    void numericRecordHidesCaseButtonsAndTakesNumbersOnly_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("state");
+        QTest::newRow("negative") << "-5" << int(QValidator::Acceptable);
+        QTest::newRow("zero") << "0" << int(QValidator::Acceptable);
+        QTest::newRow("negative fraction") << "-0.25" << int(QValidator::Acceptable);
+        QTest::newRow("lone minus") << "-" << int(QValidator::Intermediate);
+        QTest::newRow("two decimals") << "12.34" << int(QValidator::Acceptable);
+        QTest::newRow("three decimals") << "1.234" << int(QValidator::Invalid);
+        QTest::newRow("negative, three decimals") << "-1.234" << int(QValidator::Invalid);
+        QTest::newRow("letters") << "1a" << int(QValidator::Invalid);
+    }
     void numericRecordHidesCaseButtonsAndTakesNumbersOnly()
     {
+        QFETCH(QString, input);
+        QFETCH(int, state);
         RangePtr table = record(RFT_NUMBER, QStringLiteral("1"));
         open(table);
         QVERIFY(!button(6)->isVisibleTo(m_popup));
@@ -221,12 +209,20 @@ private slots:
         const QValidator* validator = edit(4)->validator();
         QVERIFY(validator);
         int pos = 0;
-        QString negative = QStringLiteral("-5");
-        QCOMPARE(validator->validate(negative, pos), QValidator::Invalid);
-        QString threeDecimals = QStringLiteral("1.234");
-        QCOMPARE(validator->validate(threeDecimals, pos), QValidator::Invalid);
-        QString fine = QStringLiteral("12.34");
-        QCOMPARE(validator->validate(fine, pos), QValidator::Acceptable);
+        QCOMPARE(int(validator->validate(input, pos)), state);
+    }
+
+    void numericOperandTypedBelowZero()
+    {
+        RangePtr table = record(RFT_NUMBER, QStringLiteral("1"));
+        open(table);
+        CLineEdit* operand = edit(4);
+        operand->clear();
+        operand->setFocus();
+        typeText(operand, QStringLiteral("-0.5"));
+        QCOMPARE(operand->text(), QStringLiteral("-0.5"));
+        clickButton(8);
+        QCOMPARE(table->m_qsCondition1, QStringLiteral("-0.5"));
     }
 
     void switchingPagesByRadio()
