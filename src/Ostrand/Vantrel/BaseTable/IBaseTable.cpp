@@ -20,12 +20,14 @@
 #include "CBaseTableExportWriter.h"
 #include "CBaseTableHeader.h"
 #include "CBaseTableRowSettingWidget.h"
+#include "CBaseTableUiSettingWidget.h"
 #include "CBasicExcelReader.h"
 #include "CLumaret.h"
 #include "CMenu.h"
 #include "CPagingQueryWidget.h"
 #include "CStandScrollBar.h"
 #include "CTableManager.h"
+#include "ScreenUtils.h"
 #include "EventTypes.h"
 #include "IBaseTablePanel.h"
 #include "IBaseTablePanelColumn.h"
@@ -1286,7 +1288,7 @@ void IBaseTable::onAdjustFontTriggered(bool)
 void IBaseTable::onPopTradeLayoutTriggered(bool) {}
 
 // ---------------------------------------------------------------------------
-// Export and copy.
+// Export, copy and the font pop-up.
 
 namespace {
 
@@ -1377,6 +1379,16 @@ bool IBaseTable::writeExcelDataToFile(QList<QStringList>& rows, QString path)
     return Quennet::CBasicExcelReader().write(path, rows);
 }
 
-void IBaseTable::adjustFont() {}
+void IBaseTable::adjustFont()
+{
+    if (!m_pUiSettingWidget)
+        m_pUiSettingWidget = new CBaseTableUiSettingWidget(this);
+    m_pUiSettingWidget->setFont(m_nFontSize != 0 ? m_nFontSize : themeFontPixelSize(kDefaultFontKey));
+    m_pUiSettingWidget->setHeight(itemHeight());
+    const QPoint belowHeader = mapToGlobal(QPoint(0, getHeaderHeight()));
+    m_pUiSettingWidget->move(Quennet::ptInsideScreen(belowHeader, this, m_pUiSettingWidget));
+    m_pUiSettingWidget->show();
+    m_pUiSettingWidget->raise();
+}
 
 } // namespace UW
