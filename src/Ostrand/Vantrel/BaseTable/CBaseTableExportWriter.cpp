@@ -86,15 +86,12 @@ QString CBaseTableExportWriter::csvField(const QString& text)
     return text;
 }
 
-QString CBaseTableExportWriter::textLine(EFormat format, const QStringList& texts) const
+void CBaseTableExportWriter::appendField(QString& out, EFormat format, const QString& text)
 {
-    if (format != EF_CSV)
-        return texts.join(QLatin1Char('\t'));
-    QStringList fields;
-    fields.reserve(texts.size());
-    for (const QString& text : texts)
-        fields << csvField(text);
-    return fields.join(QLatin1Char(','));
+    if (format == EF_CSV)
+        out += csvField(text);
+    else
+        out += text;
 }
 
 QStringList CBaseTableExportWriter::rowTexts(int rowIndex, bool cleaned) const
@@ -135,30 +132,50 @@ bool CBaseTableExportWriter::writeText(EFormat format, QIODevice* device)
         m_qsError = QStringLiteral("not a text export or no writable device");
         return false;
     }
+    const QChar separator = format == EF_CSV ? QLatin1Char(',') : QLatin1Char('\t');
     // The system's 8-bit encoding, as a Qt text stream would write.
     QTextCodec* codec = QTextCodec::codecForLocale();
-    QStringList lines;
-    auto flush = [&](bool last) {
-        QString chunk = lines.join(QLatin1Char('\n'));
-        if (!last)
-            chunk += QLatin1Char('\n');
-        lines.clear();
-        if (chunk.isEmpty())
-            return true;
+    QString chunk;
+    int lines = 0;
+    // A full chunk ends with a line break, the last one without.
+    auto flush = [&]() {
         const QByteArray bytes = codec->fromUnicode(chunk);
+        chunk.clear();
+        lines = 0;
         if (device->write(bytes) != bytes.size()) {
             m_qsError = device->errorString();
             return false;
         }
         return true;
     };
-    lines << textLine(format, m_header);
+    auto endLine = [&]() {
+        if (++lines < kChunkLines)
+            return true;
+        chunk += QLatin1Char('\n');
+        return flush();
+    };
+    for (int c = 0; c < m_header.size(); ++c) {
+        if (c > 0)
+            chunk += separator;
+        appendField(chunk, format, m_header.at(c));
+    }
+    if (!endLine())
+        return false;
     for (int r = 0; r < m_nRowCount; ++r) {
-        lines << textLine(format, rowTexts(r, true));
-        if (lines.size() == kChunkLines && !flush(false))
+        if (lines > 0)
+            chunk += QLatin1Char('\n');
+        const QVector<Cell> cells = m_reader ? m_reader(r) : QVector<Cell>();
+        for (int c = 0; c < cells.size(); ++c) {
+            if (c > 0)
+                chunk += separator;
+            QString text = cells.at(c).text;
+            filterSymbol(text, cells.at(c).type);
+            appendField(chunk, format, text);
+        }
+        if (!endLine())
             return false;
     }
-    return flush(true);
+    return lines == 0 || flush();
 }
 
 bool CBaseTableExportWriter::writeTextFile(EFormat format, const QString& path)

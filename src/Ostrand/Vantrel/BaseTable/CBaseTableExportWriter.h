@@ -75,7 +75,7 @@ public:
     QString errorString() const { return m_qsError; }
 
 private:
-    QString textLine(EFormat format, const QStringList& texts) const;
+    static void appendField(QString& out, EFormat format, const QString& text);
     QStringList rowTexts(int rowIndex, bool cleaned) const;
     bool writeTextFile(EFormat format, const QString& path);
     bool writeXlsFile(const QString& path);
