@@ -36,6 +36,7 @@ public:
     }
 
     using IBaseTable::m_lastExportDir;
+    using IBaseTable::writeDataToFile;
 
     FrameTest::CPanel* body() const { return static_cast<FrameTest::CPanel*>(m_pPanel); }
 
@@ -310,6 +311,16 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(m_table, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    }
+
+    // The helper for derived tables appends and says when it could not.
+    void writeDataToFileAppends()
+    {
+        const QString path = pathOf(QStringLiteral("log.txt"));
+        QVERIFY(m_table->writeDataToFile(QStringLiteral("一\n"), path));
+        QVERIFY(m_table->writeDataToFile(QStringLiteral("two"), path));
+        QCOMPARE(contentOf(path), QStringLiteral("一\ntwo").toUtf8());
+        QVERIFY(!m_table->writeDataToFile(QStringLiteral("x"), pathOf(QStringLiteral("missing/log.txt"))));
     }
 
     void tableWithoutRowsOrColumnsStillExports()
