@@ -1371,7 +1371,7 @@ bool IBaseTable::writeDataToFile(const QString& text, QString path)
     QTextStream stream(&file);
     stream << text;
     stream.flush();
-    return stream.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    return stream.status() == QTextStream::Ok && file.flush();
 }
 
 bool IBaseTable::writeExcelDataToFile(QList<QStringList>& rows, QString path)
