@@ -65,6 +65,27 @@ private slots:
         QCOMPARE(m_strip->opacity(), 0.5);
     }
 
+    // The strip image shows at half strength until the cursor enters.
+    void drawsTheImageAtItsOpacity()
+    {
+        const QImage resting = m_strip->grab().toImage();
+        sendPlain(m_strip, QEvent::Enter);
+        const QImage hovered = m_strip->grab().toImage();
+        sendPlain(m_strip, QEvent::Leave);
+        int strongest = 0;
+        QPoint at;
+        for (int y = 0; y < hovered.height(); ++y) {
+            for (int x = 0; x < hovered.width(); ++x) {
+                if (qAlpha(hovered.pixel(x, y)) > strongest) {
+                    strongest = qAlpha(hovered.pixel(x, y));
+                    at = QPoint(x, y);
+                }
+            }
+        }
+        QVERIFY2(strongest > 200, "the strip painted nothing");
+        QVERIFY(qAbs(qAlpha(resting.pixel(at)) - strongest / 2) <= 2);
+    }
+
     void pressPopsUpTheThemedMenu()
     {
         QVERIFY(!m_strip->menu()->isVisible());
