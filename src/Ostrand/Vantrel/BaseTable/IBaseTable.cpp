@@ -1,8 +1,15 @@
 #include "IBaseTable.h"
 
+#include <QClipboard>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextStream>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -10,13 +17,17 @@
 
 #include "BaseTableDebugLog.h"
 #include "BaseTableScroll.h"
+#include "CBaseTableExportWriter.h"
 #include "CBaseTableHeader.h"
 #include "CBaseTableRowSettingWidget.h"
+#include "CBaseTableUiSettingWidget.h"
+#include "CBasicExcelReader.h"
 #include "CLumaret.h"
 #include "CMenu.h"
 #include "CPagingQueryWidget.h"
 #include "CStandScrollBar.h"
 #include "CTableManager.h"
+#include "ScreenUtils.h"
 #include "EventTypes.h"
 #include "IBaseTablePanel.h"
 #include "IBaseTablePanelColumn.h"
@@ -1193,13 +1204,6 @@ CBaseTableSettingParam IBaseTable::getTableSetting()
 
 void IBaseTable::setTableSetting(const CBaseTableSettingParam&) {}
 
-bool IBaseTable::exportData(QString)
-{
-    return false;
-}
-
-void IBaseTable::copyData() {}
-
 void IBaseTable::filterColumn() {}
 
 void IBaseTable::filterColumnRange() {}
@@ -1236,8 +1240,6 @@ void IBaseTable::customizeColumns() {}
 
 void IBaseTable::adjustRowHeight() {}
 
-void IBaseTable::adjustFont() {}
-
 void IBaseTable::adjustColumnWidth() {}
 
 void IBaseTable::adjustVisibleRowsColumnWidth() {}
@@ -1256,9 +1258,15 @@ void IBaseTable::onAdjustRowHeightTriggered(bool)
 
 void IBaseTable::onAutoAdjustToggled(bool) {}
 
-void IBaseTable::onExportDataTriggered(bool) {}
+void IBaseTable::onExportDataTriggered(bool)
+{
+    exportData(QStringLiteral("."));
+}
 
-void IBaseTable::onCopyDataTriggered(bool) {}
+void IBaseTable::onCopyDataTriggered(bool)
+{
+    copyData();
+}
 
 void IBaseTable::onPasteDataTriggered(bool) {}
 
@@ -1278,5 +1286,109 @@ void IBaseTable::onAdjustFontTriggered(bool)
 }
 
 void IBaseTable::onPopTradeLayoutTriggered(bool) {}
+
+// ---------------------------------------------------------------------------
+// Export, copy and the font pop-up.
+
+namespace {
+
+// What the table shows: the visible columns in display order, every row of
+// the body in display order.
+CBaseTableExportWriter exportWriterOf(IBaseTable* table)
+{
+    QList<int> columnIDs;
+    QStringList header;
+    for (int i = 0; i < table->columnCount(); ++i) {
+        const int columnID = table->columnID(i);
+        if (table->columnVisible(columnID)) {
+            columnIDs << columnID;
+            header << table->columnHeader(columnID);
+        }
+    }
+    return CBaseTableExportWriter(header, table->rowCount(), [table, columnIDs](int rowIndex) {
+        const int rowID = table->rowID(rowIndex);
+        QVector<CBaseTableExportWriter::Cell> cells;
+        cells.reserve(columnIDs.size());
+        for (int columnID : columnIDs)
+            cells.append({table->itemText(rowID, columnID), table->itemType(rowID, columnID)});
+        return cells;
+    });
+}
+
+} // namespace
+
+bool IBaseTable::exportData(QString startDir)
+{
+    if (!m_lastExportDir.isEmpty() && QDir(m_lastExportDir).exists())
+        startDir = m_lastExportDir;
+    QString selectedFilter;
+    QString path = getExportFileName(QStringLiteral("导出数据"), startDir,
+                                     QStringLiteral("Text files (*.txt);;Excel Files(*.csv);;Excel Files(*.xls)"),
+                                     &selectedFilter);
+    if (path.isEmpty())
+        return false;
+    m_lastExportDir = QFileInfo(path).absolutePath();
+
+    // The format is settled before anything touches the disk.
+    CBaseTableExportWriter::EFormat format = CBaseTableExportWriter::formatOfPath(path);
+    if (format == CBaseTableExportWriter::EF_NONE) {
+        format = CBaseTableExportWriter::formatOfFilter(selectedFilter);
+        if (format == CBaseTableExportWriter::EF_NONE)
+            return false;
+        path += CBaseTableExportWriter::suffixOf(format);
+    }
+    CBaseTableExportWriter writer = exportWriterOf(this);
+    if (!writer.write(format, path)) {
+        tavvik::kdDebugNew("export failed: %s", writer.errorString().toUtf8().constData());
+        return false;
+    }
+    if (m_flag.testFlag(BTF_EXPORT_RECORD) && m_funcExportRecord)
+        m_funcExportRecord(getTableName(), rowCount());
+    return true;
+}
+
+void IBaseTable::copyData()
+{
+    QGuiApplication::clipboard()->setText(exportWriterOf(this).tabText());
+}
+
+void IBaseTable::filterSymbol(QString& text, QVariant::Type type)
+{
+    CBaseTableExportWriter::filterSymbol(text, type);
+}
+
+QString IBaseTable::getExportFileName(const QString& caption, const QString& startDir, const QString& filter,
+                                      QString* selectedFilter)
+{
+    return QFileDialog::getSaveFileName(this, caption, startDir, filter, selectedFilter);
+}
+
+bool IBaseTable::writeDataToFile(const QString& text, QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream << text;
+    stream.flush();
+    return stream.status() == QTextStream::Ok && file.flush();
+}
+
+bool IBaseTable::writeExcelDataToFile(QList<QStringList>& rows, QString path)
+{
+    return Quennet::CBasicExcelReader().write(path, rows);
+}
+
+void IBaseTable::adjustFont()
+{
+    if (!m_pUiSettingWidget)
+        m_pUiSettingWidget = new CBaseTableUiSettingWidget(this);
+    m_pUiSettingWidget->setFont(m_nFontSize != 0 ? m_nFontSize : themeFontPixelSize(kDefaultFontKey));
+    m_pUiSettingWidget->setHeight(itemHeight());
+    const QPoint belowHeader = mapToGlobal(QPoint(0, getHeaderHeight()));
+    m_pUiSettingWidget->move(Quennet::ptInsideScreen(belowHeader, this, m_pUiSettingWidget));
+    m_pUiSettingWidget->show();
+    m_pUiSettingWidget->raise();
+}
 
 } // namespace UW

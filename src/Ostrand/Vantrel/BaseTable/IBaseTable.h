@@ -99,7 +99,16 @@ public:
     virtual QString itemTextFromAll(int rowID, int columnID);
     virtual QVariant::Type itemType(int rowID, int columnID);
     virtual tavvik::CFlags<tavvik::EFormatNumberFlag> itemFlag(int rowID, int columnID);
+    // Asks for a file in the dialog "导出数据" (opening in the last export's
+    // directory while it exists, else in startDir) and writes the visible
+    // columns and every row to it as .txt, .csv or .xls by its ending, case
+    // ignored; a name without one takes the chosen filter's. True only when
+    // the whole file was written: false means "not exported" (cancelled, no
+    // format, nothing or only part written), and a file already there is
+    // then left as it was.
     virtual bool exportData(QString startDir);
+    // The header texts and every row's texts of the visible columns, joined
+    // by tab, each line ending in "\n", onto the clipboard.
     virtual void copyData();
     virtual void filterColumn();
     virtual void filterColumnRange();
@@ -244,7 +253,11 @@ public:
     // Kept for the host; the library does not read it.
     static bool adjustColumnAfterExit() { return m_bAdjstColumnAfterExit; }
     static void setAdjustColumnAfterExit(bool on) { m_bAdjstColumnAfterExit = on; }
+    // Called with getTableName() and the row count after every export that
+    // wrote a file, while BTF_EXPORT_RECORD is set.
     static void setExportRecordFunc(const boost::function<void(const std::string&, const int&)>& func);
+    // Numbers lose their grouping " " and "," (numeric value types only).
+    static void filterSymbol(QString& text, QVariant::Type type);
 
 public slots:
     void onMoveScrollTimerTimeout();
@@ -273,6 +286,15 @@ protected:
     virtual int getBottomMargin() const;
     virtual void updateStatBoldFont();
     virtual std::string getTableName();
+    // The modal save dialog of exportData; the chosen filter goes to
+    // selectedFilter. "" when cancelled.
+    virtual QString getExportFileName(const QString& caption, const QString& startDir, const QString& filter,
+                                      QString* selectedFilter);
+    // Appends text to the file in text mode; false when it cannot be opened
+    // or written.
+    bool writeDataToFile(const QString& text, QString path);
+    // The spreadsheet writer's answer for rows (rows[0] the header).
+    bool writeExcelDataToFile(QList<QStringList>& rows, QString path);
     virtual QList<QString> getMenuItems(int columnID);
 
     // Context-menu, pop-up and width-fitting hooks the events reach.
