@@ -1,5 +1,7 @@
 #include "CBaseTableColumnList.h"
 
+#include "ConfigStringNumber.h"
+
 #include <QCursor>
 #include <QResizeEvent>
 
@@ -119,11 +121,9 @@ void CBaseTableColumnList::resetAll()
         const QStringList fields = entries[n].split(QLatin1Char('-'), Qt::KeepEmptyParts);
         if (fields.size() != 3)
             continue;
-        bool idOk = false;
-        bool flagsOk = false;
-        const int id = fields[0].toInt(&idOk);
-        const int flags = fields[1].toInt(&flagsOk);
-        if (!idOk || !flagsOk)
+        int id = 0;
+        int flags = 0;
+        if (!readConfigInt(fields[0], id) || !readConfigInt(fields[1], flags))
             continue;
         defaults.insert(id, qMakePair(n, flags));
     }

@@ -220,6 +220,9 @@ private slots:
         // Broken entries are skipped; rows without an entry keep param 0 and their flags.
         QTest::newRow("broken entries") << ":x-1-90,1-1-100,2-1-120,3-zz-80,4-1-70,0-1"
                                         << "3-3-80,0-1-90,1-1-100,2-1-120,4-1-70" << 1;
+        // Stored numbers are plain ASCII digits: a minus sign, blank or "+" breaks the entry.
+        QTest::newRow("loose numbers") << QString::fromUtf8(":3-+3-80,\u22124-3-70,0- 1-90,1-1-100,2-1-120")
+                                       << "3-3-80,0-1-90,4-1-70,1-1-100,2-1-120" << 1;
         QTest::newRow("later entry wins") << ":4-1-70,0-1-90,1-1-100,2-1-120,3-1-80,4-3-9"
                                           << "4-3-70,0-1-90,1-1-100,2-1-120,3-1-80" << 1;
     }
