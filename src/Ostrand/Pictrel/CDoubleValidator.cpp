@@ -4,19 +4,9 @@
 
 #include <cmath>
 
+#include "NumberValidation_p.h"
+
 namespace UW {
-
-namespace {
-
-QString withoutSeparators(const QString& text)
-{
-    QString plain = text;
-    plain.remove(QLatin1Char(','));
-    plain.remove(QLatin1Char(' '));
-    return plain;
-}
-
-} // namespace
 
 CDoubleValidator::CDoubleValidator(double minimum, double maximum, int decimals, QObject* parent)
     : QDoubleValidator(minimum, maximum, decimals, parent)
@@ -50,39 +40,28 @@ bool CDoubleValidator::isStepMultiple(double value) const
 
 QValidator::State CDoubleValidator::validate(QString& input, int& pos) const
 {
-    QString plain = withoutSeparators(input);
+    QString plain = NumberValidation::withoutGroupSeparators(input);
     int plainPos = pos;
     const State state = QDoubleValidator::validate(plain, plainPos);
     bool ok = false;
     const double value = plain.toDouble(&ok);
-    if (state == Invalid) {
+    const NumberValidation::Verdict verdict =
+        NumberValidation::judge(state, ok, value, bottom(), top(), isStepMultiple(value));
+    if (verdict.report == NumberValidation::Report::Range)
         emit sigInvalidate(bottom(), top());
-        return Invalid;
-    }
-    if (state == Acceptable) {
-        if (ok && !isStepMultiple(value)) {
-            emit sigInvalidMinStep(minStep());
-            return Intermediate;
-        }
-        return Acceptable;
-    }
-    // Refuse what more digits can only take further out of range; a value
-    // below a positive minimum may still grow into it.
-    if (ok && ((value >= 0 && value > top()) || (value < 0 && value < bottom()))) {
-        emit sigInvalidate(bottom(), top());
-        return Invalid;
-    }
-    return Intermediate;
+    else if (verdict.report == NumberValidation::Report::Step)
+        emit sigInvalidMinStep(minStep());
+    return verdict.state;
 }
 
 void CDoubleValidator::fixup(QString& input) const
 {
-    QString plain = withoutSeparators(input).trimmed();
+    QString plain = NumberValidation::withoutGroupSeparators(input).trimmed();
     bool ok = false;
     const double value = plain.toDouble(&ok);
     if (!ok)
         return;
-    if (value < bottom() || value > top())
+    if (NumberValidation::outOfRange(ok, value, bottom(), top()))
         emit sigInvalidate(bottom(), top());
     const int point = plain.indexOf(QLatin1Char('.'));
     if (point >= 0 && plain.size() - point - 1 > decimals())

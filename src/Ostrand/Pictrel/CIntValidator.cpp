@@ -2,19 +2,9 @@
 
 #include <QLocale>
 
+#include "NumberValidation_p.h"
+
 namespace UW {
-
-namespace {
-
-QString withoutSeparators(const QString& text)
-{
-    QString plain = text;
-    plain.remove(QLatin1Char(','));
-    plain.remove(QLatin1Char(' '));
-    return plain;
-}
-
-} // namespace
 
 CIntValidator::CIntValidator(int minimum, int maximum, QObject* parent)
     : QIntValidator(minimum, maximum, parent)
@@ -34,37 +24,25 @@ bool CIntValidator::isStepMultiple(long long value) const
 
 QValidator::State CIntValidator::validate(QString& input, int& pos) const
 {
-    QString plain = withoutSeparators(input);
+    QString plain = NumberValidation::withoutGroupSeparators(input);
     int plainPos = pos;
     const State state = QIntValidator::validate(plain, plainPos);
     bool ok = false;
     const long long value = plain.toLongLong(&ok);
-    if (state == Invalid) {
+    const NumberValidation::Verdict verdict =
+        NumberValidation::judge<long long>(state, ok, value, bottom(), top(), isStepMultiple(value));
+    if (verdict.report == NumberValidation::Report::Range)
         emit sigInvalidate(bottom(), top());
-        return Invalid;
-    }
-    if (state == Acceptable) {
-        if (ok && !isStepMultiple(value)) {
-            emit sigInvalidMinStep(m_nMinStep);
-            return Intermediate;
-        }
-        return Acceptable;
-    }
-    // Refuse what more digits can only take further out of range; a value
-    // below a positive minimum may still grow into it.
-    if (ok && ((value >= 0 && value > top()) || (value < 0 && value < bottom()))) {
-        emit sigInvalidate(bottom(), top());
-        return Invalid;
-    }
-    return Intermediate;
+    else if (verdict.report == NumberValidation::Report::Step)
+        emit sigInvalidMinStep(m_nMinStep);
+    return verdict.state;
 }
 
 void CIntValidator::fixup(QString& input) const
 {
-    QString plain = withoutSeparators(input);
     bool ok = false;
-    const long long value = plain.trimmed().toLongLong(&ok);
-    if (ok && (value < bottom() || value > top()))
+    const long long value = NumberValidation::withoutGroupSeparators(input).trimmed().toLongLong(&ok);
+    if (NumberValidation::outOfRange<long long>(ok, value, bottom(), top()))
         emit sigInvalidate(bottom(), top());
     QIntValidator::fixup(input);
 }

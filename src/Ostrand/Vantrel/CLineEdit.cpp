@@ -21,6 +21,7 @@
 #include "CMessageTip.h"
 #include "CSimpleText.h"
 #include "CStyleSheetCenter.h"
+#include "DigitGrouping.h"
 #include "EAlign.h"
 #include "EventTypes.h"
 #include "KeyboardState.h"
@@ -61,11 +62,6 @@ long long truncatedInt(double value)
 int saturatedInt(long long value)
 {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX - 1LL, value)));
-}
-
-bool isSign(QChar c)
-{
-    return c == QLatin1Char('-') || c == QLatin1Char('+');
 }
 
 } // namespace
@@ -169,7 +165,7 @@ void CLineEdit::sendEvent(int type, int value, const QString& text)
 
 bool CLineEdit::isGrouping() const
 {
-    return m_nNumberFlag == int(tavvik::FNF_THOUSANDS) || m_nNumberFlag == int(tavvik::FNF_GROUP4_SPACE);
+    return Quennet::digitGroupingOf(m_nNumberFlag).isOn();
 }
 
 // --- typed values --------------------------------------------------------
@@ -234,12 +230,7 @@ QString CLineEdit::text() const
 
 QString CLineEdit::getOriginalText() const
 {
-    QString plain = text();
-    if (isGrouping()) {
-        plain.remove(QLatin1Char(','));
-        plain.remove(QLatin1Char(' '));
-    }
-    return plain;
+    return isGrouping() ? Quennet::withoutGroupSeparators(text()) : text();
 }
 
 QString CLineEdit::toString() const
@@ -264,28 +255,7 @@ double CLineEdit::toDouble() const
 
 QString CLineEdit::getNumberFlagText(const QString& digits) const
 {
-    if (!isGrouping())
-        return digits;
-    const bool thousands = m_nNumberFlag == int(tavvik::FNF_THOUSANDS);
-    const QString separator = thousands ? QStringLiteral(",") : QStringLiteral(" ");
-    const int groupSize = thousands ? 3 : 4;
-
-    const int point = digits.indexOf(QLatin1Char('.'));
-    QString integer = point < 0 ? digits : digits.left(point);
-    const QString fraction = point < 0 ? QString() : digits.mid(point);
-    // A leading sign is no digit: it stays in front of the first group.
-    QString sign;
-    if (!integer.isEmpty() && isSign(integer.at(0))) {
-        sign = integer.left(1);
-        integer.remove(0, 1);
-    }
-    QStringList groups;
-    const int lead = integer.size() % groupSize;
-    if (lead != 0)
-        groups.append(integer.left(lead));
-    for (int i = lead; i < integer.size(); i += groupSize)
-        groups.append(integer.mid(i, groupSize));
-    return sign + groups.join(separator) + fraction;
+    return Quennet::groupDigits(digits, Quennet::digitGroupingOf(m_nNumberFlag));
 }
 
 void CLineEdit::setTextReserveSelection(QString value)
@@ -331,35 +301,18 @@ void CLineEdit::slotTextEdited(const QString& edited)
 void CLineEdit::slotTextChanged(const QString& newText)
 {
     QString shown = newText;
-    if (isGrouping()) {
-        const bool thousands = m_nNumberFlag == int(tavvik::FNF_THOUSANDS);
-        const QChar separator = thousands ? QLatin1Char(',') : QLatin1Char(' ');
-        const int groupSize = thousands ? 3 : 4;
-        QString integer = newText.section(QLatin1Char('.'), 0, 0);
-        if (!integer.isEmpty() && isSign(integer.at(0)))
-            integer.remove(0, 1);
-        const QStringList parts = integer.split(separator, Qt::KeepEmptyParts);
-        bool wrong = parts.first().size() > groupSize;
-        for (int i = 1; i < parts.size() && !wrong; ++i)
-            wrong = parts.at(i).size() != groupSize;
-        if (wrong) {
-            const QString rebuilt = getNumberFlagText(getOriginalText());
-            if (rebuilt != QLineEdit::text()) {
-                // Keep the cursor before the same characters it had after it.
-                const QString raw = QLineEdit::text();
-                int after = 0;
-                for (int i = cursorPosition(); i < raw.size(); ++i)
-                    after += raw.at(i) != QLatin1Char(',') && raw.at(i) != QLatin1Char(' ');
-                setText(rebuilt);
-                int cursor = rebuilt.size();
-                while (after > 0 && cursor > 0) {
-                    --cursor;
-                    after -= rebuilt.at(cursor) != separator;
-                }
-                setCursorPosition(cursor);
-            }
-            shown = rebuilt;
+    const Quennet::DigitGrouping grouping = Quennet::digitGroupingOf(m_nNumberFlag);
+    // The rebuild reads the trimmed text, so the check must too.
+    if (Quennet::isGroupingWrong(newText.trimmed(), grouping)) {
+        const QString rebuilt = getNumberFlagText(getOriginalText());
+        if (rebuilt != QLineEdit::text()) {
+            // Keep the cursor before the same characters it had after it.
+            const int cursor = Quennet::regroupedCursor(QLineEdit::text(), cursorPosition(), rebuilt,
+                                                        grouping.separator);
+            setText(rebuilt);
+            setCursorPosition(cursor);
         }
+        shown = rebuilt;
     }
     if (echoMode() == QLineEdit::Normal) {
         // A grouped text is grouped again from its digits, never twice.

@@ -278,6 +278,32 @@ private slots:
         QCOMPARE(edit->cursorPosition(), shown.size());
     }
 
+    // Blanks around the text neither hide a wrong grouping nor make a right
+    // one wrong: the check reads the same trimmed text the rebuild does.
+    void groupingCheckedOnTheTrimmedText_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("wrong") << kThousands << "1,23" << "123";
+        QTest::newRow("wrong, trailing blank") << kThousands << "1,23 " << "123";
+        QTest::newRow("wrong, leading blank") << kThousands << " 1,23" << "123";
+        QTest::newRow("right, trailing blank") << kThousands << "1,234 " << "1,234 ";
+        QTest::newRow("group4 wrong, trailing blank") << kGroup4 << "12 345 " << "1 2345";
+    }
+    void groupingCheckedOnTheTrimmedText()
+    {
+        QFETCH(int, flag);
+        QFETCH(QString, set);
+        QFETCH(QString, shown);
+        CLineEdit* edit = makeEdit();
+        edit->setNumberFormatFlag(flag);
+        m_host->clear();
+        edit->setText(set);
+        QCOMPARE(edit->QLineEdit::text(), shown);
+        QCOMPARE(m_host->last(EVT_LINE_EDIT_TEXT_CHANGED).text, shown);
+    }
+
     void lastKeystrokeBringsTwoRegroupedChanges()
     {
         CLineEdit* edit = makeEdit();

@@ -82,9 +82,12 @@ QString CBaseHpfColumnDrawListWidget::lineText(int index) const
 {
     if (index < 0 || index >= m_values.size())
         return QString();
-    if (m_displayTexts.isEmpty())
-        return m_values.at(index);
-    return m_values.at(index) + QLatin1Char(' ') + m_displayTexts.value(index);
+    // Values stay as given (two differing by a line feed are two entries);
+    // the line drawn for one is a single line.
+    QString text = m_displayTexts.isEmpty() ? m_values.at(index)
+                                            : m_values.at(index) + QLatin1Char(' ') + m_displayTexts.value(index);
+    text.remove(QLatin1Char('\n'));
+    return text;
 }
 
 void CBaseHpfColumnDrawListWidget::paintBackground(QPainter* painter)

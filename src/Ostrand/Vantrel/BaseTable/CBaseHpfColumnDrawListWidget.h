@@ -46,7 +46,8 @@ public:
     void setMaxWidth(int width) { m_nMaxWidth = width; }
     int maxWidth() const { return m_nMaxWidth; }
 
-    // The text drawn for a line: the value, or the value, a space and its display text.
+    // The text drawn for a line: the value, or the value, a space and its
+    // display text; line feeds dropped.
     QString lineText(int index) const;
 
 protected:

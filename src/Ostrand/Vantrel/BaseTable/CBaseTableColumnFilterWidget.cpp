@@ -4,12 +4,12 @@
 #include <QScreen>
 
 #include "CBaseHpfColumnDrawListWidget.h"
+#include "CBaseTableFilterValuePage.h"
 #include "CCheckBox.h"
 #include "CImageWidget.h"
 #include "CLineEdit.h"
 #include "CSimpleText.h"
 #include "CSmallNormalButton.h"
-#include "CVantrel.h"
 #include "CWidgetList.h"
 #include "EventTypes.h"
 #include "FilterPopupHelpers.h"
@@ -20,10 +20,9 @@ namespace {
 
 enum EControlId
 {
-    ID_SELECT_ALL = FilterPopup::VP_SELECT_ALL,
-    ID_CUSTOM = FilterPopup::VP_CUSTOM,
+    ID_CUSTOM = CBaseTableFilterValuePage::ID_CUSTOM,
     ID_CLEAR_ALL = 15,
-    ID_CUSTOM_TYPE = FilterPopup::VP_CUSTOM_TYPE,
+    ID_CUSTOM_TYPE = CBaseTableFilterValuePage::ID_CUSTOM_TYPE,
 };
 
 } // namespace
@@ -43,7 +42,7 @@ CBaseTableColumnFilterWidget::CBaseTableColumnFilterWidget(QWidget* parent)
     , m_nOffsetX(0)
     , m_bApplyOnHide(true)
     , m_eCustomFilterType(FT_CONTAIN)
-    , m_nWidestText(-1)
+    , m_pValuePage(nullptr)
 {
     createUi();
 }
@@ -52,30 +51,25 @@ CBaseTableColumnFilterWidget::~CBaseTableColumnFilterWidget() = default;
 
 void CBaseTableColumnFilterWidget::createUi()
 {
-    auto* panel = new CVantrel(QStringLiteral("draw_list_vantrel"), false, this);
+    m_pValuePage = new CBaseTableFilterValuePage(10, -1, this);
     const int b = m_nBorderMargin;
-    setInnerStretchWidget(panel, b, b, b, b);
+    setInnerStretchWidget(m_pValuePage, b, b, b, b);
+    m_pSelectAllCheckBox = m_pValuePage->selectAllCheckBox();
+    m_pCustomCheckBox = m_pValuePage->customCheckBox();
+    m_pCustomLineEdit = m_pValuePage->customLineEdit();
+    m_pCustomTypeButton = m_pValuePage->customTypeButton();
+    m_pDrawList = m_pValuePage->drawList();
+    m_pSeparator = m_pValuePage->separator();
+    m_pTopRow = m_pValuePage->topRow();
+    m_pCustomRow = m_pValuePage->customRow();
 
-    auto* list = new CWidgetList(Qt::Vertical, panel);
-    list->setMargin(0, 0, 0, 0);
-    list->setSpacing(4);
-    panel->setInnerStretchWidget(list, 10, 10, 10, 10);
-
-    m_pTopRow = new CWidgetList(Qt::Horizontal, list);
-    m_pTopRow->setMargin(0, 0, 0, 0);
-    m_pTopRow->setSpacing(0);
-    m_pTopRow->setFixedHeight(15);
-    m_pSelectAllCheckBox = new CCheckBox(ID_SELECT_ALL, QStringLiteral("全选"), m_pTopRow);
     m_pClearAllButton = new CSmallNormalButton(ID_CLEAR_ALL, false, NBT_NORMAL, m_pTopRow);
     m_pClearAllButton->setText(QStringLiteral("全消"));
     m_pClearAllButton->setToolTip(QStringLiteral("取消所有列的筛选"));
     m_pClearAllButton->setFixedSize(30, 16);
     m_pClearAllButton->setFocusPolicy(Qt::NoFocus);
-    m_pTopRow->addFixedWidget(m_pSelectAllCheckBox, WAN_CENTER, true);
     m_pTopRow->addStretchSpace(1);
     m_pTopRow->addFixedWidget(m_pClearAllButton, WAN_CENTER, true);
-
-    FilterPopup::buildValueRows(valuePage(), list, -1);
 
     setFixedSize(140, 110);
 }
@@ -89,7 +83,7 @@ void CBaseTableColumnFilterWidget::showFilter(QPoint pos, int columnID, bool cus
     m_values = values;
     m_checkedValues = checkedValues;
     m_displayTexts = displayTexts;
-    m_nWidestText = -1;
+    m_pValuePage->forgetWidth();
     m_showPos = pos;
     m_pCustomCheckBox->setChecked(customRuleOn);
     dynamicUi(values, checkedValues, pos, std::move(displayTexts));
@@ -102,14 +96,13 @@ void CBaseTableColumnFilterWidget::showFilter(QPoint pos, int columnID, bool cus
 void CBaseTableColumnFilterWidget::dynamicUi(QList<QString>& values, QList<QString>& checkedValues, QPoint pos,
                                              QList<QString> displayTexts)
 {
-    const FilterPopup::ValuePage page = valuePage();
-    const int w = FilterPopup::fillValuePage(page, m_nColumnID, values, checkedValues, displayTexts, 5);
-    setFixedSize(FilterPopup::valuePopupSize(page, w, values.size(), 120, 24, m_nBorderMargin + 10, pos));
+    const int w = m_pValuePage->fill(m_customMap[m_nColumnID], values, checkedValues, displayTexts, 5);
+    setFixedSize(m_pValuePage->popupSize(w, values.size(), 120, 24, m_nBorderMargin + 10, pos));
 }
 
 void CBaseTableColumnFilterWidget::createUi(QList<QString>& values, QList<QString>& checkedValues, QPoint pos)
 {
-    FilterPopup::setCustomControlsEnabled(valuePage(), false);
+    m_pValuePage->setCustomControlsEnabled(false);
     m_pCustomLineEdit->setText(m_customMap.value(m_nColumnID));
     m_pDrawList->setFilterAllList(values, QList<QString>());
     m_pDrawList->setCheckList(checkedValues);
@@ -135,7 +128,7 @@ void CBaseTableColumnFilterWidget::createUi(QList<QString>& values, QList<QStrin
 
     if (checkedValues.size() == 1 && checkedValues.first() == m_customMap.value(m_nColumnID)) {
         m_pCustomCheckBox->setChecked(true);
-        FilterPopup::setCustomControlsEnabled(valuePage(), true);
+        m_pValuePage->setCustomControlsEnabled(true);
     }
     m_values = values;
     m_checkedValues = checkedValues;
@@ -145,7 +138,7 @@ void CBaseTableColumnFilterWidget::createUi(QList<QString>& values, QList<QStrin
 void CBaseTableColumnFilterWidget::setCustomFilterType(EFilterType type)
 {
     m_eCustomFilterType = type;
-    FilterPopup::showCustomType(valuePage(), type);
+    m_pValuePage->showCustomType(type);
 }
 
 void CBaseTableColumnFilterWidget::initCustomMap(QMap<int, QString>& map)
@@ -158,13 +151,6 @@ EFilterType CBaseTableColumnFilterWidget::getFilterType() const
     return m_pCustomCheckBox->isChecked() ? m_eCustomFilterType : FT_EQUAL;
 }
 
-FilterPopup::ValuePage CBaseTableColumnFilterWidget::valuePage()
-{
-    return FilterPopup::ValuePage{m_pDrawList, m_pCustomLineEdit, m_pCustomCheckBox, m_pCustomTypeButton,
-                                  m_pSelectAllCheckBox, m_pTopRow, m_pCustomRow, m_pSeparator,
-                                  m_customMap, m_nWidestText};
-}
-
 void CBaseTableColumnFilterWidget::refill()
 {
     dynamicUi(m_values, m_checkedValues, m_showPos, m_displayTexts);
@@ -175,9 +161,7 @@ void CBaseTableColumnFilterWidget::apply()
     // A pop-up shown by hand (never through showFilter) has nobody to tell.
     if (!m_funcFilterCallback)
         return;
-    QSet<QString> set = FilterPopup::appliedSet(m_pDrawList->getCheckList(), m_pDrawList->distinctCount(),
-                                                m_pSelectAllCheckBox->isChecked(), m_pCustomCheckBox->isChecked(),
-                                                m_pCustomLineEdit->text());
+    QSet<QString> set = m_pValuePage->appliedSet();
     m_funcFilterCallback(m_nColumnID, getFilterType(), set);
 }
 
@@ -194,8 +178,7 @@ bool CBaseTableColumnFilterWidget::handleEvent(int type, int id, int value, QStr
             setCustomFilterType(m_eCustomFilterType != FT_CONTAIN ? FT_CONTAIN : FT_EQUAL);
         }
         return true;
-    case EVT_CHECK_BOX_CLICKED:
-        FilterPopup::onCheckBoxClicked(valuePage(), id);
+    case EVT_CHECK_BOX_CLICKED:  // the value page takes its own
         return true;
     case EVT_LINE_EDIT_TEXT_EDITED:
         m_customMap[m_nColumnID] = text;
@@ -214,7 +197,6 @@ bool CBaseTableColumnFilterWidget::handleEvent(int type, int id, int value, QStr
         hide();
         return true;
     case EVT_DRAW_LIST_CHECK_CHANGED:
-        FilterPopup::onCheckListChanged(valuePage(), m_pDrawList->distinctCount());
         return true;
     default:
         return CBaseDialog::handleEvent(type, id, value, text, data);

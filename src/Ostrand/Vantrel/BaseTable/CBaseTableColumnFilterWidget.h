@@ -15,15 +15,12 @@
 namespace UW {
 
 class CBaseHpfColumnDrawListWidget;
+class CBaseTableFilterValuePage;
 class CCheckBox;
 class CImageWidget;
 class CLineEdit;
 class CSmallNormalButton;
 class CWidgetList;
-
-namespace FilterPopup {
-struct ValuePage;
-}
 
 // The value filter pop-up of a column: its distinct values with check marks,
 // "全选", a custom rule (contains / equals a free text) and "全消", which
@@ -64,6 +61,7 @@ protected:
 
     FilterCallback m_funcFilterCallback;
     int m_nColumnID;
+    // The value page's controls (owned by m_pValuePage) for derived pop-ups.
     CCheckBox* m_pSelectAllCheckBox;
     CCheckBox* m_pCustomCheckBox;
     CLineEdit* m_pCustomLineEdit;
@@ -84,10 +82,9 @@ protected:
 
 private:
     void apply();
-    FilterPopup::ValuePage valuePage();
-
-    int m_nWidestText;  // widest value text of the opening; -1 until measured
     void refill();
+
+    CBaseTableFilterValuePage* m_pValuePage;
 };
 
 } // namespace UW

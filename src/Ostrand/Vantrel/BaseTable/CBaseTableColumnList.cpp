@@ -132,12 +132,15 @@ void CBaseTableColumnList::resetAll()
         if (it == defaults.constEnd())
             continue;
         item->setParam(it->first);
-        // The lock first: select() leaves locked rows alone, so a row the
-        // default unlocks must be unlocked before it takes the visible bit.
+        // select() leaves locked rows alone: a row the default unlocks is
+        // unlocked before it takes the visible bit, a row it locks is locked
+        // after; a row locked throughout keeps its check state.
         const bool locked = (it->second & kFlagLocked) != 0;
-        if (locked != item->currentlyLocked())
-            item->setCurrentlyLocked(locked);
+        if (!locked && item->currentlyLocked())
+            item->setCurrentlyLocked(false);
         item->select((it->second & kFlagVisible) != 0);
+        if (locked && !item->currentlyLocked())
+            item->setCurrentlyLocked(true);
     }
     std::stable_sort(m_items.begin(), m_items.end(), columnParamLessThan);
     // Locked rows lead, whatever the default's order says.

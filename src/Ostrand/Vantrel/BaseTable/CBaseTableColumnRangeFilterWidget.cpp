@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "CBaseHpfColumnDrawListWidget.h"
+#include "CBaseTableFilterValuePage.h"
 #include "CCheckBox.h"
 #include "CComboBox.h"
 #include "CImageWidget.h"
@@ -14,10 +15,8 @@
 #include "CRadioButton.h"
 #include "CSimpleTextWidget.h"
 #include "CSmallNormalButton.h"
-#include "CVantrel.h"
 #include "CWidgetList.h"
 #include "EventTypes.h"
-#include "FilterPopupHelpers.h"
 
 namespace UW {
 
@@ -35,11 +34,10 @@ enum EControlId
     ID_CASE2 = 7,
     ID_FILTER = 8,
     ID_CLEAR = 9,
-    ID_SELECT_ALL = FilterPopup::VP_SELECT_ALL,
-    ID_CUSTOM = FilterPopup::VP_CUSTOM,
+    ID_CUSTOM = CBaseTableFilterValuePage::ID_CUSTOM,
     ID_BY_VALUE = 13,
     ID_BY_RANGE = 14,
-    ID_CUSTOM_TYPE = FilterPopup::VP_CUSTOM_TYPE,
+    ID_CUSTOM_TYPE = CBaseTableFilterValuePage::ID_CUSTOM_TYPE,
 };
 
 const int kRangeWidth = 210;
@@ -114,7 +112,6 @@ CBaseTableColumnRangeFilterWidget::CBaseTableColumnRangeFilterWidget(QWidget* pa
     , m_pCustomRow(nullptr)
     , m_pValuePanel(nullptr)
     , m_eCustomFilterType(FT_CONTAIN)
-    , m_nWidestText(-1)
 {
     createUi();
 }
@@ -209,16 +206,15 @@ void CBaseTableColumnRangeFilterWidget::createUi()
     m_pMainList->addFixedWidget(m_pRangePanel, WAN_START, false);
 
     // Value page.
-    m_pValuePanel = new CVantrel(QStringLiteral("draw_list_vantrel"), false, m_pMainList);
-    CWidgetList* valueList = makeRow(Qt::Vertical, 4, m_pValuePanel);
-    m_pValuePanel->setInnerStretchWidget(valueList, 0, 0, 0, 0);
-
-    m_pTopRow = makeRow(Qt::Horizontal, 0, valueList);
-    m_pTopRow->setFixedHeight(15);
-    m_pSelectAllCheckBox = new CCheckBox(ID_SELECT_ALL, QStringLiteral("全选"), m_pTopRow);
-    m_pTopRow->addFixedWidget(m_pSelectAllCheckBox, WAN_CENTER, true);
-
-    FilterPopup::buildValueRows(valuePage(), valueList, 102);
+    m_pValuePanel = new CBaseTableFilterValuePage(0, 102, m_pMainList);
+    m_pSelectAllCheckBox = m_pValuePanel->selectAllCheckBox();
+    m_pCustomCheckBox = m_pValuePanel->customCheckBox();
+    m_pCustomLineEdit = m_pValuePanel->customLineEdit();
+    m_pCustomTypeButton = m_pValuePanel->customTypeButton();
+    m_pDrawList = m_pValuePanel->drawList();
+    m_pSeparator = m_pValuePanel->separator();
+    m_pTopRow = m_pValuePanel->topRow();
+    m_pCustomRow = m_pValuePanel->customRow();
     m_pMainList->addStretchWidget(m_pValuePanel, 1, WAN_FILL, true);
 
     m_pByValueRadio->setChecked(true);
@@ -252,7 +248,7 @@ void CBaseTableColumnRangeFilterWidget::showFilter(QPoint pos, int columnID, boo
     m_values = values;
     m_checkedValues = checkedValues;
     m_displayTexts = displayTexts;
-    m_nWidestText = -1;
+    m_pValuePanel->forgetWidth();
 
     m_pCustomCheckBox->setChecked(customRuleOn);
     const bool rangeMode = range->isActive();
@@ -271,18 +267,17 @@ void CBaseTableColumnRangeFilterWidget::showFilter(QPoint pos, int columnID, boo
 void CBaseTableColumnRangeFilterWidget::dynamicXTUi(QList<QString>& values, QList<QString>& checkedValues, QPoint pos,
                                                     QList<QString> displayTexts)
 {
-    const FilterPopup::ValuePage page = valuePage();
-    const int w = FilterPopup::fillValuePage(page, m_nColumnID, values, checkedValues, displayTexts, 10);
+    const int w = m_pValuePanel->fill(m_customMap[m_nColumnID], values, checkedValues, displayTexts, 10);
     m_pRadioRow->setFixedSize(w + 15, 20);
-    setFixedSize(FilterPopup::valuePopupSize(page, w, values.size(), kRangeWidth, 60, m_nBorderMargin + 10, pos));
+    setFixedSize(m_pValuePanel->popupSize(w, values.size(), kRangeWidth, 60, m_nBorderMargin + 10, pos));
     m_pMainList->updateList();
 }
 
 void CBaseTableColumnRangeFilterWidget::dynamicRangeUi()
 {
     if (!m_pDoubleValidator) {
-        // The smallest positive double as bottom: a minus sign is refused.
-        m_pDoubleValidator = new QDoubleValidator(std::numeric_limits<double>::min(),
+        // The lowest double as bottom: rises and falls filter below and at 0.
+        m_pDoubleValidator = new QDoubleValidator(std::numeric_limits<double>::lowest(),
                                                   std::numeric_limits<double>::max(), 2, this);
     }
     if (m_pRangeFilter) {
@@ -342,19 +337,12 @@ void CBaseTableColumnRangeFilterWidget::clearRangeFilter()
 void CBaseTableColumnRangeFilterWidget::setCustomFilterType(EFilterType type)
 {
     m_eCustomFilterType = type;
-    FilterPopup::showCustomType(valuePage(), type);
+    m_pValuePanel->showCustomType(type);
 }
 
 EFilterType CBaseTableColumnRangeFilterWidget::getFilterType() const
 {
     return m_pCustomCheckBox->isChecked() ? m_eCustomFilterType : FT_EQUAL;
-}
-
-FilterPopup::ValuePage CBaseTableColumnRangeFilterWidget::valuePage()
-{
-    return FilterPopup::ValuePage{m_pDrawList, m_pCustomLineEdit, m_pCustomCheckBox, m_pCustomTypeButton,
-                                  m_pSelectAllCheckBox, m_pTopRow, m_pCustomRow, m_pSeparator,
-                                  m_customMap, m_nWidestText};
 }
 
 void CBaseTableColumnRangeFilterWidget::refillValuePage()
@@ -377,9 +365,7 @@ void CBaseTableColumnRangeFilterWidget::applyValuePage(bool resetRecord)
         return;
     if (resetRecord)
         clearRangeFilter();
-    QSet<QString> set = FilterPopup::appliedSet(m_pDrawList->getCheckList(), m_pDrawList->distinctCount(),
-                                                m_pSelectAllCheckBox->isChecked(), m_pCustomCheckBox->isChecked(),
-                                                m_pCustomLineEdit->text());
+    QSet<QString> set = m_pValuePanel->appliedSet();
     m_funcFilterCallback(m_nColumnID, getFilterType(), m_pRangeFilter, set);
 }
 
@@ -404,8 +390,7 @@ bool CBaseTableColumnRangeFilterWidget::handleEvent(int type, int id, int, QStri
             setCustomFilterType(m_eCustomFilterType != FT_CONTAIN ? FT_CONTAIN : FT_EQUAL);
         }
         break;
-    case EVT_CHECK_BOX_CLICKED:
-        FilterPopup::onCheckBoxClicked(valuePage(), id);
+    case EVT_CHECK_BOX_CLICKED:  // the value page takes its own; the range "全选" waits for saving
         break;
     case EVT_RADIO_BUTTON_CLICKED:
         if (id == ID_BY_VALUE) {
@@ -435,9 +420,6 @@ bool CBaseTableColumnRangeFilterWidget::handleEvent(int type, int id, int, QStri
         break;
     case EVT_LINE_EDIT_RETURN_PRESSED:
         hide();
-        break;
-    case EVT_DRAW_LIST_CHECK_CHANGED:
-        FilterPopup::onCheckListChanged(valuePage(), m_pDrawList->distinctCount());
         break;
     default:
         break;

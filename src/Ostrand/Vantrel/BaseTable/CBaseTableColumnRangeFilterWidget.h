@@ -20,18 +20,14 @@ class QDoubleValidator;
 namespace UW {
 
 class CBaseHpfColumnDrawListWidget;
+class CBaseTableFilterValuePage;
 class CCheckBox;
 class CComboBox;
 class CImageWidget;
 class CLineEdit;
 class CRadioButton;
 class CSmallNormalButton;
-class CVantrel;
 class CWidgetList;
-
-namespace FilterPopup {
-struct ValuePage;
-}
 
 // The filter pop-up of a range column, with two pages: the value page (the
 // check list and custom rule of the value filter) applies when the pop-up
@@ -98,6 +94,7 @@ protected:
     CWidgetList* m_pConditionRow1;
     CWidgetList* m_pConditionRow2;
     QDoubleValidator* m_pDoubleValidator;
+    // The value page's controls (owned by m_pValuePanel) for derived pop-ups.
     CCheckBox* m_pSelectAllCheckBox;
     CCheckBox* m_pCustomCheckBox;
     CLineEdit* m_pCustomLineEdit;
@@ -110,16 +107,13 @@ protected:
     QList<QString> m_values;
     QList<QString> m_checkedValues;
     QList<QString> m_displayTexts;
-    CVantrel* m_pValuePanel;
+    CBaseTableFilterValuePage* m_pValuePanel;
     EFilterType m_eCustomFilterType;
 
 private:
     void showPage(bool rangeMode);
     void applyValuePage(bool resetRecord);
     void applyRange();
-    FilterPopup::ValuePage valuePage();
-
-    int m_nWidestText;  // widest value text of the opening; -1 until measured
     void refillValuePage();
     CComboBox* makeDirectionCombo(int id, QWidget* parent);
     CWidgetList* makeConditionRow(int editId, int buttonId, CLineEdit** edit, CSmallNormalButton** button,

@@ -9,13 +9,7 @@
 
 #include <algorithm>
 
-#include "CBaseHpfColumnDrawListWidget.h"
-#include "CCheckBox.h"
-#include "CImageWidget.h"
-#include "CLineEdit.h"
 #include "CLumaret.h"
-#include "CSmallNormalButton.h"
-#include "CWidgetList.h"
 #include "Pinyin.h"
 
 namespace UW {
@@ -130,109 +124,6 @@ QSet<QString> appliedSet(const QSet<QString>& checks, int valueCount, bool allCh
     if (allChecked && valueCount == checks.size())
         return QSet<QString>();
     return checks;
-}
-
-void buildValueRows(const ValuePage& page, CWidgetList* list, int customEditWidth)
-{
-    page.customRow = new CWidgetList(Qt::Horizontal, list);
-    page.customRow->setMargin(0, 0, 0, 0);
-    page.customRow->setSpacing(0);
-    page.customRow->setFixedHeight(20);
-    page.customCheck = new CCheckBox(VP_CUSTOM, QString(), page.customRow);
-    page.customEdit = new CLineEdit(VP_CUSTOM, page.customRow);
-    page.customEdit->setTextFontKey(QStringLiteral("fnt_default_normal_fix"));
-    page.customEdit->setPlaceholderText(QStringLiteral("自定义"));
-    if (customEditWidth >= 0)
-        page.customEdit->setFixedWidth(customEditWidth);
-    page.customType = new CSmallNormalButton(VP_CUSTOM_TYPE, false, NBT_NORMAL, page.customRow);
-    page.customType->setText(QStringLiteral("包含"));
-    page.customType->setToolTip(QStringLiteral("筛选时匹配自定义规则"));
-    page.customType->setFixedSize(30, 20);
-    page.customType->setFocusPolicy(Qt::NoFocus);
-    page.customRow->addFixedWidget(page.customCheck, WAN_CENTER, true);
-    page.customRow->addFixedSpace(5);
-    page.customRow->addFixedWidget(page.customEdit, WAN_FILL, true);
-    page.customRow->addStretchSpace(1);
-    page.customRow->addFixedWidget(page.customType, WAN_CENTER, true);
-
-    page.separator = new CImageWidget(0, QStringLiteral("img_table_filter_widget_seperator"), 7, 113, 0, 1, list);
-    page.separator->setFixedHeight(5);
-
-    page.drawList = new CBaseHpfColumnDrawListWidget(list);
-
-    list->addFixedWidget(page.topRow, WAN_FILL, true);
-    list->addFixedWidget(page.customRow, WAN_FILL, true);
-    list->addFixedSpace(5);
-    list->addFixedWidget(page.separator, WAN_FILL, true);
-    list->addStretchWidget(page.drawList, 1, WAN_FILL, true);
-}
-
-int fillValuePage(const ValuePage& page, int columnID, const QList<QString>& values,
-                  const QList<QString>& checkedValues, const QList<QString>& displayTexts, int widthPadding)
-{
-    const QString customText = page.customMap[columnID];
-    // Writing back the text being typed would throw the cursor to the end.
-    if (page.customEdit->QLineEdit::text() != customText)
-        page.customEdit->setText(customText);
-
-    ValueListing listing = makeListing(values, checkedValues, displayTexts, page.customCheck->isChecked(),
-                                       customText, page.widestText < 0);
-    if (listing.widestText >= 0)
-        page.widestText = listing.widestText;
-    page.drawList->setFilterAllList(listing.shownValues, listing.shownDisplays);
-    page.drawList->setCheckList(listing.restoredChecks);
-
-    const int typeWidth = page.customType->width();
-    const int boxWidth = page.customCheck->width();
-    const int w = qMax(typeWidth + page.customEdit->width() + boxWidth,
-                       page.widestText + typeWidth + boxWidth + widthPadding);
-    page.drawList->setMaxWidth(w);
-    return w;
-}
-
-QSize valuePopupSize(const ValuePage& page, int listWidth, int valueCount, int minWidth, int extraHeight,
-                     int margin, const QPoint& pos)
-{
-    const int popupWidth = qMax(minWidth, listWidth + 2 * margin + 12);
-    int popupHeight = page.customRow->height() + page.topRow->height() + page.separator->height()
-                      + page.drawList->getPerLineHeight() * valueCount + extraHeight + 2 * margin;
-    popupHeight = qMin(popupHeight, 400);
-    popupHeight = qMax(0, qMin(popupHeight, heightBelow(pos)));
-    return QSize(popupWidth, popupHeight);
-}
-
-void setCustomControlsEnabled(const ValuePage& page, bool enabled)
-{
-    page.customEdit->setEnabled(enabled);
-    page.customType->setEnabled(enabled);
-}
-
-void showCustomType(const ValuePage& page, EFilterType type)
-{
-    page.customType->setText(type == FT_CONTAIN ? QStringLiteral("包含") : QStringLiteral("相等"));
-}
-
-void onCheckBoxClicked(const ValuePage& page, int id)
-{
-    if (id == VP_SELECT_ALL) {
-        if (page.selectAll->isChecked())
-            page.drawList->checkAll();
-        else
-            page.drawList->clearCheckList();
-        page.customCheck->setChecked(false);
-        setCustomControlsEnabled(page, false);
-    } else if (id == VP_CUSTOM) {
-        page.selectAll->setChecked(false);
-        page.drawList->clearCheckList();
-        setCustomControlsEnabled(page, page.customCheck->isChecked());
-    }
-}
-
-void onCheckListChanged(const ValuePage& page, int valueCount)
-{
-    page.selectAll->setChecked(page.drawList->getCheckList().size() == valueCount);
-    page.customCheck->setChecked(false);
-    setCustomControlsEnabled(page, false);
 }
 
 int heightBelow(const QPoint& pos)

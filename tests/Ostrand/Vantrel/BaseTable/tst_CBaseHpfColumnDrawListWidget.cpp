@@ -191,6 +191,45 @@ private slots:
         QCOMPARE(image.pixelColor(150, 9 * kPitch + 5), QColor(1, 2, 3));
     }
 
+    // Values are kept as given, so two that differ by a line feed stay two
+    // entries; only the drawn line loses it and reads as one line of text.
+    void lineFeedsDroppedOnlyWhenDrawn_data()
+    {
+        QTest::addColumn<QList<QString>>("values");
+        QTest::addColumn<QList<QString>>("displays");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<bool>("paintsLikeSecond");  // the second line draws the same text
+        QTest::newRow("inside the value") << QList<QString>{QStringLiteral("ab\ncd"), QStringLiteral("abcd")}
+                                          << QList<QString>() << QStringLiteral("abcd") << true;
+        QTest::newRow("trailing") << QList<QString>{QStringLiteral("abcd\n"), QStringLiteral("abcd")}
+                                  << QList<QString>() << QStringLiteral("abcd") << true;
+        QTest::newRow("in the display text")
+            << QList<QString>{QStringLiteral("600036"), QStringLiteral("000001")}
+            << QList<QString>{QStringLiteral("招商\n银行"), QStringLiteral("平安银行")}
+            << QStringLiteral("600036 招商银行") << false;
+    }
+    void lineFeedsDroppedOnlyWhenDrawn()
+    {
+        QFETCH(QList<QString>, values);
+        QFETCH(QList<QString>, displays);
+        QFETCH(QString, drawn);
+        QFETCH(bool, paintsLikeSecond);
+        m_list->setFilterAllList(values, displays);
+        QCOMPARE(m_list->getLineCount(), 2);
+        QCOMPARE(m_list->allData().size(), 2);
+        QCOMPARE(m_list->lineText(0), drawn);
+        m_list->checkAll();
+        QCOMPARE(m_list->getCheckList().size(), 2);
+
+        // The first line, with its line feed, paints like a plain one-line text.
+        if (paintsLikeSecond) {
+            const QImage image = m_list->grab().toImage();
+            const QImage first = image.copy(0, 0, image.width(), kPitch);
+            const QImage second = image.copy(0, kPitch, image.width(), kPitch);
+            QCOMPARE(first, second);
+        }
+    }
+
     // Only the visible lines exist: a long list opens and scrolls to its end.
     void longListScrollsToTheEnd()
     {

@@ -211,6 +211,12 @@ private slots:
         // A locked row the default marks hidden and unlocked ends hidden.
         QTest::newRow("unlock and hide") << ":3-0-80,1-1-100,2-1-120,0-1-90,4-1-70"
                                          << "3-0-80,1-1-100,2-1-120,0-1-90,4-1-70" << 0;
+        // A hidden row that becomes locked takes the default's visible bit.
+        QTest::newRow("lock a hidden row") << ":3-3-80,1-3-100,2-3-120,0-1-90,4-1-70"
+                                           << "3-3-80,1-3-100,2-3-120,0-1-90,4-1-70" << 3;
+        // A row locked already keeps its check state.
+        QTest::newRow("stays locked") << ":3-2-80,1-3-100,2-0-120,0-1-90,4-1-70"
+                                      << "3-3-80,1-3-100,2-0-120,0-1-90,4-1-70" << 2;
         // Broken entries are skipped; rows without an entry keep param 0 and their flags.
         QTest::newRow("broken entries") << ":x-1-90,1-1-100,2-1-120,3-zz-80,4-1-70,0-1"
                                         << "3-3-80,0-1-90,1-1-100,2-1-120,4-1-70" << 1;

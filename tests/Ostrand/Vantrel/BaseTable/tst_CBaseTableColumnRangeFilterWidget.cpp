@@ -211,8 +211,25 @@ private slots:
         QVERIFY(table->m_bUpperLower2);
     }
 
+    // Rises and falls: a numeric range can say "below 0" and "equal to 0";
+    // more than 2 decimals are refused.
+    void numericRecordHidesCaseButtonsAndTakesNumbersOnly_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("state");
+        QTest::newRow("negative") << "-5" << int(QValidator::Acceptable);
+        QTest::newRow("zero") << "0" << int(QValidator::Acceptable);
+        QTest::newRow("negative fraction") << "-0.25" << int(QValidator::Acceptable);
+        QTest::newRow("lone minus") << "-" << int(QValidator::Intermediate);
+        QTest::newRow("two decimals") << "12.34" << int(QValidator::Acceptable);
+        QTest::newRow("three decimals") << "1.234" << int(QValidator::Invalid);
+        QTest::newRow("negative, three decimals") << "-1.234" << int(QValidator::Invalid);
+        QTest::newRow("letters") << "1a" << int(QValidator::Invalid);
+    }
     void numericRecordHidesCaseButtonsAndTakesNumbersOnly()
     {
+        QFETCH(QString, input);
+        QFETCH(int, state);
         RangePtr table = record(RFT_NUMBER, QStringLiteral("1"));
         open(table);
         QVERIFY(!button(6)->isVisibleTo(m_popup));
@@ -221,12 +238,20 @@ private slots:
         const QValidator* validator = edit(4)->validator();
         QVERIFY(validator);
         int pos = 0;
-        QString negative = QStringLiteral("-5");
-        QCOMPARE(validator->validate(negative, pos), QValidator::Invalid);
-        QString threeDecimals = QStringLiteral("1.234");
-        QCOMPARE(validator->validate(threeDecimals, pos), QValidator::Invalid);
-        QString fine = QStringLiteral("12.34");
-        QCOMPARE(validator->validate(fine, pos), QValidator::Acceptable);
+        QCOMPARE(int(validator->validate(input, pos)), state);
+    }
+
+    void numericOperandTypedBelowZero()
+    {
+        RangePtr table = record(RFT_NUMBER, QStringLiteral("1"));
+        open(table);
+        CLineEdit* operand = edit(4);
+        operand->clear();
+        operand->setFocus();
+        typeText(operand, QStringLiteral("-0.5"));
+        QCOMPARE(operand->text(), QStringLiteral("-0.5"));
+        clickButton(8);
+        QCOMPARE(table->m_qsCondition1, QStringLiteral("-0.5"));
     }
 
     void switchingPagesByRadio()
