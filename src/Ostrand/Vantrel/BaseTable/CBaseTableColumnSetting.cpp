@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "ConfigStringNumber.h"
+
 namespace UW {
 
 void CBaseTableColumnSetting::setString(const QString& text)
@@ -11,10 +13,8 @@ void CBaseTableColumnSetting::setString(const QString& text)
         return;
     int values[3];
     for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        values[i] = parts[i].toInt(&ok, 10);
         // A half-read item would name a column it was never meant for.
-        if (!ok)
+        if (!readConfigInt(parts[i], values[i]))
             return;
     }
     m_nColumnID = values[0];

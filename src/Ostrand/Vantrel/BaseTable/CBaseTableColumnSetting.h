@@ -12,7 +12,7 @@ namespace UW {
 struct VANTREL_EXPORT CBaseTableColumnSetting
 {
     // Applies "id-flags-width"; any other text (a wrong part count or a
-    // field that is not an integer) leaves the record unchanged.
+    // field that is not a plain decimal integer) leaves the record unchanged.
     void setString(const QString& text);
     QString toString() const;
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "CLumaret.h"
+#include "ConfigStringNumber.h"
 
 namespace UW {
 
@@ -19,9 +20,7 @@ void CBaseTableFrameSetting::setString(const QString& text)
         return;
     int values[4];
     for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = parts[i].toInt(&ok, 10);
-        if (!ok)
+        if (!readConfigInt(parts[i], values[i]))
             return;
     }
     m_nRowHeight = values[0];

@@ -14,7 +14,7 @@ struct VANTREL_EXPORT CBaseTableFrameSetting
     CBaseTableFrameSetting();
 
     // Applies "H!F!S!O"; any other text (a wrong part count or a field that
-    // is not an integer) leaves the record unchanged.
+    // is not a plain decimal integer) leaves the record unchanged.
     void setString(const QString& text);
     QString toString() const;
 

@@ -14,6 +14,7 @@
 #include "CBaseTableNumberCell.h"
 #include "CBaseTablePlaceHolderCell.h"
 #include "CLumaret.h"
+#include "ConfigStringNumber.h"
 #include "EventTypes.h"
 
 namespace UW {
@@ -31,11 +32,11 @@ const int kLogDragMove = 19;
 
 const int kDragThreshold = 10;
 const int kDragTimerMSec = 20;
-const int kAnimationSteps = 5;
-const int kNoGap = INT_MAX;
 
 enum { RESIZE_IDLE = 0, RESIZE_ARMED = 1, RESIZE_ACTIVE = 3 };
-enum { DRAG_NONE = 0, DRAG_PRESSED = 2, DRAG_MOVING = 3 };
+const int DRAG_NONE = CBaseTableHeaderDrag::None;
+const int DRAG_PRESSED = CBaseTableHeaderDrag::Pressed;
+const int DRAG_MOVING = CBaseTableHeaderDrag::Moving;
 
 using BaseTableDebugLog::consoleLine;
 using BaseTableDebugLog::consoleOn;
@@ -48,13 +49,6 @@ QString pairsText(const QMap<int, int>& map)
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         text += QStringLiteral("%1-%2, ").arg(it.key()).arg(it.value());
     return text;
-}
-
-bool readInt(const QString& text, int& value)
-{
-    bool ok = false;
-    value = text.toInt(&ok, 10);
-    return ok;
 }
 
 } // namespace
@@ -75,17 +69,8 @@ CBaseTableHeader::CBaseTableHeader(int tableID, QWidget* parent)
     , m_nResizeState(RESIZE_IDLE)
     , m_nResizeColIndex(-1)
     , m_nResizeOffset(-1)
-    , m_nDragState(DRAG_NONE)
-    , m_iColIndexCellDrag(-1)
-    , m_nDragPressX(-1)
     , m_nHorizontalPosition(0)
     , m_nHeaderWidth(0)
-    , m_nLockedColumnCount(0)
-    , m_iTempNextGapPos(kNoGap)
-    , m_nGapPos(-1)
-    , m_nAnimationDistance(0)
-    , m_nAnimationStep(0)
-    , m_bAnimating(false)
     , m_pDragTimer(nullptr)
     , m_nLastPressX(-1)
     , m_bUseButtonColor(false)
@@ -97,6 +82,7 @@ CBaseTableHeader::CBaseTableHeader(int tableID, QWidget* parent)
     m_pPlaceHolderCell = new CBaseTablePlaceHolderCell(QString(), -1, -1, -1, -1, this);
     m_pPlaceHolderCell->setFlag(m_flag);
     m_pDragTimer = new QTimer(this);
+    m_pDragTimer->setObjectName(QStringLiteral("vantrel_header_drag_timer"));
     connect(m_pDragTimer, &QTimer::timeout, this, &CBaseTableHeader::onDragTimerTimeout);
 }
 
@@ -104,13 +90,23 @@ CBaseTableHeader::~CBaseTableHeader()
 {
     m_pDragTimer->stop();
     // The cells die with the header as its children.
-    const QList<CBaseTableHeaderCell*> cells = m_cells;
-    m_cells.clear();
+    const QList<CBaseTableHeaderCell*> cells = allCells();
+    m_cellOf.clear();
+    m_sections.clear();
     for (CBaseTableHeaderCell* cell : cells)
         releaseHeader(cell);
 }
 
 // --- columns ------------------------------------------------------------
+
+QList<CBaseTableHeaderCell*> CBaseTableHeader::allCells() const
+{
+    QList<CBaseTableHeaderCell*> cells;
+    cells.reserve(m_sections.count());
+    for (int id : m_sections.order())
+        cells.append(m_cellOf.value(id));
+    return cells;
+}
 
 CBaseTableHeaderCell* CBaseTableHeader::acquireHeader(QString image, int columnID, int left, int top, int right,
                                                       int bottom, QWidget* parent)
@@ -154,6 +150,11 @@ void CBaseTableHeader::applyCellAppearance(CBaseTableHeaderCell* cell)
     applyTextInfo(cell);
 }
 
+int CBaseTableHeader::cellFrameWidth() const
+{
+    return 2 * (lumaret()->getSize(QStringLiteral("siz_table_cell_border_margin")) + m_nSplitLineWidth);
+}
+
 void CBaseTableHeader::finishColumnChange()
 {
     updateVisibleButtonList();
@@ -162,14 +163,20 @@ void CBaseTableHeader::finishColumnChange()
     m_pNumberCell->raise();
 }
 
-int CBaseTableHeader::addColumn()
+int CBaseTableHeader::appendColumn()
 {
-    const int id = m_releasedCells.isEmpty() ? m_cells.size() : m_releasedCells.firstKey();
+    const int id = m_sections.add();
     CBaseTableHeaderCell* cell = acquireHeader(m_qsHeaderImage, id, m_imageCuts[0], m_imageCuts[1], m_imageCuts[2],
                                                m_imageCuts[3], this);
     cell->setFlag(m_flag);
-    m_columnIndexMap.insert(id, m_cells.size());
-    m_cells.append(cell);
+    m_cellOf.insert(id, cell);
+    return id;
+}
+
+int CBaseTableHeader::addColumn()
+{
+    const int id = appendColumn();
+    CBaseTableHeaderCell* cell = m_cellOf.value(id);
     applyCellAppearance(cell);
     // A column added after setHeaderColor must not be the one cell without it.
     if (m_bUseButtonColor)
@@ -180,17 +187,11 @@ int CBaseTableHeader::addColumn()
 
 void CBaseTableHeader::setColumnCount(int count)
 {
-    if (count <= m_cells.size())
+    if (count <= columnCount())
         return;
-    while (m_cells.size() < count) {
-        const int id = m_releasedCells.isEmpty() ? m_cells.size() : m_releasedCells.firstKey();
-        CBaseTableHeaderCell* cell = acquireHeader(m_qsHeaderImage, id, m_imageCuts[0], m_imageCuts[1],
-                                                   m_imageCuts[2], m_imageCuts[3], this);
-        cell->setFlag(m_flag);
-        m_columnIndexMap.insert(id, m_cells.size());
-        m_cells.append(cell);
-    }
-    QList<CBaseTableHeaderCell*> all = m_cells;
+    while (columnCount() < count)
+        appendColumn();
+    QList<CBaseTableHeaderCell*> all = allCells();
     all << m_pPlaceHolderCell << m_pNumberCell;
     for (CBaseTableHeaderCell* cell : all) {
         cell->setHeaderHeight(m_nHeaderHeight);
@@ -205,12 +206,11 @@ void CBaseTableHeader::setColumnCount(int count)
 
 void CBaseTableHeader::removeColumn(int columnID)
 {
-    const int index = columnIndex(columnID);
-    if (index >= 0) {
-        CBaseTableHeaderCell* cell = m_cells.takeAt(index);
-        if (cell->cellLocked() && m_nLockedColumnCount > 0)
-            --m_nLockedColumnCount;
-        rebuildIndexMap();
+    // The column at the id's index: the index entry may have been set by hand.
+    const int taken = m_sections.id(columnIndex(columnID));
+    if (taken >= 0) {
+        CBaseTableHeaderCell* cell = m_cellOf.take(taken);
+        m_sections.remove(taken);
         // Out of the lists first: hiding a pressed cell ends a drag, whose
         // events must not find the cell still in place.
         releaseHeader(cell);
@@ -220,11 +220,10 @@ void CBaseTableHeader::removeColumn(int columnID)
 
 void CBaseTableHeader::clearColumnsImpl()
 {
-    const QList<CBaseTableHeaderCell*> cells = m_cells;
-    m_nLockedColumnCount = 0;
-    m_cells.clear();
+    const QList<CBaseTableHeaderCell*> cells = allCells();
+    m_sections.clear();
+    m_cellOf.clear();
     m_visibleButtons.clear();
-    m_columnIndexMap.clear();
     for (CBaseTableHeaderCell* cell : cells)
         releaseHeader(cell);
 }
@@ -235,20 +234,9 @@ void CBaseTableHeader::clearColumns()
     finishColumnChange();
 }
 
-void CBaseTableHeader::rebuildIndexMap()
-{
-    m_columnIndexMap.clear();
-    for (int i = 0; i < m_cells.size(); ++i)
-        m_columnIndexMap.insert(m_cells.at(i)->getID(), i);
-}
-
 void CBaseTableHeader::moveColumnImpl_byIndex(int from, int to)
 {
-    const int count = m_cells.size();
-    if (from == to || from < 0 || from >= count || to < 0 || to >= count)
-        return;
-    m_cells.move(from, to);
-    rebuildIndexMap();
+    m_sections.move(from, to);
 }
 
 void CBaseTableHeader::moveColumn_byIndex(int from, int to)
@@ -262,22 +250,14 @@ void CBaseTableHeader::moveColumn_byIndex(int from, int to)
 
 void CBaseTableHeader::setColumnIndex(int columnID, int index)
 {
-    m_columnIndexMap[columnID] = index;
+    m_sections.overrideIndex(columnID, index);
 }
 
 void CBaseTableHeader::setColumnLocked(int columnID, bool locked)
 {
     CBaseTableHeaderCell* cell = getHeaderCell(columnID);
-    if (!cell || cell->cellLocked() == locked)
+    if (!cell || !m_sections.setLocked(cell->getID(), locked))
         return;
-    const int index = columnIndex(columnID);
-    if (locked) {
-        moveColumnImpl_byIndex(index, m_nLockedColumnCount);
-        ++m_nLockedColumnCount;
-    } else {
-        moveColumnImpl_byIndex(index, m_nLockedColumnCount - 1);
-        m_nLockedColumnCount = std::max(0, m_nLockedColumnCount - 1);
-    }
     cell->setCellLocked(locked);
     updateVisibleButtonList();
     resetLayout(size());
@@ -289,6 +269,7 @@ void CBaseTableHeader::setColumnVisible(int columnID, bool visible)
     CBaseTableHeaderCell* cell = getHeaderCell(columnID);
     if (!cell)
         return;
+    m_sections.setVisible(cell->getID(), visible);
     cell->setCellVisible(visible);
     updateVisibleButtonList();
     resetHeaderWidth();
@@ -354,17 +335,17 @@ int CBaseTableHeader::columnID(int index) const
 
 int CBaseTableHeader::columnIndex(int columnID) const
 {
-    return m_columnIndexMap.value(columnID, -1);
+    return m_sections.index(columnID);
 }
 
 int CBaseTableHeader::columnLeft(int columnID) const
 {
-    return m_columnLeftMap.value(columnID, 0);
+    return m_sections.left(columnID);
 }
 
 int CBaseTableHeader::columnWidth(int columnID) const
 {
-    return m_columnWidthMap.value(columnID, 0);
+    return m_sections.width(columnID);
 }
 
 bool CBaseTableHeader::columnLocked(int columnID) const
@@ -419,12 +400,12 @@ const CBaseTableHeaderCell* CBaseTableHeader::getHeaderCellConst(int columnID) c
 
 CBaseTableHeaderCell* CBaseTableHeader::getHeaderCell_byIndex(int index)
 {
-    return index >= 0 && index < m_cells.size() ? m_cells.at(index) : nullptr;
+    return m_cellOf.value(m_sections.id(index), nullptr);
 }
 
 const CBaseTableHeaderCell* CBaseTableHeader::getHeaderCellConst_byIndex(int index) const
 {
-    return index >= 0 && index < m_cells.size() ? m_cells.at(index) : nullptr;
+    return m_cellOf.value(m_sections.id(index), nullptr);
 }
 
 int CBaseTableHeader::numberButtonWidth() const
@@ -435,31 +416,46 @@ int CBaseTableHeader::numberButtonWidth() const
 int CBaseTableHeader::xToColumnIndex(int x) const
 {
     const int s = m_nSplitLineWidth;
-    int low = 0;
+    const auto hits = [x, s](const CBaseTableHeaderCell* cell) {
+        const QRect g = cell->geometry();
+        return g.left() - s <= x && x <= g.right() + s;
+    };
+    // The number cell and the locked block stay put and lie above the
+    // scrolled cells sliding under them, so they are asked first; only the
+    // cells after them are ordered by position.
+    int first = 0;
+    if (!m_visibleButtons.isEmpty() && m_visibleButtons.first() == m_pNumberCell) {
+        first = 1;
+        // A number cell that is not laid out has no place to hit.
+        if (m_flag.testFlag(BTF_NUMBER_COLUMN) && hits(m_pNumberCell)) {
+            // The number cell answers for the first visible column.
+            const CBaseTableHeaderCell* next = first < m_visibleButtons.size() ? m_visibleButtons.at(first) : nullptr;
+            return next && next != m_pPlaceHolderCell ? columnIndex(next->getID()) : -1;
+        }
+    }
+    for (; first < m_visibleButtons.size(); ++first) {
+        const CBaseTableHeaderCell* cell = m_visibleButtons.at(first);
+        if (!cell || cell == m_pPlaceHolderCell || !cell->cellLocked())
+            break;
+        if (hits(cell))
+            return columnIndex(cell->getID());
+    }
+    int low = first;
     int high = m_visibleButtons.size() - 1;
     while (low <= high) {
         const int mid = (low + high) / 2;
         const CBaseTableHeaderCell* cell = m_visibleButtons.at(mid);
-        // A number cell that is not laid out has no place to hit.
-        const bool laidOut = cell && (cell != m_pNumberCell || m_flag.testFlag(BTF_NUMBER_COLUMN));
-        if (!laidOut) {
+        if (!cell) {
             low = mid + 1;
             continue;
         }
         const QRect g = cell->geometry();
-        if (x > g.right() + s) {
+        if (x > g.right() + s)
             low = mid + 1;
-        } else if (x < g.left() - s) {
+        else if (x < g.left() - s)
             high = mid - 1;
-        } else {
-            if (cell == m_pNumberCell) {
-                // The number cell answers for the first visible column.
-                if (mid + 1 >= m_visibleButtons.size() || !m_visibleButtons.at(mid + 1))
-                    return -1;
-                cell = m_visibleButtons.at(mid + 1);
-            }
+        else
             return columnIndex(cell->getID());
-        }
     }
     return -1;
 }
@@ -490,7 +486,7 @@ void CBaseTableHeader::setHeaderImage(QString image, int left, int top, int righ
     m_imageCuts[1] = top;
     m_imageCuts[2] = right;
     m_imageCuts[3] = bottom;
-    QList<CBaseTableHeaderCell*> all = m_cells;
+    QList<CBaseTableHeaderCell*> all = allCells();
     all << m_pPlaceHolderCell << m_pNumberCell;
     for (CBaseTableHeaderCell* cell : all)
         cell->setJiuGongImage(image, left, right, top, bottom);
@@ -500,7 +496,7 @@ void CBaseTableHeader::setHeaderColor(CButtonColor colors)
 {
     m_buttonColor = colors;
     m_bUseButtonColor = true;
-    QList<CBaseTableHeaderCell*> all = m_cells;
+    QList<CBaseTableHeaderCell*> all = allCells();
     all << m_pPlaceHolderCell << m_pNumberCell;
     for (CBaseTableHeaderCell* cell : all)
         cell->setButtonColor(colors);
@@ -510,7 +506,7 @@ void CBaseTableHeader::setHeaderTextInfo(const char* colorKey, const char* fontK
 {
     m_szTextColorKey = colorKey;
     m_szTextFontKey = fontKey;
-    QList<CBaseTableHeaderCell*> all = m_cells;
+    QList<CBaseTableHeaderCell*> all = allCells();
     all << m_pPlaceHolderCell << m_pNumberCell;
     for (CBaseTableHeaderCell* cell : all)
         applyTextInfo(cell);
@@ -529,7 +525,7 @@ void CBaseTableHeader::setHeaderNumTextInfo(const char* colorKey, const char* fo
 void CBaseTableHeader::setHeaderHeight(int height)
 {
     m_nHeaderHeight = height;
-    QList<CBaseTableHeaderCell*> all = m_cells;
+    QList<CBaseTableHeaderCell*> all = allCells();
     all << m_pPlaceHolderCell << m_pNumberCell;
     for (CBaseTableHeaderCell* cell : all)
         cell->setHeaderHeight(height);
@@ -545,7 +541,7 @@ void CBaseTableHeader::setSplitLine(const char* colorKey, int width)
 {
     m_szSplitLineColorKey = colorKey;
     m_nSplitLineWidth = width;
-    QList<CBaseTableHeaderCell*> all = m_cells;
+    QList<CBaseTableHeaderCell*> all = allCells();
     all << m_pPlaceHolderCell << m_pNumberCell;
     for (CBaseTableHeaderCell* cell : all)
         cell->setSplitLine(colorKey, width);
@@ -572,7 +568,7 @@ void CBaseTableHeader::setHorizontalPosition(int offset, int)
 void CBaseTableHeader::setFlag(EBaseTableFlags flag)
 {
     m_flag = flag;
-    for (CBaseTableHeaderCell* cell : qAsConst(m_cells))
+    for (CBaseTableHeaderCell* cell : m_cellOf)
         cell->setFlag(flag);
     // The special cells mask the word and show themselves by it.
     m_pPlaceHolderCell->setFlag(flag);
@@ -588,65 +584,29 @@ void CBaseTableHeader::clearFilter() {}
 
 QString CBaseTableHeader::saveConfigStr()
 {
-    QStringList items;
-    items.reserve(m_cells.size());
-    for (const CBaseTableHeaderCell* cell : qAsConst(m_cells)) {
-        const int flags = (cell->cellVisible() ? 1 : 0) | (cell->cellLocked() ? 2 : 0);
-        items << QStringLiteral("%1-%2-%3").arg(cell->getID()).arg(flags).arg(cell->width());
-    }
-    return items.join(QLatin1Char(','));
+    return m_sections.columnPart([this](int id) { return m_cellOf.value(id)->width(); });
 }
 
 void CBaseTableHeader::loadConfigStr(QString text)
 {
-    m_nLockedColumnCount = 0;
-    int position = 0;
-    bool unlockedSeen = false;
-    QSet<int> applied;
-    const int frame = 2 * (lumaret()->getSize(QStringLiteral("siz_table_cell_border_margin")) + m_nSplitLineWidth);
-    const QStringList items = text.split(QLatin1Char(','), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    for (const QString& item : items) {
-        const QStringList fields = item.split(QLatin1Char('-'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-        int id = 0, flags = 0, width = 0;
-        if (fields.size() != 3 || !readInt(fields[0], id) || !readInt(fields[1], flags) || !readInt(fields[2], width))
-            continue;
-        // An id named twice would take two positions and count its lock twice.
-        if (width < 1 || !m_columnIndexMap.contains(id) || applied.contains(id))
-            continue;
-        applied.insert(id);
-        moveColumnImpl_byIndex(columnIndex(id), position);
-        ++position;
-        CBaseTableHeaderCell* cell = getHeaderCell(id);
-        if (!cell->getColListVisible())
-            continue;
-        cell->setCellVisible(flags & 1);
-        const bool locked = (flags & 2) && !unlockedSeen;
-        cell->setCellLocked(locked);
+    const int frame = cellFrameWidth();
+    const QVector<CBaseTableHeaderSections::AppliedItem> applied =
+        m_sections.readColumnPart(text, [this](int id) { return m_cellOf.value(id)->getColListVisible(); });
+    for (const CBaseTableHeaderSections::AppliedItem& item : applied) {
+        CBaseTableHeaderCell* cell = m_cellOf.value(item.id);
+        cell->setCellVisible(item.visible);
+        cell->setCellLocked(item.locked);
         // Through the content width, so that a later change of height or
         // split line keeps the stored width.
-        cell->setCellWidth(width - frame);
-        if (locked)
-            ++m_nLockedColumnCount;
-        else
-            unlockedSeen = true;
+        cell->setCellWidth(item.width - frame);
     }
-    restoreLockedPrefix();
+    // Locks the reader dropped behind the locked prefix.
+    for (int id : m_sections.order()) {
+        CBaseTableHeaderCell* cell = m_cellOf.value(id);
+        if (cell->cellLocked() && !m_sections.locked(id))
+            cell->setCellLocked(false);
+    }
     updateVisibleButtonList();
-}
-
-void CBaseTableHeader::restoreLockedPrefix()
-{
-    // Columns the string left alone (unnamed ones, or those kept out of the
-    // column chooser) may still be locked behind an unlocked one; the
-    // locked block must stay the first cells and match the count.
-    int prefix = 0;
-    while (prefix < m_cells.size() && m_cells.at(prefix)->cellLocked())
-        ++prefix;
-    for (int i = prefix; i < m_cells.size(); ++i) {
-        if (m_cells.at(i)->cellLocked())
-            m_cells.at(i)->setCellLocked(false);
-    }
-    m_nLockedColumnCount = prefix;
 }
 
 // --- layout -------------------------------------------------------------
@@ -655,7 +615,7 @@ void CBaseTableHeader::updateVisibleButtonList()
 {
     m_visibleButtons.clear();
     m_visibleButtons.append(m_pNumberCell);
-    for (CBaseTableHeaderCell* cell : qAsConst(m_cells)) {
+    for (CBaseTableHeaderCell* cell : allCells()) {
         if (cell->cellVisible())
             m_visibleButtons.append(cell);
     }
@@ -669,7 +629,7 @@ void CBaseTableHeader::resetHeaderWidth()
     int width = s;
     if (m_flag.testFlag(BTF_NUMBER_COLUMN))
         width += m_pNumberCell->width() - s;
-    for (const CBaseTableHeaderCell* cell : qAsConst(m_cells)) {
+    for (const CBaseTableHeaderCell* cell : allCells()) {
         if (cell->cellVisible())
             width += cell->width() - s;
     }
@@ -695,14 +655,14 @@ void CBaseTableHeader::placeHolderAndMaps(int x, QSize size)
 void CBaseTableHeader::resetLayout(QSize size)
 {
     fileLine(kLogLayout, QStringLiteral("UW::CBaseTableHeader::resetLayout"));
-    if (m_nDragState == DRAG_MOVING) {
+    if (m_drag.state == DRAG_MOVING) {
         layoutForDrag(size);
         return;
     }
     int x = -m_nHorizontalPosition;
     if (m_flag.testFlag(BTF_NUMBER_COLUMN) && m_pNumberCell->cellVisible())
         moveCell(m_pNumberCell, x, 0);
-    for (CBaseTableHeaderCell* cell : qAsConst(m_cells)) {
+    for (CBaseTableHeaderCell* cell : allCells()) {
         if (cell->cellVisible())
             moveCell(cell, x, 0);
     }
@@ -714,34 +674,31 @@ void CBaseTableHeader::layoutForDrag(QSize size)
     int x = -m_nHorizontalPosition;
     if (m_flag.testFlag(BTF_NUMBER_COLUMN) && m_pNumberCell->cellVisible())
         moveCell(m_pNumberCell, x, 0);
-    const CBaseTableHeaderCell* dragged = getHeaderCellConst_byIndex(m_iColIndexCellDrag);
+    const CBaseTableHeaderCell* dragged = getHeaderCellConst_byIndex(m_drag.draggedIndex);
     QString placed;
-    for (int q = 0; q < m_cells.size(); ++q) {
-        if (m_draggingColumnReversePosMap.contains(q)) {
-            const int index = m_draggingColumnReversePosMap.value(q);
+    for (int q = 0; q < columnCount(); ++q) {
+        if (m_drag.reversePosMap.contains(q)) {
+            const int index = m_drag.reversePosMap.value(q);
             CBaseTableHeaderCell* cell = getHeaderCell_byIndex(index);
             if (cell && cell->cellVisible()) {
                 moveCell(cell, x, 0);
                 placed += QStringLiteral("%1,").arg(index);
             }
-        } else if (q == m_nGapPos && dragged) {
+        } else if (q == m_drag.gap && dragged) {
             x += dragged->width() - m_nSplitLineWidth;
         }
     }
     consoleLine(kLogDrag, QStringLiteral("on dragging reset layout (%1) : %2")
-                              .arg(m_draggingColumnReversePosMap.size())
+                              .arg(m_drag.reversePosMap.size())
                               .arg(placed));
     placeHolderAndMaps(x, size);
 }
 
 void CBaseTableHeader::updateHeaderPositionMaps()
 {
-    m_columnLeftMap.clear();
-    m_columnWidthMap.clear();
-    for (const CBaseTableHeaderCell* cell : qAsConst(m_cells)) {
-        m_columnLeftMap.insert(cell->getID(), cell->x());
-        m_columnWidthMap.insert(cell->getID(), cell->width());
-    }
+    m_sections.clearGeometry();
+    for (const CBaseTableHeaderCell* cell : m_cellOf)
+        m_sections.setGeometry(cell->getID(), cell->x(), cell->width());
 }
 
 void CBaseTableHeader::resizeEvent(QResizeEvent* event)
@@ -764,9 +721,9 @@ bool CBaseTableHeader::handleEvent(int type, int id, int value, QString text, vo
         if (consoleOn(kLogDragMove))
             consoleLine(kLogDragMove, QString::asprintf("drag button, x=%d, y=%s, button=%p", value,
                                                         text.toUtf8().constData(), data));
-        if (m_flag.testFlag(BTF_COLUMN_MOVE) && m_nDragPressX != -1) {
-            if (std::abs(m_nDragPressX - value) > kDragThreshold || m_nDragState == DRAG_MOVING) {
-                m_nDragState = DRAG_MOVING;
+        if (m_flag.testFlag(BTF_COLUMN_MOVE) && m_drag.pressX != -1) {
+            if (std::abs(m_drag.pressX - value) > kDragThreshold || m_drag.state == DRAG_MOVING) {
+                m_drag.state = DRAG_MOVING;
                 draggingColumn(value);
             }
         }
@@ -816,7 +773,9 @@ void CBaseTableHeader::mouseMoveEvent(QMouseEvent* event)
         return;
     const int x = event->x() - m_nResizeOffset;
     const int width = std::max(x - cell->x(), cell->minimumSizeHint().width());
-    deliverEvent(EVT_TABLE_COLUMN_RESIZE, cell->getID(), width, QString(), nullptr);
+    // The table applies the value as the content width (setColumnWidth):
+    // the widget width would grow the column by the frame at the first move.
+    deliverEvent(EVT_TABLE_COLUMN_RESIZE, cell->getID(), std::max(0, width - cellFrameWidth()), QString(), nullptr);
 }
 
 void CBaseTableHeader::mousePressEvent(QMouseEvent* event)
@@ -854,12 +813,12 @@ void CBaseTableHeader::mouseReleaseEvent(QMouseEvent* event)
 
 int CBaseTableHeader::getNearestColumnRight(int x) const
 {
-    if (m_cells.isEmpty() || !m_cells.first())
+    if (!getHeaderCellConst_byIndex(0))
         return -1;
     int best = INT_MAX;
     int bestDistance = CBaseTableHeaderCell::kEdgeMargin + 1;
-    for (int i = 0; i < m_cells.size(); ++i) {
-        const CBaseTableHeaderCell* cell = m_cells.at(i);
+    for (int i = 0; i < columnCount(); ++i) {
+        const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(i);
         if (!cell->cellVisible())
             continue;
         const int distance = std::abs(x - (cell->geometry().right() + 1));
@@ -875,14 +834,12 @@ int CBaseTableHeader::getNearestColumnRight(int x) const
 
 void CBaseTableHeader::genDraaginColumnReverseMap()
 {
-    m_draggingColumnReversePosMap.clear();
-    for (auto it = m_draggingColumnPosMap.constBegin(); it != m_draggingColumnPosMap.constEnd(); ++it)
-        m_draggingColumnReversePosMap.insert(it.value(), it.key());
+    m_drag.rebuildReverseMap();
 }
 
 bool CBaseTableHeader::isDraggingCellLocked() const
 {
-    const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(m_iColIndexCellDrag);
+    const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(m_drag.draggedIndex);
     return cell && cell->cellLocked();
 }
 
@@ -890,8 +847,8 @@ void CBaseTableHeader::logPosMaps()
 {
     if (!consoleOn(kLogDrag))
         return;
-    consoleLine(kLogDrag, QStringLiteral("pos map : ") + pairsText(m_draggingColumnPosMap));
-    consoleLine(kLogDrag, QStringLiteral("pos REVERSE map : ") + pairsText(m_draggingColumnReversePosMap));
+    consoleLine(kLogDrag, QStringLiteral("pos map : ") + pairsText(m_drag.posMap));
+    consoleLine(kLogDrag, QStringLiteral("pos REVERSE map : ") + pairsText(m_drag.reversePosMap));
 }
 
 void CBaseTableHeader::startDragColumn(int columnID, int x)
@@ -904,30 +861,25 @@ void CBaseTableHeader::startDragColumn(int columnID, int x)
         return;
     fileLine(kLogDrag, QString::asprintf("start drag column : m_iColIndexCellDrag = %d, id = %d.", index, columnID));
     fileLine(kLogDragStart, QString::asprintf("start drag column, id=%d, curr_index=%d.", columnID, index));
-    m_nDragState = DRAG_PRESSED;
-    m_iColIndexCellDrag = index;
-    m_nDragPressX = x;
-    m_nGapPos = index;
-
-    m_draggingColumnNextPosMap.clear();
-    consoleLine(kLogDrag, QStringLiteral("m_draggingColumnNextPosMap clear 2."));
-    m_draggingColumnPosMap.clear();
-    for (int i = 0; i < m_cells.size(); ++i) {
-        if (i != index && m_cells.at(i)->cellVisible())
-            m_draggingColumnPosMap.insert(i, i);
+    const QList<CBaseTableHeaderCell*> cells = allCells();
+    QList<int> shown;
+    for (int i = 0; i < cells.size(); ++i) {
+        if (cells.at(i)->cellVisible())
+            shown.append(i);
     }
-    genDraaginColumnReverseMap();
+    m_drag.press(index, x, shown);
+    consoleLine(kLogDrag, QStringLiteral("m_draggingColumnNextPosMap clear 2."));
     logPosMaps();
 
     // The pressed cell goes over the cells of its own block only: an
     // unlocked one still passes under the locked block.
     if (pressed->cellLocked()) {
-        for (CBaseTableHeaderCell* cell : qAsConst(m_cells)) {
+        for (CBaseTableHeaderCell* cell : cells) {
             if (cell != pressed && cell->cellLocked())
                 cell->lower();
         }
     }
-    for (CBaseTableHeaderCell* cell : qAsConst(m_cells)) {
+    for (CBaseTableHeaderCell* cell : cells) {
         if (cell != pressed && !cell->cellLocked())
             cell->lower();
     }
@@ -939,22 +891,22 @@ void CBaseTableHeader::startDragColumn(int columnID, int x)
 
 void CBaseTableHeader::draggingColumn(int x)
 {
-    if (m_nDragState != DRAG_MOVING)
+    if (m_drag.state != DRAG_MOVING)
         return;
-    CBaseTableHeaderCell* dragged = getHeaderCell_byIndex(m_iColIndexCellDrag);
+    CBaseTableHeaderCell* dragged = getHeaderCell_byIndex(m_drag.draggedIndex);
     if (!dragged)
         return;
     deliverEvent(EVT_DRAG_AUTO_SCROLL_STOP, 0, 0, QString(), nullptr);
-    if (x != m_nDragPressX) {
-        dragged->move(dragged->x() + x - m_nDragPressX, dragged->y());
+    if (x != m_drag.pressX) {
+        dragged->move(dragged->x() + x - m_drag.pressX, dragged->y());
         update();
-        deliverEvent(EVT_TABLE_COLUMN_DRAG_MOVE, m_iColIndexCellDrag, dragged->mapToGlobal(QPoint(0, 0)).x(),
+        deliverEvent(EVT_TABLE_COLUMN_DRAG_MOVE, m_drag.draggedIndex, dragged->mapToGlobal(QPoint(0, 0)).x(),
                      QString(), nullptr);
     }
     bool scrolling = false;
     deliverEvent(EVT_DRAG_AUTO_SCROLL_START, -1, 0, QString(), &scrolling);
     if (scrolling) {
-        if (m_bAnimating)
+        if (m_drag.animating)
             consoleLine(kLogDrag, QStringLiteral("timer stops 2 : move scroll bar."));
         endTimerMoveColumn();
         return;
@@ -962,9 +914,9 @@ void CBaseTableHeader::draggingColumn(int x)
 
     const int cursorX = mapFromGlobal(QCursor::pos()).x();
     int target = -1;
-    for (int i = 0; i < m_cells.size(); ++i) {
-        const CBaseTableHeaderCell* cell = m_cells.at(i);
-        if (i == m_iColIndexCellDrag || !cell->cellVisible())
+    for (int i = 0; i < columnCount(); ++i) {
+        const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(i);
+        if (i == m_drag.draggedIndex || !cell->cellVisible())
             continue;
         if (cell->x() < cursorX && cursorX <= cell->geometry().right()) {
             target = i;
@@ -973,119 +925,89 @@ void CBaseTableHeader::draggingColumn(int x)
     }
     if (target < 0)
         return;
-    int next = m_draggingColumnPosMap.value(target, -1);
+    int next = m_drag.posMap.value(target, -1);
     if (next < 0)
         return;
     // Locked columns stay a prefix: neither block can be dropped into the other.
     if (dragged->cellLocked())
-        next = std::min(next, m_nLockedColumnCount - 1);
+        next = std::min(next, lockedColumnCount() - 1);
     else
-        next = std::max(next, m_nLockedColumnCount);
-    m_iTempNextGapPos = next;
+        next = std::max(next, lockedColumnCount());
+    m_drag.targetGap = next;
     consoleLine(kLogDragMove, QString::asprintf("next gap position %d, try start...", next));
-    tryStartTimer(m_iTempNextGapPos, m_nGapPos, dragged->width() - m_nSplitLineWidth);
+    tryStartTimer(m_drag.targetGap, m_drag.gap, dragged->width() - m_nSplitLineWidth);
 }
 
 void CBaseTableHeader::tryStartTimer(int nextGap, int prevGap, int distance)
 {
-    if (!m_pDragTimer || m_bAnimating || nextGap == prevGap)
+    if (!m_pDragTimer || m_drag.animating || nextGap == prevGap)
         return;
     consoleLine(kLogAnimationStart,
                 QString::asprintf("Timer img_about to start, prev gap index = %d, next gap index = %d.", prevGap,
                                   nextGap));
     const bool logAnimation = consoleOn(kLogAnimation);
     if (logAnimation)
-        consoleLine(kLogAnimation, QStringLiteral("prev pos map : ") + pairsText(m_draggingColumnPosMap));
+        consoleLine(kLogAnimation, QStringLiteral("prev pos map : ") + pairsText(m_drag.posMap));
 
-    m_movingCells.clear();
-    m_draggingColumnNextPosMap.clear();
+    m_drag.plan(nextGap, prevGap, distance);
     consoleLine(kLogDrag, QStringLiteral("m_draggingColumnNextPosMap clear 1."));
-    QString moving;
-    for (auto it = m_draggingColumnPosMap.constBegin(); it != m_draggingColumnPosMap.constEnd(); ++it) {
-        const int index = it.key();
-        const int pos = it.value();
-        if (nextGap > prevGap && prevGap < pos && pos <= nextGap) {
-            m_movingCells.insert(index);
-            m_draggingColumnNextPosMap.insert(index, pos - 1);
-            if (logAnimation)
-                moving += QStringLiteral("%1 (cond 1, nPos = %2, iPrev = %3, iNext = %4)    ")
-                              .arg(index).arg(pos).arg(prevGap).arg(nextGap);
-        } else if (nextGap < prevGap && nextGap <= pos && pos < prevGap) {
-            m_movingCells.insert(index);
-            m_draggingColumnNextPosMap.insert(index, pos + 1);
-            if (logAnimation)
-                moving += QStringLiteral("%1 (cond 2, nPos = %2, iPrev = %3, iNext = %4)    ")
-                              .arg(index).arg(pos).arg(prevGap).arg(nextGap);
-        } else {
-            m_draggingColumnNextPosMap.insert(index, pos);
-        }
-    }
     if (logAnimation) {
+        QString moving;
+        for (auto it = m_drag.posMap.constBegin(); it != m_drag.posMap.constEnd(); ++it) {
+            if (!m_drag.moving.contains(it.key()))
+                continue;
+            const int cond = m_drag.nextPosMap.value(it.key()) < it.value() ? 1 : 2;
+            moving += QStringLiteral("%1 (cond %2, nPos = %3, iPrev = %4, iNext = %5)    ")
+                          .arg(it.key()).arg(cond).arg(it.value()).arg(prevGap).arg(nextGap);
+        }
         consoleLine(kLogAnimation, QStringLiteral("moving cell keys : ") + moving);
         consoleLine(kLogAnimation, QStringLiteral("drag index = %1, prev gap = %2, next gap = %3, next pos map : %4")
-                                       .arg(m_iColIndexCellDrag)
+                                       .arg(m_drag.draggedIndex)
                                        .arg(prevGap)
                                        .arg(nextGap)
-                                       .arg(pairsText(m_draggingColumnNextPosMap)));
+                                       .arg(pairsText(m_drag.nextPosMap)));
     }
-
-    m_nAnimationDistance = nextGap < prevGap ? distance : -distance;
-    m_nAnimationStep = m_nAnimationDistance / kAnimationSteps;
-    m_nGapPos = nextGap;
-    m_bAnimating = true;
-    consoleLine(kLogDrag,
-                QString::asprintf("Timer starts, distance = %d, next gap = %d.", m_nAnimationDistance, nextGap));
+    consoleLine(kLogDrag, QString::asprintf("Timer starts, distance = %d, next gap = %d.", m_drag.distance, nextGap));
     m_pDragTimer->start(kDragTimerMSec);
 }
 
 void CBaseTableHeader::onDragTimerTimeout()
 {
-    if (!m_bAnimating)
+    if (!m_drag.animating)
         return;
-    if (m_nAnimationDistance > 0)
-        m_nAnimationStep = std::min(std::max(m_nAnimationStep, 1), m_nAnimationDistance);
-    else if (m_nAnimationDistance < 0)
-        m_nAnimationStep = std::max(std::min(m_nAnimationStep, -1), m_nAnimationDistance);
-    else
-        m_nAnimationStep = 0;
-
-    for (int index : qAsConst(m_movingCells)) {
+    const int step = m_drag.step();
+    for (int index : qAsConst(m_drag.moving)) {
         CBaseTableHeaderCell* cell = getHeaderCell_byIndex(index);
-        if (index == m_iColIndexCellDrag || !cell || !cell->cellVisible())
+        if (index == m_drag.draggedIndex || !cell || !cell->cellVisible())
             continue;
-        cell->move(cell->x() + m_nAnimationStep, cell->y());
-        deliverEvent(EVT_TABLE_COLUMN_AUTO_SHIFT, index, m_nAnimationStep, QString(), nullptr);
+        cell->move(cell->x() + step, cell->y());
+        deliverEvent(EVT_TABLE_COLUMN_AUTO_SHIFT, index, step, QString(), nullptr);
     }
-    m_nAnimationDistance -= m_nAnimationStep;
     update();
-    if (m_nAnimationDistance != 0)
+    if (m_drag.distance != 0)
         return;
 
     consoleLine(kLogDrag, QStringLiteral("timer stops 1 : move end."));
     consoleLine(kLogAnimation, QStringLiteral("animation complete 1 : time out, moving end."));
     endTimerMoveColumn();
     consoleLine(kLogAnimation, QString::asprintf("animation complete, check if start again, m_iTempNextGapPos=%d.",
-                                                 m_iTempNextGapPos));
+                                                 m_drag.targetGap));
     // The cursor may have moved on while the cells slid.
-    if (const CBaseTableHeaderCell* dragged = getHeaderCellConst_byIndex(m_iColIndexCellDrag))
-        tryStartTimer(m_iTempNextGapPos, m_nGapPos, dragged->width() - m_nSplitLineWidth);
+    if (const CBaseTableHeaderCell* dragged = getHeaderCellConst_byIndex(m_drag.draggedIndex))
+        tryStartTimer(m_drag.targetGap, m_drag.gap, dragged->width() - m_nSplitLineWidth);
 }
 
 void CBaseTableHeader::endTimerMoveColumn()
 {
-    if (!m_bAnimating)
+    if (!m_drag.animating)
         return;
     m_pDragTimer->stop();
-    if (!m_draggingColumnNextPosMap.isEmpty()) {
-        m_draggingColumnPosMap = m_draggingColumnNextPosMap;
-        genDraaginColumnReverseMap();
-        m_draggingColumnNextPosMap.clear();
+    const bool planned = !m_drag.nextPosMap.isEmpty();
+    m_drag.finishAnimation();
+    if (planned) {
         consoleLine(kLogDrag, QStringLiteral("m_draggingColumnNextPosMap clear 3."));
         logPosMaps();
     }
-    m_movingCells.clear();
-    m_nAnimationDistance = -1;
-    m_bAnimating = false;
 }
 
 void CBaseTableHeader::releaseDragGrab()
@@ -1097,35 +1019,31 @@ void CBaseTableHeader::releaseDragGrab()
 
 bool CBaseTableHeader::endDragColumn()
 {
-    const bool result = m_nDragState == DRAG_PRESSED || !m_flag.testFlag(BTF_COLUMN_MOVE);
-    if (m_nDragState != DRAG_PRESSED && m_nDragState != DRAG_MOVING)
+    const bool result = m_drag.state == DRAG_PRESSED || !m_flag.testFlag(BTF_COLUMN_MOVE);
+    if (m_drag.state != DRAG_PRESSED && m_drag.state != DRAG_MOVING)
         return result;
-    if (m_bAnimating)
+    if (m_drag.animating)
         consoleLine(kLogDrag, QStringLiteral("timer stops 3 : mouse release."));
     endTimerMoveColumn();
     consoleLine(kLogAnimation, QStringLiteral("animation complete 2 : mouse release, end drag"));
-    CBaseTableHeaderCell* dragged = getHeaderCell_byIndex(m_iColIndexCellDrag);
-    const bool wasMoving = m_nDragState == DRAG_MOVING;
+    CBaseTableHeaderCell* dragged = getHeaderCell_byIndex(m_drag.draggedIndex);
+    const bool wasMoving = m_drag.state == DRAG_MOVING;
     // The dragged column may have gone while the mouse was down: the drag
     // ends all the same, or the next press would find a stale state.
     m_pDragTimer->stop();
-    m_nDragState = DRAG_NONE;
+    m_drag.state = DRAG_NONE;
     if (dragged) {
         dragged->releaseMouse();
         if (wasMoving) {
             consoleLine(kLogAnimationStart,
-                        QString::asprintf("DRAG END : move col(%d) to %d.", dragged->getID(), m_nGapPos));
-            deliverEvent(EVT_TABLE_COLUMN_DRAG_END, dragged->getID(), m_nGapPos, QString(), nullptr);
+                        QString::asprintf("DRAG END : move col(%d) to %d.", dragged->getID(), m_drag.gap));
+            deliverEvent(EVT_TABLE_COLUMN_DRAG_END, dragged->getID(), m_drag.gap, QString(), nullptr);
         }
     } else {
         releaseDragGrab();
     }
-    fileLine(kLogCellEvents, QString::asprintf("2 : m_iColIndexCellDrag = %d.", m_iColIndexCellDrag));
-    m_iColIndexCellDrag = -1;
-    m_nDragPressX = -1;
-    m_iTempNextGapPos = kNoGap;
-    m_draggingColumnPosMap.clear();
-    m_draggingColumnReversePosMap.clear();
+    fileLine(kLogCellEvents, QString::asprintf("2 : m_iColIndexCellDrag = %d.", m_drag.draggedIndex));
+    m_drag.release();
     if (wasMoving) {
         // Cells the table did not move stay where the drag left them otherwise.
         resetLayout(size());

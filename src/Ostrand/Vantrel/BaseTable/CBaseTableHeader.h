@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include "CBaseTableHeaderDrag.h"
+#include "CBaseTableHeaderSections.h"
 #include "CButtonColor.h"
 #include "CVantrel.h"
 #include "EBaseTableFlag.h"
@@ -25,7 +27,9 @@ class CBaseTablePlaceHolderCell;
 // out again first, with the same cell. Locked columns are always the first
 // ones and stay in place while the rest scroll. The header reports clicks,
 // resizes and drags to the table as events and reads and writes the column
-// part of the table configuration string ("id-flags-width,...").
+// part of the table configuration string ("id-flags-width,..."). The
+// column bookkeeping lives in a CBaseTableHeaderSections, which the cells
+// mirror; the drag and its animation in a CBaseTableHeaderDrag.
 class VANTREL_EXPORT CBaseTableHeader : public CVantrel
 {
     Q_OBJECT
@@ -52,7 +56,7 @@ public:
     void setColumnSetIconShow(int columnID);
 
     // --- queries ---
-    int columnCount() const { return m_cells.size(); }
+    int columnCount() const { return m_sections.count(); }
     int columnID(int index) const;
     int columnIndex(int columnID) const;
     int columnLeft(int columnID) const;
@@ -68,7 +72,7 @@ public:
     CBaseTableHeaderCell* getHeaderCell_byIndex(int index);
     const CBaseTableHeaderCell* getHeaderCellConst_byIndex(int index) const;
     int headerWidth() const { return m_nHeaderWidth; }
-    int lockedColumnCount() const { return m_nLockedColumnCount; }
+    int lockedColumnCount() const { return m_sections.lockedCount(); }
     int numberButtonWidth() const;
     int xToColumnIndex(int x) const;
     int getStartColumnIndex() const;
@@ -76,6 +80,12 @@ public:
     int getCurrentColId();
     CBaseTableNumberCell* numberCell() const { return m_pNumberCell; }
     CBaseTablePlaceHolderCell* placeHolderCell() const { return m_pPlaceHolderCell; }
+    // The columns as data: ids, order, locks, geometry of the last layout.
+    const CBaseTableHeaderSections& sections() const { return m_sections; }
+    // The column drag under way, if any, and its gap animation.
+    const CBaseTableHeaderDrag& dragState() const { return m_drag; }
+    // 0 idle, 1 armed (the mouse moved over the header), 3 resizing.
+    int resizeState() const { return m_nResizeState; }
 
     // --- appearance ---
     void setHeaderImage(QString image, int left, int top, int right, int bottom);
@@ -134,14 +144,14 @@ protected:
     int m_nTableID;
     CBaseTableNumberCell* m_pNumberCell;
     CBaseTablePlaceHolderCell* m_pPlaceHolderCell;
-    QList<CBaseTableHeaderCell*> m_cells;
+    CBaseTableHeaderSections m_sections;
+    QMap<int, CBaseTableHeaderCell*> m_cellOf;  // column id -> its cell (the ids of m_sections)
     QList<CBaseTableHeaderCell*> m_visibleButtons;
-    QMap<int, CBaseTableHeaderCell*> m_releasedCells;
+    QMap<int, CBaseTableHeaderCell*> m_releasedCells;  // free id -> its pooled cell
     EBaseTableFlags m_flag;
     int m_nNumberButtonWidth;
     int m_nSplitLineWidth;
     const char* m_szSplitLineColorKey;
-    QMap<int, int> m_columnIndexMap;
     QString m_qsHeaderImage;
     int m_imageCuts[4];
     const char* m_szTextColorKey;
@@ -150,34 +160,23 @@ protected:
     int m_nResizeState;
     int m_nResizeColIndex;
     int m_nResizeOffset;
-    int m_nDragState;
-    int m_iColIndexCellDrag;
-    int m_nDragPressX;
+    CBaseTableHeaderDrag m_drag;
     int m_nHorizontalPosition;
     int m_nHeaderWidth;
-    int m_nLockedColumnCount;
-    QMap<int, int> m_columnLeftMap;
-    QMap<int, int> m_columnWidthMap;
-    QMap<int, int> m_draggingColumnPosMap;
-    QMap<int, int> m_draggingColumnReversePosMap;
-    QMap<int, int> m_draggingColumnNextPosMap;
-    QSet<int> m_movingCells;
-    int m_iTempNextGapPos;
-    int m_nGapPos;
-    int m_nAnimationDistance;
-    int m_nAnimationStep;
-    bool m_bAnimating;
     QTimer* m_pDragTimer;
     int m_nLastPressX;
     bool m_bUseButtonColor;
     CButtonColor m_buttonColor;
 
 private:
+    QList<CBaseTableHeaderCell*> allCells() const;
+    int appendColumn();
+    // Widget width of a cell less its content width: border margin and
+    // split line on both sides.
+    int cellFrameWidth() const;
     void finishColumnChange();
     void applyCellAppearance(CBaseTableHeaderCell* cell);
     void applyTextInfo(CBaseTableHeaderCell* cell);
-    void rebuildIndexMap();
-    void restoreLockedPrefix();
     void layoutForDrag(QSize size);
     void placeHolderAndMaps(int x, QSize size);
     void logPosMaps();

@@ -7,7 +7,7 @@
 #include "VantrelTest.h"
 
 using namespace UW;
-using HeaderTest::CHeader;
+using HeaderTest::idOrder;
 using HeaderTest::CTableStandIn;
 using HeaderTest::cellWidgetWidth;
 
@@ -17,16 +17,9 @@ class TestBaseTableHeader : public QObject
 
     double m_now = 1.0e6;
     CTableStandIn* m_table = nullptr;
-    CHeader* m_header = nullptr;
+    CBaseTableHeader* m_header = nullptr;
 
-    void makeColumns(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            const int id = m_header->addColumn();
-            m_header->setColumnWidth(id, 100);
-            m_header->setColumnHeader(id, QStringLiteral("列%1").arg(id));
-        }
-    }
+    void makeColumns(int count) { HeaderTest::addColumns(m_header, count, 100); }
 
     void click(QWidget* widget, QPoint pos)
     {
@@ -45,14 +38,8 @@ private slots:
 
     void init()
     {
-        HeaderTest::setTestTheme();
         m_table = new CTableStandIn;
-        m_table->resize(900, 80);
-        m_header = new CHeader(7, m_table);
-        m_header->resize(900, 26);
-        m_header->setSplitLine(HeaderTest::kSplitKey, 1);
-        m_header->setHeaderHeight(24);
-        m_header->setNumberButtonWidth(20);
+        m_header = HeaderTest::makeHeader(m_table, 900);
         m_table->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_table));
     }
@@ -89,8 +76,9 @@ private slots:
         m_header->removeColumn(1);
         QCOMPARE(m_header->columnCount(), 2);
         QCOMPARE(m_header->lockedColumnCount(), 0);
-        QCOMPARE(m_header->idOrder(), (QStringList{"0", "2"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"0", "2"}));
         QVERIFY(!cell1->isVisible());
+        VERIFY_HEADER_CONSISTENT(*m_header);
 
         QCOMPARE(m_header->addColumn(), 1);
         QCOMPARE(m_header->getHeaderCell(1), cell1);
@@ -100,15 +88,18 @@ private slots:
         QCOMPARE(cell1->text(), QString());
         QCOMPARE(m_header->addColumn(), 3);
         QCOMPARE(m_header->addColumn(), 4);
-        QCOMPARE(m_header->idOrder(), (QStringList{"0", "2", "1", "3", "4"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"0", "2", "1", "3", "4"}));
+        VERIFY_HEADER_CONSISTENT(*m_header);
 
         m_header->setColumnCount(3);
         QCOMPARE(m_header->columnCount(), 5);
         m_header->removeColumn(0);
         m_header->setColumnCount(7);
-        QCOMPARE(m_header->idOrder(), (QStringList{"2", "1", "3", "4", "0", "5", "6"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"2", "1", "3", "4", "0", "5", "6"}));
+        VERIFY_HEADER_CONSISTENT(*m_header);
         m_header->clearColumns();
         QCOMPARE(m_header->columnCount(), 0);
+        VERIFY_HEADER_CONSISTENT(*m_header);
         QCOMPARE(m_header->addColumn(), 0);
     }
 
@@ -137,7 +128,7 @@ private slots:
             QCOMPARE(m_header->columnID(index), -1);
         m_header->moveColumn_byIndex(0, 5);
         m_header->moveColumn_byIndex(-1, 0);
-        QCOMPARE(m_header->idOrder(), (QStringList{"0", "1"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"0", "1"}));
         QCOMPARE(m_header->lockedColumnCount(), 0);
         QCOMPARE(m_header->saveConfigStr(), QStringLiteral("0-1-106,1-1-106"));
     }
@@ -149,14 +140,15 @@ private slots:
         m_header->setColumnLocked(1, true);
         QCOMPARE(m_header->lockedColumnCount(), 2);
         m_header->setColumnLocked(4, true);
-        QCOMPARE(m_header->idOrder(), (QStringList{"0", "1", "4", "2", "3", "5"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"0", "1", "4", "2", "3", "5"}));
         QCOMPARE(m_header->lockedColumnCount(), 3);
+        VERIFY_HEADER_CONSISTENT(*m_header);
         m_header->setColumnLocked(0, false);
-        QCOMPARE(m_header->idOrder(), (QStringList{"1", "4", "0", "2", "3", "5"}));
+        QCOMPARE(idOrder(*m_header), (QStringList{"1", "4", "0", "2", "3", "5"}));
         QCOMPARE(m_header->lockedColumnCount(), 2);
         m_header->setColumnLocked(0, false);
         QCOMPARE(m_header->lockedColumnCount(), 2);
-        QVERIFY(m_header->lockedPrefixHolds());
+        VERIFY_HEADER_CONSISTENT(*m_header);
 
         // Locked cells stay put while the others scroll under them.
         const int lockedX = m_header->getHeaderCell(1)->x();
@@ -209,6 +201,7 @@ private slots:
         m_header->setColumnVisible(1, false);
         m_header->setColumnWidth(2, 114);
         QCOMPARE(m_header->saveConfigStr(), QStringLiteral("0-3-106,2-1-120,1-0-106"));
+        VERIFY_HEADER_CONSISTENT(*m_header);
     }
 
     void loadConfigStr_data()
@@ -226,6 +219,13 @@ private slots:
         QTest::newRow("unknown id") << "5-1-80" << unchanged << 0;
         QTest::newRow("zero width") << "4-1-0" << unchanged << 0;
         QTest::newRow("overflowing width") << "4-1-99999999999" << unchanged << 0;
+        // Fields are ASCII digits only, as the writer puts them.
+        QTest::newRow("minus sign U+2212 in the flags") << QStringLiteral("0-\u22121-100") << unchanged << 0;
+        QTest::newRow("plus sign") << "4-+3-90" << unchanged << 0;
+        QTest::newRow("blank before the width") << "4-1- 90" << unchanged << 0;
+        QTest::newRow("no-break space after the id") << QStringLiteral("4\u00a0-1-90") << unchanged << 0;
+        QTest::newRow("loose item takes no position")
+            << QStringLiteral("3-\u22121-70,4-1-90") << "4-1-90,0-1-106,1-1-106,2-1-106,3-1-106" << 0;
         QTest::newRow("one column first") << "2-1-80" << "2-1-80,0-1-106,1-1-106,3-1-106,4-1-106" << 0;
         QTest::newRow("skipped items take no position")
             << "x-1-80,9-1-50,3-1-0,4-1-90,3-0-70" << "4-1-90,3-0-70,0-1-106,1-1-106,2-1-106" << 0;
@@ -254,7 +254,7 @@ private slots:
         m_header->resetHeaderWidth();
         QCOMPARE(m_header->saveConfigStr(), saved);
         QCOMPARE(m_header->lockedColumnCount(), locked);
-        QVERIFY(m_header->lockedPrefixHolds());
+        VERIFY_HEADER_CONSISTENT(*m_header);
     }
 
     void loadRoundTripsWhatWasSaved()
@@ -266,6 +266,7 @@ private slots:
         QCOMPARE(m_header->saveConfigStr(), text);
         QCOMPARE(m_header->lockedColumnCount(), 2);
         QCOMPARE(m_header->columnWidth(0), 140);
+        VERIFY_HEADER_CONSISTENT(*m_header);
     }
 
     void unnamedLockedColumnsDoNotStayLockedBehind()
@@ -275,18 +276,18 @@ private slots:
         m_header->setColumnLocked(4, true);
         // Columns 3 and 4 are not named: they end up behind unlocked ones.
         m_header->loadConfigStr(QStringLiteral("0-1-100,1-1-100,2-1-100"));
-        QVERIFY(m_header->lockedPrefixHolds());
+        VERIFY_HEADER_CONSISTENT(*m_header);
         QCOMPARE(m_header->lockedColumnCount(), 0);
         m_header->setColumnLocked(3, false);
         QCOMPARE(m_header->lockedColumnCount(), 0);
         m_header->setColumnLocked(3, true);
-        QCOMPARE(m_header->idOrder().first(), QStringLiteral("3"));
+        QCOMPARE(idOrder(*m_header).first(), QStringLiteral("3"));
         QCOMPARE(m_header->lockedColumnCount(), 1);
 
         // A string naming no column leaves a locked prefix alone.
         m_header->loadConfigStr(QString());
         QCOMPARE(m_header->lockedColumnCount(), 1);
-        QVERIFY(m_header->lockedPrefixHolds());
+        VERIFY_HEADER_CONSISTENT(*m_header);
         m_header->setColumnLocked(3, false);
         QCOMPARE(m_header->lockedColumnCount(), 0);
     }
@@ -300,6 +301,7 @@ private slots:
         m_header->resetHeaderWidth();
         QCOMPARE(m_header->saveConfigStr(), QStringLiteral("2-0-106,1-1-80,0-1-106,3-1-106"));
         QCOMPARE(m_header->lockedColumnCount(), 0);
+        VERIFY_HEADER_CONSISTENT(*m_header);
     }
 
     void loadedWidthSurvivesLaterChanges()
@@ -353,6 +355,45 @@ private slots:
         QCOMPARE(m_header->getStartColumnIndex(), -1);
     }
 
+    void hitTestUnderTheLockedBlock_data()
+    {
+        QTest::addColumn<int>("locked");
+        QTest::addColumn<int>("scroll");
+        QTest::newRow("one locked, not scrolled") << 1 << 0;
+        QTest::newRow("one locked, scrolled 50 px") << 1 << 50;
+        QTest::newRow("one locked, scrolled 300 px") << 1 << 300;
+        QTest::newRow("two locked, scrolled 150 px") << 2 << 150;
+        QTest::newRow("three locked, scrolled 420 px") << 3 << 420;
+    }
+
+    void hitTestUnderTheLockedBlock()
+    {
+        // Scrolled columns slide under the locked block, which covers them:
+        // a hit there is the locked column's.
+        QFETCH(int, locked);
+        QFETCH(int, scroll);
+        makeColumns(8);
+        for (int id = 0; id < locked; ++id)
+            m_header->setColumnLocked(id, true);
+        m_header->setHorizontalPosition(scroll);
+        for (int index = 0; index < locked; ++index) {
+            const QRect g = m_header->getHeaderCell_byIndex(index)->geometry();
+            for (int x : {g.left() + 3, g.center().x(), g.right() - 3})
+                QCOMPARE(m_header->xToColumnIndex(x), index);
+        }
+        QCOMPARE(m_header->xToColumnIndex(5), 0);  // the number cell
+        // Right of the block: the scrolled column shown there.
+        const int x = m_header->getHeaderCell_byIndex(locked - 1)->geometry().right() + 20;
+        int shown = -1;
+        for (int index = locked; index < m_header->columnCount(); ++index) {
+            if (m_header->getHeaderCell_byIndex(index)->geometry().contains(x, 5))
+                shown = index;
+        }
+        QVERIFY(shown >= locked);
+        QCOMPARE(m_header->xToColumnIndex(x), shown);
+        QCOMPARE(m_header->getEndColumnIndex(), m_header->xToColumnIndex(m_header->headerWidth() - 1));
+    }
+
     void clicksReportedByTheFlags_data()
     {
         QTest::addColumn<int>("word");
@@ -386,7 +427,7 @@ private slots:
         QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_START), moves ? 1 : 0);
         QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_MOVE), 0);
         QCOMPARE(m_table->count(EVT_TABLE_COLUMN_DRAG_END), 0);
-        QCOMPARE(m_header->m_nDragState, 0);
+        QCOMPARE(m_header->dragState().state, 0);
         QVERIFY(!QWidget::mouseGrabber());
     }
 

@@ -57,6 +57,14 @@ private slots:
         QTest::newRow("empty field") << "3--80" << "7/1/55";
         QTest::newRow("int overflow") << "3-1-99999999999" << "7/1/55";
         QTest::newRow("empty") << "" << "7/1/55";
+        // Only what the writer produces: ASCII digits after an optional "-".
+        QTest::newRow("minus sign U+2212") << QStringLiteral("1-3-\u221280") << "7/1/55";
+        QTest::newRow("plus sign") << "1-+3-80" << "7/1/55";
+        QTest::newRow("leading blank") << "1-3- 80" << "7/1/55";
+        QTest::newRow("trailing tab") << "1-3-80\t" << "7/1/55";
+        QTest::newRow("no-break space") << QStringLiteral("1\u00a0-3-80") << "7/1/55";
+        QTest::newRow("full-width digit") << QStringLiteral("\uff11-3-80") << "7/1/55";
+        QTest::newRow("leading zeros") << "007-03-080" << "7/3/80";
     }
 
     void columnSetString()
@@ -84,6 +92,12 @@ private slots:
         QTest::newRow("font not a number") << "20!x!-1!-1" << "9/9/9/9";
         QTest::newRow("empty field") << "20!!-1!-1" << "9/9/9/9";
         QTest::newRow("empty") << "" << "9/9/9/9";
+        QTest::newRow("negative sort fields") << "20!12!-5!-1" << "20/12/-5/-1";
+        QTest::newRow("minus sign U+2212") << QStringLiteral("20!12!\u22121!-1") << "9/9/9/9";
+        QTest::newRow("plus sign") << "+20!12!-1!-1" << "9/9/9/9";
+        QTest::newRow("blank after minus") << "20!12!- 1!-1" << "9/9/9/9";
+        QTest::newRow("no-break space") << QStringLiteral("20!12\u00a0!-1!-1") << "9/9/9/9";
+        QTest::newRow("lone minus") << "20!12!-!-1" << "9/9/9/9";
     }
 
     void frameSetString()
@@ -159,6 +173,17 @@ private slots:
         QCOMPARE(read.m_columnSettings.size(), 1);
         QCOMPARE(read.m_defaultColumnSettings.size(), 1);
         QCOMPARE(columnFields(read.m_columnSettings.first()), QStringLiteral("-1/0/100"));
+    }
+
+    void looseNumberDoesNotRoundTripToAnotherValue()
+    {
+        // A width read from "−80" would be written as "1-3--80", which no
+        // reader takes back: the item must not be read in the first place.
+        CBaseTableSettingParam param;
+        param.setString(QStringLiteral("20!12!-1!-1:1-3-\u221280,2-1-60"));
+        QCOMPARE(param.m_columnSettings.size(), 2);
+        QCOMPARE(columnFields(param.m_columnSettings[0]), QStringLiteral("-1/0/100"));
+        QCOMPARE(columnFields(param.m_columnSettings[1]), QStringLiteral("2/1/60"));
     }
 
     void textRoundTrips_data()
