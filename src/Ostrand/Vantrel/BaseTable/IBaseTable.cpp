@@ -8,19 +8,32 @@
 
 #include <limits>
 
+#include <boost/format.hpp>
+
 #include "BaseTableDebugLog.h"
 #include "BaseTableScroll.h"
 #include "CBaseTableHeader.h"
+#include "CBaseTableColumnFilterWidget.h"
+#include "CBaseTableColumnSettingWidget.h"
+#include "CBaseTableHeaderCell.h"
 #include "CBaseTableRowSettingWidget.h"
 #include "CLumaret.h"
 #include "CMenu.h"
 #include "CPagingQueryWidget.h"
+#include "CParameterAction.h"
+#include "CRangeFilterData.h"
 #include "CStandScrollBar.h"
+#include "CStyleSheetCenter.h"
+#include "ClockMSec.h"
 #include "CTableManager.h"
+#include "ConfigStringNumber.h"
 #include "EventTypes.h"
 #include "IBaseTablePanel.h"
 #include "IBaseTablePanelColumn.h"
+#include "InfoLog.h"
 #include "KDLog.h"
+#include "ScreenUtils.h"
+#include "WidgetUtils.h"
 #include "CLogCenter.h"
 
 namespace UW {
@@ -32,6 +45,8 @@ boost::function<void(const std::string&, const int&)> IBaseTable::m_funcExportRe
 
 namespace {
 const int kLogRowCount = 17;  // console switch of the edge auto-scroll lines
+const int kLogAdjustWidth = 55;  // file switch of the width-fitting time
+const int kMaxVisibleFitWidth = 300;
 const int kEdgeScrollInterval = 30;
 const char* const kDefaultFontKey = "fnt_default_normal";
 
@@ -571,12 +586,20 @@ void IBaseTable::onMoveScrollTimerTimeout()
 // ---------------------------------------------------------------------------
 // Columns
 
+int IBaseTable::headerContentWidth(int columnID) const
+{
+    const CBaseTableHeaderCell* cell = m_pHeader ? m_pHeader->getHeaderCellConst(columnID) : nullptr;
+    return cell ? cell->cellWidth() : 0;
+}
+
 void IBaseTable::refillColumnWidths()
 {
+    // Content widths, as setColumnWidth takes them: the header's own widths
+    // include the cell frame, and restoring those would widen every column.
     m_columnWidths.clear();
     for (int i = 0; i < m_pHeader->columnCount(); ++i) {
         const int id = m_pHeader->columnID(i);
-        m_columnWidths.insert(id, m_pHeader->columnWidth(id));
+        m_columnWidths.insert(id, headerContentWidth(id));
     }
 }
 
@@ -588,7 +611,7 @@ int IBaseTable::addColumn()
     m_pPanel->addColumn(id);
     m_pHeader->setFlag(m_flag);
     m_pPanel->setFlag(m_flag);
-    m_columnWidths.insert(id, m_pHeader->columnWidth(id));
+    m_columnWidths.insert(id, headerContentWidth(id));
     recalcAndUpdate(size());
     return id;
 }
@@ -1178,20 +1201,91 @@ void IBaseTable::setExportRecordFunc(const boost::function<void(const std::strin
 }
 
 // ---------------------------------------------------------------------------
-// Configuration string, export, filters and the context menu: the frame
-// keeps their state; their behaviour is filled in by the derived parts of
-// the framework. Until then they do nothing and report no success.
+// Configuration string, export and filters
 
-void IBaseTable::loadConfigStr(QString) {}
+QString IBaseTable::saveConfigStr()
+{
+    if (!hasHeaderAndPanel())
+        return QString();
+    const QString columns = m_pHeader->saveConfigStr();
+    if (columns.isEmpty())
+        return QString();
+    QString text = QStringLiteral("%1!%2!%3!%4:")
+                       .arg(m_pPanel->itemHeight())
+                       .arg(m_nFontSize)
+                       .arg(m_pPanel->getSortColumnID())
+                       .arg(m_pPanel->getSortOrder())
+                   + columns;
+    if (!m_defaultConfig.isEmpty())
+        text += QLatin1Char(':') + m_defaultConfig;
+    return text;
+}
 
-void IBaseTable::loadDefaulfConfigStr(QString) {}
+void IBaseTable::loadConfigStr(QString text)
+{
+    if (text.isEmpty() || !hasHeaderAndPanel())
+        return;
+    const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    QString columns;
+    if (parts.size() == 4) {
+        loadFontHeightConfigStr(parts[0]);
+        m_defaultConfig = parts[2] + QLatin1Char(':') + parts[3];
+        columns = parts[1];
+    } else if (parts.size() == 2) {
+        loadFontHeightConfigStr(parts[0]);
+        columns = parts[1];
+    } else {
+        // A column-only string, as the column chooser sends it.
+        columns = parts.last();
+    }
+    m_pHeader->loadConfigStr(columns);
+    m_pPanel->updateByHeaderConfig();
+    m_pHeader->resetHeaderWidth();
+    refillColumnWidths();
+}
+
+void IBaseTable::loadFontHeightConfigStr(QString frame)
+{
+    const QStringList fields = frame.split(QLatin1Char('!'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    int height = 0;
+    if (!fields.isEmpty() && readConfigInt(fields[0], height))
+        setItemHeight(qMax(height, themeSize("siz_standard_table_item_height")));
+    int fontSize = 0;
+    if (fields.size() >= 2 && readConfigInt(fields[1], fontSize))
+        setFontSize(fontSize);
+    // A half-read sort would sort by a column or order nobody stored.
+    int sortColumn = 0;
+    int sortOrder = 0;
+    if (fields.size() >= 4 && readConfigInt(fields[2], sortColumn) && readConfigInt(fields[3], sortOrder))
+        sortByColumn(sortColumn, sortOrder);
+}
+
+void IBaseTable::loadDefaulfConfigStr(QString)
+{
+    if (!hasHeaderAndPanel())
+        return;
+    const int colon = m_defaultConfig.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return;
+    m_pHeader->loadConfigStr(m_defaultConfig.mid(colon + 1));
+    m_pPanel->updateByHeaderConfig();
+    m_pHeader->resetHeaderWidth();
+    refillColumnWidths();
+}
 
 CBaseTableSettingParam IBaseTable::getTableSetting()
 {
-    return CBaseTableSettingParam();
+    CBaseTableSettingParam setting;
+    setting.setString(saveConfigStr());
+    for (CBaseTableColumnSetting& column : setting.m_columnSettings)
+        column.m_qsTitle = columnHeader(column.m_nColumnID);
+    return setting;
 }
 
-void IBaseTable::setTableSetting(const CBaseTableSettingParam&) {}
+void IBaseTable::setTableSetting(const CBaseTableSettingParam& setting)
+{
+    loadConfigStr(setting.toString());
+}
 
 bool IBaseTable::exportData(QString)
 {

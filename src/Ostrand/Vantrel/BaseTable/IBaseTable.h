@@ -45,6 +45,7 @@ class CBaseTableRowSettingWidget;
 class CBaseTableUiSettingWidget;
 class CMenu;
 class CPagingQueryWidget;
+class CParameterAction;
 class CRangeFilterData;
 class CStandScrollBar;
 class IBaseTablePanel;
@@ -117,6 +118,27 @@ public:
     virtual void updateLockStaus(bool unlocked);
     // Fixed, unscaled fonts from now on.
     void setFixFont() override;
+
+    // --- configuration string ---
+    // "height!font!sortColumn!sortOrder:columns", then ":" and the stored
+    // default when there is one; "" without header, body or columns.
+    QString saveConfigStr();
+
+    // --- filters ---
+    // The column opens the range pop-up; numeric decides how a new range
+    // record of the column compares.
+    void addRangeFilterColumn(int columnId, bool numeric);
+
+    // --- context menu (each does nothing and gives null without a menu) ---
+    // The paste entry's tool tip and what it calls.
+    void setPasteDataFunc(const QString& tooltip, boost::function<void()> func);
+    // Host entries, appended where the menu stands now; the table owns them.
+    QAction* addMenuAction(const QString& text);
+    CParameterAction* addMenuAction(const QString& text, int id, QString parameter);
+    QAction* addMenuSeparator();
+    void addMenu(CMenu* subMenu);
+    void removeMenuAction(QAction* action);
+    CMenu* getMenu() const { return m_pMenu; }
 
     // --- columns (need header and body) ---
     // Builds ids 0 to count - 1 with the records' texts, only on a table
@@ -275,6 +297,11 @@ protected:
     virtual std::string getTableName();
     virtual QList<QString> getMenuItems(int columnID);
 
+    // Applies a frame part "height!font!sortColumn!sortOrder" field by field.
+    void loadFontHeightConfigStr(QString frame);
+    // The filter's information line on "KDStdFile".
+    void logFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter);
+
     // Context-menu, pop-up and width-fitting hooks the events reach.
     void showMenu();
     void customizeColumns();
@@ -353,6 +380,13 @@ private:
     void createMenuActions(EBaseTableMenuFlags menuFlags);
     void arrangeMenuActions();
     void refillColumnWidths();
+    // Content width of the column's header cell: what setColumnWidth takes.
+    int headerContentWidth(int columnID) const;
+    // Below the visible header, kept on screen, then shown and raised.
+    void placePopup(QWidget* popup);
+    void applyAdjustedWidths(bool visibleRowsOnly);
+    // Non-empty texts of the column over every row, first occurrence first.
+    QList<QString> distinctFilterValues(int columnID);
 };
 
 } // namespace UW
