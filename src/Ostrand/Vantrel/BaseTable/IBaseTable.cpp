@@ -1298,13 +1298,92 @@ void IBaseTable::filterColumn() {}
 
 void IBaseTable::filterColumnRange() {}
 
-void IBaseTable::clearFilter() {}
+void IBaseTable::clearFilter()
+{
+    m_columnFilters.clear();
+    m_rangeFilters.clear();
+    if (!m_pHeader)
+        return;
+    for (int i = 0; i < m_pHeader->columnCount(); ++i)
+        m_pHeader->setColumnHeaderFilteredStyle(m_pHeader->columnID(i), false);
+}
 
-void IBaseTable::showFilterMenu(int, QRect) {}
+void IBaseTable::showFilterMenu(int columnID, QRect cellRect)
+{
+    if (!m_pFilterWidget) {
+        m_pFilterWidget = new CBaseTableColumnFilterWidget(this);
+        m_pFilterWidget->setWindowFlags(m_pFilterWidget->windowFlags() | Qt::WindowStaysOnTopHint);
+    }
+    const auto stored = m_columnFilters.constFind(columnID);
+    QList<QString> chosen;
+    int filterType = FT_EQUAL;
+    if (stored != m_columnFilters.constEnd()) {
+        chosen = stored->second.values();
+        filterType = stored->first;
+    }
+    QList<QString> values = distinctFilterValues(columnID);
+    m_pFilterWidget->showFilter(cellRect.bottomRight(), columnID, filterType == FT_CONTAIN, values, chosen,
+                                [this](int column, int type, QSet<QString>& set) { onFilterTrigger(column, type, set); },
+                                QList<QString>());
+}
 
-void IBaseTable::onFilterTrigger(int, int, QSet<QString>&) {}
+QList<QString> IBaseTable::distinctFilterValues(int columnID)
+{
+    QList<QString> values;
+    QSet<QString> seen;
+    const int rows = realRowCount();
+    for (int r = 0; r < rows; ++r) {
+        const QString text = itemTextFromAll(rowID(r), columnID);
+        if (text.isEmpty() || seen.contains(text))
+            continue;
+        seen.insert(text);
+        values.append(text);
+    }
+    return values;
+}
 
-void IBaseTable::onFilterTriggerRange(int, int, boost::shared_ptr<CRangeFilterData>, QSet<QString>&) {}
+void IBaseTable::onFilterTrigger(int columnID, int filterType, QSet<QString>& values)
+{
+    m_columnFilters[columnID] = qMakePair(EFilterType(filterType), values);
+    setColumnHeaderFilteredStyle(columnID, !values.isEmpty());
+    m_nFilterColumnID = columnID;
+    filterColumn();
+    deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
+}
+
+void IBaseTable::onFilterTriggerRange(int columnID, int filterType, boost::shared_ptr<CRangeFilterData> range,
+                                      QSet<QString>& values)
+{
+    m_rangeFilters[columnID] = range;
+    m_columnFilters[columnID] = qMakePair(EFilterType(filterType), values);
+    const bool ranged = range
+                        && (range->m_bSelectedAll || !range->m_qsCondition1.isEmpty()
+                            || !range->m_qsCondition2.isEmpty());
+    setColumnHeaderFilteredStyle(columnID, ranged || !values.isEmpty());
+    m_nFilterColumnID = columnID;
+    filterColumnRange();
+    deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
+}
+
+void IBaseTable::addRangeFilterColumn(int columnId, bool numeric)
+{
+    m_rangeFilterColumns.insert(columnId, numeric);
+}
+
+void IBaseTable::logFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter)
+{
+    static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("KDStdFile");
+    if (!logger->isInfoEnabled())
+        return;
+    QStringList texts;
+    for (const QString& text : filter.second)
+        texts << text;
+    const std::string line = (boost::format("[table|%1%] filter : column = %2% (%3%), filter_type = %4%, filters = [%5%]")
+                              % m_nTableID % columnID % toStdString(columnHeader(columnID)) % int(filter.first)
+                              % toStdString(texts.join(QLatin1Char('|'))))
+                                 .str();
+    LOG4CXX_INFO(logger, infoLinePrefix(this, "UW::IBaseTable::logFilter") + line);
+}
 
 void IBaseTable::enableLockUi(bool) {}
 
