@@ -1385,9 +1385,20 @@ void IBaseTable::logFilter(int columnID, const QPair<EFilterType, QSet<QString>>
     LOG4CXX_INFO(logger, infoLinePrefix(this, "UW::IBaseTable::logFilter") + line);
 }
 
-void IBaseTable::enableLockUi(bool) {}
+void IBaseTable::enableLockUi(bool enable)
+{
+    setFlag(enable ? (m_flag | BTF_LAYOUT_LOCK_MENU) : (m_flag & ~EBaseTableFlags(BTF_LAYOUT_LOCK_MENU)));
+    update();
+}
 
-void IBaseTable::updateLockStaus(bool) {}
+void IBaseTable::updateLockStaus(bool unlocked)
+{
+    // A table may be built with only one of the two entries.
+    if (m_pLockAction)
+        m_pLockAction->setChecked(!unlocked);
+    if (m_pUnlockAction)
+        m_pUnlockAction->setChecked(unlocked);
+}
 
 std::string IBaseTable::getTableName()
 {
@@ -1399,57 +1410,293 @@ QList<QString> IBaseTable::getMenuItems(int)
     return QList<QString>();
 }
 
-void IBaseTable::createMenuActions(EBaseTableMenuFlags) {}
+// ---------------------------------------------------------------------------
+// Context menu
 
-void IBaseTable::arrangeMenuActions() {}
+void IBaseTable::createMenuActions(EBaseTableMenuFlags menuFlags)
+{
+    auto makeAction = [this](const QString& text, void (IBaseTable::*slot)(bool)) {
+        QAction* action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    if (menuFlags.testFlag(BTMF_LOCK_LAYOUT)) {
+        m_pLockAction = makeAction(QStringLiteral("锁定布局"), &IBaseTable::onLockTriggered);
+        m_pLockAction->setCheckable(true);
+        m_pLockAction->setChecked(true);
+        m_pMenu->addAction(m_pLockAction);
+    }
+    if (menuFlags.testFlag(BTMF_UNLOCK_LAYOUT)) {
+        m_pUnlockAction = makeAction(QStringLiteral("解锁布局"), &IBaseTable::onUnlockTriggerd);
+        m_pUnlockAction->setCheckable(true);
+        m_pMenu->addAction(m_pUnlockAction);
+    }
+    if (menuFlags.testFlag(BTMF_DEFAULT_LAYOUT)) {
+        m_pDefaultLayoutAction = makeAction(QStringLiteral("默认布局"), &IBaseTable::onDeafaultTriggerd);
+        m_pMenu->addAction(m_pDefaultLayoutAction);
+    }
+    if (m_pLockAction || m_pUnlockAction)
+        m_pLockSeparator = m_pMenu->addSeparator();
 
-void IBaseTable::showMenu() {}
+    m_pMenu->addSeparator();
+    if (menuFlags.testFlag(BTMF_ADJUST_COLUMN_WIDTH)) {
+        m_pAdjustColumnWidthAction =
+            makeAction(QStringLiteral("调整列宽"), &IBaseTable::onAdjustColumnWidthTriggered);
+        m_pMenu->addAction(m_pAdjustColumnWidthAction);
+    }
+    m_pMenu->addSeparator();
+    if (menuFlags.testFlag(BTMF_CUSTOMIZE_COLUMNS)) {
+        m_pCustomizeColumnAction = makeAction(QStringLiteral("定制列"), &IBaseTable::onCustomizeColumnTriggered);
+        m_pMenu->addAction(m_pCustomizeColumnAction);
+    }
+    m_pMenu->addSeparator();
+    if (menuFlags.testFlag(BTMF_EXPORT_DATA)) {
+        m_pExportDataAction = makeAction(QStringLiteral("导出数据"), &IBaseTable::onExportDataTriggered);
+        m_pMenu->addAction(m_pExportDataAction);
+    }
+    if (menuFlags.testFlag(BTMF_COPY_DATA)) {
+        m_pCopyDataAction = makeAction(QStringLiteral("复制数据"), &IBaseTable::onCopyDataTriggered);
+        m_pMenu->addAction(m_pCopyDataAction);
+    }
 
-void IBaseTable::customizeColumns() {}
+    m_pPasteDataAction = makeAction(QStringLiteral("粘贴数据"), &IBaseTable::onPasteDataTriggered);
+    m_pDelSelectionAction = makeAction(QStringLiteral("删除选中"), &IBaseTable::onDelSelectionTriggered);
+    m_pDelAllAction = makeAction(QStringLiteral("删除所有"), &IBaseTable::onDelAllTriggered);
+    m_pMenu->addAction(m_pPasteDataAction);
+    m_pMenu->addAction(m_pDelSelectionAction);
+    m_pMenu->addAction(m_pDelAllAction);
+}
 
-void IBaseTable::adjustRowHeight() {}
+void IBaseTable::arrangeMenuActions()
+{
+    if (!m_pMenu)
+        return;
+    if (m_flag.testFlag(BTF_MENU_POP_TRADE) && !m_pPopTradeLayoutAction) {
+        m_pPopTradeLayoutAction = new QAction(QStringLiteral("独立交易面板"), this);
+        connect(m_pPopTradeLayoutAction, &QAction::triggered, this, &IBaseTable::onPopTradeLayoutTriggered);
+    }
+    QAction* const optional[] = {m_pDefaultLayoutAction, m_pLockAction,         m_pUnlockAction,
+                                 m_pLockSeparator,       m_pPasteDataAction,    m_pDelSelectionAction,
+                                 m_pDelAllAction,        m_pPopTradeLayoutAction};
+    for (QAction* action : optional) {
+        if (action)
+            m_pMenu->removeAction(action);
+    }
+
+    // QWidget::insertAction appends when the anchor is null or not in the menu.
+    auto insertBefore = [this](QAction* anchor, QAction* action) {
+        if (action)
+            m_pMenu->insertAction(anchor && m_pMenu->actions().contains(anchor) ? anchor : nullptr, action);
+    };
+    if (m_flag.testFlag(BTF_LAYOUT_LOCK_MENU)) {
+        insertBefore(m_pAdjustColumnWidthAction, m_pLockSeparator);
+        insertBefore(m_pLockSeparator, m_pUnlockAction);
+        insertBefore(m_pUnlockAction, m_pLockAction);
+        insertBefore(m_pLockSeparator, m_pDefaultLayoutAction);
+    }
+    if (m_flag.testFlag(BTF_MENU_PASTE))
+        m_pMenu->addAction(m_pPasteDataAction);
+    if (m_flag.testFlag(BTF_MENU_DELETE_SELECTED))
+        m_pMenu->addAction(m_pDelSelectionAction);
+    if (m_flag.testFlag(BTF_MENU_DELETE_ALL))
+        m_pMenu->addAction(m_pDelAllAction);
+    if (m_flag.testFlag(BTF_MENU_POP_TRADE))
+        m_pMenu->addAction(m_pPopTradeLayoutAction);
+}
+
+void IBaseTable::showMenu()
+{
+    if (!m_pMenu || !m_flag.testFlag(BTF_CONTEXT_MENU))
+        return;
+    m_pMenu->setStyleSheet(CStyleSheetCenter::getStyle(SS_MENU, nullptr));
+    m_pMenu->popup(QCursor::pos());
+}
+
+void IBaseTable::setPasteDataFunc(const QString& tooltip, boost::function<void()> func)
+{
+    if (m_pPasteDataAction)
+        m_pPasteDataAction->setToolTip(tooltip);
+    m_funcPasteData = func;
+}
+
+QAction* IBaseTable::addMenuAction(const QString& text)
+{
+    if (!m_pMenu)
+        return nullptr;
+    QAction* action = new QAction(text, this);
+    m_pMenu->addAction(action);
+    return action;
+}
+
+CParameterAction* IBaseTable::addMenuAction(const QString& text, int id, QString parameter)
+{
+    if (!m_pMenu)
+        return nullptr;
+    CParameterAction* action = new CParameterAction(text, id, parameter, this);
+    m_pMenu->addAction(action);
+    return action;
+}
+
+QAction* IBaseTable::addMenuSeparator()
+{
+    return m_pMenu ? m_pMenu->addSeparator() : nullptr;
+}
+
+void IBaseTable::addMenu(CMenu* subMenu)
+{
+    if (m_pMenu && subMenu)
+        m_pMenu->addMenu(subMenu);
+}
+
+void IBaseTable::removeMenuAction(QAction* action)
+{
+    if (m_pMenu && action)
+        m_pMenu->removeAction(action);
+}
+
+void IBaseTable::placePopup(QWidget* popup)
+{
+    const QPoint p = Quennet::ptInsideScreen(mapToGlobal(QPoint(0, getHeaderHeight())), this, popup);
+    popup->move(p);
+    popup->show();
+    popup->raise();
+}
+
+void IBaseTable::customizeColumns()
+{
+    if (!m_pColumnSettingWidget)
+        m_pColumnSettingWidget = new CBaseTableColumnSettingWidget(this);
+    m_pColumnSettingWidget->setHeader(m_pHeader);
+    m_pColumnSettingWidget->setDefaultConfig(m_defaultConfig);
+    placePopup(m_pColumnSettingWidget);
+}
+
+void IBaseTable::adjustRowHeight()
+{
+    if (!m_pRowSettingWidget)
+        return;
+    m_pRowSettingWidget->setItemHeight(itemHeight());
+    placePopup(m_pRowSettingWidget);
+}
 
 void IBaseTable::adjustFont() {}
 
-void IBaseTable::adjustColumnWidth() {}
+void IBaseTable::applyAdjustedWidths(bool visibleRowsOnly)
+{
+    if (!m_pHeader)
+        return;
+    const double start = tavvik::clockMSec();
+    for (int i = 0; i < m_pHeader->columnCount(); ++i) {
+        const int id = m_pHeader->columnID(i);
+        int width = visibleRowsOnly ? getAdjustVisibleRowsColumnWidth(id) : getColumnAdjustedWidth(id);
+        // Fitting to the rows on screen must not let one long text take the view.
+        if (visibleRowsOnly)
+            width = qMin(width, kMaxVisibleFitWidth);
+        setColumnWidth(id, width);
+    }
+    const double elapsed = tavvik::clockMSec() - start;
+    recalcAndUpdate(size());
+    if (BaseTableDebugLog::fileOn(kLogAdjustWidth))
+        BaseTableDebugLog::fileLine(kLogAdjustWidth,
+                                    QStringLiteral("total adjust width time = %1 msec.").arg(qint64(elapsed)));
+}
 
-void IBaseTable::adjustVisibleRowsColumnWidth() {}
+void IBaseTable::adjustColumnWidth()
+{
+    applyAdjustedWidths(false);
+}
+
+void IBaseTable::adjustVisibleRowsColumnWidth()
+{
+    applyAdjustedWidths(true);
+}
 
 void IBaseTable::onCustomizeColumnTriggered(bool)
 {
     customizeColumns();
 }
 
-void IBaseTable::onAdjustColumnWidthTriggered(bool) {}
+void IBaseTable::onAdjustColumnWidthTriggered(bool)
+{
+    ++m_nAdjustColumnWidthCount;
+    if (m_nAdjustColumnWidthCount % 2 == 1 || !m_bRevertColumn) {
+        adjustColumnWidth();
+        return;
+    }
+    for (auto it = m_columnWidths.constBegin(); it != m_columnWidths.constEnd(); ++it)
+        setColumnWidth(it.key(), it.value());
+    recalcAndUpdate(size());
+}
 
 void IBaseTable::onAdjustRowHeightTriggered(bool)
 {
     adjustRowHeight();
 }
 
-void IBaseTable::onAutoAdjustToggled(bool) {}
+void IBaseTable::onAutoAdjustToggled(bool on)
+{
+    m_bAutoAdjust = on;
+    if (on)
+        adjustColumnWidth();
+}
 
-void IBaseTable::onExportDataTriggered(bool) {}
+void IBaseTable::onExportDataTriggered(bool)
+{
+    exportData(QStringLiteral("."));
+}
 
-void IBaseTable::onCopyDataTriggered(bool) {}
+void IBaseTable::onCopyDataTriggered(bool)
+{
+    copyData();
+}
 
-void IBaseTable::onPasteDataTriggered(bool) {}
+void IBaseTable::onPasteDataTriggered(bool)
+{
+    if (m_funcPasteData)
+        m_funcPasteData();
+}
 
-void IBaseTable::onDelSelectionTriggered(bool) {}
+void IBaseTable::onDelSelectionTriggered(bool)
+{
+    std::set<int> rows = selectedRows();
+    for (int id : rows)
+        removeRow(id);
+    deliverEvent(EVT_TABLE_DELETE_ROWS, m_nTableID, 0, QString(), &rows);
+}
 
-void IBaseTable::onDelAllTriggered(bool) {}
+void IBaseTable::onDelAllTriggered(bool)
+{
+    std::set<int> rows;
+    const int count = rowCount();
+    for (int r = 0; r < count; ++r)
+        rows.insert(rowID(r));
+    clear();
+    deliverEvent(EVT_TABLE_DELETE_ROWS, m_nTableID, 0, QString(), &rows);
+}
 
-void IBaseTable::onLockTriggered(bool) {}
+void IBaseTable::onLockTriggered(bool)
+{
+    deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 1, QString(), nullptr);
+}
 
-void IBaseTable::onUnlockTriggerd(bool) {}
+void IBaseTable::onUnlockTriggerd(bool)
+{
+    deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 0, QString(), nullptr);
+}
 
-void IBaseTable::onDeafaultTriggerd(bool) {}
+void IBaseTable::onDeafaultTriggerd(bool)
+{
+    deliverEvent(EVT_TABLE_DEFAULT_LAYOUT, 0, 0, QString(), nullptr);
+}
 
 void IBaseTable::onAdjustFontTriggered(bool)
 {
     adjustFont();
 }
 
-void IBaseTable::onPopTradeLayoutTriggered(bool) {}
+void IBaseTable::onPopTradeLayoutTriggered(bool)
+{
+    deliverEvent(EVT_TABLE_POP_TRADE_LAYOUT, 0, 0, QString(), nullptr);
+}
 
 } // namespace UW
