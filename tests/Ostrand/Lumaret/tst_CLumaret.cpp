@@ -4,6 +4,7 @@
 #include <QStaticText>
 
 #include "CLumaret.h"
+#include "PixelBox.h"
 #include "VantrelTest.h"
 
 using UW::CLumaret;
@@ -89,13 +90,6 @@ const char* const kLibraryKeys[] = {
     "vek_img_page_start ", "vek_img_page_up", "vek_img_page_down", "vek_img_page_end", "vek_img_page_refersh",
     "ry_img_all_select", "ry_img_copy", "ry_img_index_import_file",
 };
-
-QPixmap solid(const QSize& size, const QColor& color)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(color);
-    return pixmap;
-}
 
 QImage stateImage(const QPixmap& strip, int states, int state)
 {
@@ -211,7 +205,7 @@ private slots:
 
         const QPixmap* pixmap = centre.getPixmap(QStringLiteral("img_menu_check"));
         QVERIFY(pixmap);
-        centre.setPixmap(QStringLiteral("img_menu_check"), solid(QSize(7, 5), Qt::magenta));
+        centre.setPixmap(QStringLiteral("img_menu_check"), VantrelTest::solidPixmap(QSize(7, 5), Qt::magenta));
         QCOMPARE(centre.getPixmap(QStringLiteral("img_menu_check")), pixmap);
         QCOMPARE(pixmap->size(), QSize(7, 5));
     }
@@ -231,8 +225,8 @@ private slots:
         QFont font;
         font.setPixelSize(fallbackPixels + 9);
         centre.setFont(QStringLiteral("fnt_set_by_hook_only"), font);
-        centre.setPixmap(QStringLiteral("img_menu_check"), solid(QSize(3, 3), Qt::magenta));
-        centre.setPixmap(QStringLiteral("img_set_by_hook_only"), solid(QSize(3, 3), Qt::magenta));
+        centre.setPixmap(QStringLiteral("img_menu_check"), VantrelTest::solidPixmap(QSize(3, 3), Qt::magenta));
+        centre.setPixmap(QStringLiteral("img_set_by_hook_only"), VantrelTest::solidPixmap(QSize(3, 3), Qt::magenta));
         centre.setConciseStyle(true);
         QVERIFY(centre.getPixmap(QStringLiteral("img_set_by_hook_only")));
         QVERIFY(!centre.getIcon(QStringLiteral("img_set_by_hook_only"))->isNull());
@@ -254,7 +248,7 @@ private slots:
         // The built-in images are drawn lazily; drawing them must not
         // overwrite an image set before.
         CLumaret centre;
-        centre.setPixmap(QStringLiteral("img_menu_arrow"), solid(QSize(5, 5), Qt::cyan));
+        centre.setPixmap(QStringLiteral("img_menu_arrow"), VantrelTest::solidPixmap(QSize(5, 5), Qt::cyan));
         QCOMPARE(centre.getPixmap(QStringLiteral("img_menu_arrow"))->size(), QSize(5, 5));
     }
 
@@ -317,7 +311,7 @@ private slots:
         const QString single = QStringLiteral("img_menu_arrow");
         const QIcon* arrow = lumaret()->getIcon(single);
         QCOMPARE(arrow->availableSizes().value(0), lumaret()->getPixmap(single)->size());
-        lumaret()->setPixmap(single, solid(QSize(9, 9), Qt::yellow));
+        lumaret()->setPixmap(single, VantrelTest::solidPixmap(QSize(9, 9), Qt::yellow));
         QCOMPARE(lumaret()->getIcon(single), arrow);
         QCOMPARE(arrow->pixmap(QSize(9, 9)).toImage().pixelColor(4, 4), QColor(Qt::yellow));
     }
@@ -325,7 +319,7 @@ private slots:
     void imageSheetServesTheCurrentPixmap()
     {
         const QString key = QStringLiteral("img_menu_check");
-        lumaret()->setPixmap(key, solid(QSize(8, 8), QColor(0x11, 0xee, 0x22)));
+        lumaret()->setPixmap(key, VantrelTest::solidPixmap(QSize(8, 8), QColor(0x11, 0xee, 0x22)));
         const QString sheet = lumaret()->getImageSheet(key);
         QVERIFY2(sheet.startsWith(QLatin1String("image: url(:/")), qPrintable(sheet));
         QCOMPARE(lumaret()->getImageSheet(key), sheet);
@@ -334,7 +328,7 @@ private slots:
         QCOMPARE(loaded.size(), QSize(8, 8));
         QCOMPARE(loaded.pixelColor(3, 3), QColor(0x11, 0xee, 0x22));
 
-        lumaret()->setPixmap(key, solid(QSize(6, 6), QColor(0xee, 0x11, 0x22)));
+        lumaret()->setPixmap(key, VantrelTest::solidPixmap(QSize(6, 6), QColor(0xee, 0x11, 0x22)));
         const QString newer = lumaret()->getImageSheet(key);
         QVERIFY(newer != sheet);
         QImage reloaded(newer.mid(11, newer.size() - 12));
@@ -346,7 +340,7 @@ private slots:
     void imageSheetPaintsInAStyleSheet()
     {
         const QString key = QStringLiteral("img_radio_button_checked");
-        lumaret()->setPixmap(key, solid(QSize(40, 30), QColor(0xff, 0x00, 0xcc)));
+        lumaret()->setPixmap(key, VantrelTest::solidPixmap(QSize(40, 30), QColor(0xff, 0x00, 0xcc)));
         QFrame frame;
         frame.resize(40, 30);
         const QString url = lumaret()->getImageSheet(key).mid(6); // "url(...)"

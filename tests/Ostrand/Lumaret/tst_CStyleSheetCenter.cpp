@@ -9,6 +9,7 @@
 
 #include "CLumaret.h"
 #include "CStyleSheetCenter.h"
+#include "PixelBox.h"
 #include "VantrelTest.h"
 
 using UW::CStyleSheetCenter;
@@ -68,15 +69,6 @@ QWidget* widgetFor(SS_ControlType type)
 QString rgba(const QColor& c)
 {
     return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-
-bool containsColor(const QImage& image, const QColor& color)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == color)
-                return true;
-    return false;
 }
 
 } // namespace
@@ -184,9 +176,9 @@ private slots:
         menu.setStyleSheet(CStyleSheetCenter::getStyle(UW::SS_MENU, nullptr));
         menu.ensurePolished();
         menu.adjustSize();
-        QVERIFY(containsColor(menu.grab().toImage(), mark));
+        QVERIFY(VantrelTest::containsColour(menu.grab().toImage(), mark));
         action->setChecked(false);
-        QVERIFY(!containsColor(menu.grab().toImage(), mark));
+        QVERIFY(!VantrelTest::containsColour(menu.grab().toImage(), mark));
     }
 
     void unknownTypeGivesNothing()

@@ -6,38 +6,18 @@
 #include "CRecordingDeliverer.h"
 #include "CSimpleText.h"
 #include "EventTypes.h"
+#include "PixelBox.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using namespace UW;
 using VantrelTest::CRecordingWidget;
 
 namespace {
 
-const QColor kUncheck[] = {QColor(1, 0, 0), QColor(2, 0, 0), QColor(3, 0, 0), QColor(4, 0, 0)};
-const QColor kCheck[] = {QColor(0, 1, 0), QColor(0, 2, 0), QColor(0, 3, 0), QColor(0, 4, 0)};
+const QVector<QColor> kUncheck{QColor(1, 0, 0), QColor(2, 0, 0), QColor(3, 0, 0), QColor(4, 0, 0)};
+const QVector<QColor> kCheck{QColor(0, 1, 0), QColor(0, 2, 0), QColor(0, 3, 0), QColor(0, 4, 0)};
 
-QPixmap strip(const QColor* colours, int side)
-{
-    QImage image(4 * side, side, QImage::Format_ARGB32);
-    for (int state = 0; state < 4; ++state)
-        for (int x = 0; x < side; ++x)
-            for (int y = 0; y < side; ++y)
-                image.setPixelColor(state * side + x, y, colours[state]);
-    return QPixmap::fromImage(image);
-}
-
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void click(QWidget* widget, QPoint release = QPoint(3, 3))
-{
-    sendMouse(widget, QEvent::MouseButtonPress, QPoint(3, 3));
-    sendMouse(widget, QEvent::MouseButtonRelease, release);
-}
 
 // The check events only (the base widget's mouse events 14 and 15 also climb).
 QVector<QPair<int, int>> checkEvents(const CRecordingWidget& host)
@@ -65,8 +45,8 @@ class tst_CCheckBox : public QObject
 private slots:
     void initTestCase()
     {
-        lumaret()->setPixmap(QStringLiteral("img_checkbox_uncheck"), strip(kUncheck, 13));
-        lumaret()->setPixmap(QStringLiteral("img_checkbox_check"), strip(kCheck, 13));
+        lumaret()->setPixmap(QStringLiteral("img_checkbox_uncheck"), VantrelTest::stateStrip(kUncheck, 13));
+        lumaret()->setPixmap(QStringLiteral("img_checkbox_check"), VantrelTest::stateStrip(kCheck, 13));
     }
     void init()
     {
@@ -84,7 +64,7 @@ private slots:
     {
         auto* box = new CCheckBox(5, QStringLiteral("600519"), QStringLiteral("贵州茅台"), m_host);
         QCOMPARE(box->objectName(), QStringLiteral("vomb_hollisaberd_checkbox"));
-        click(box);
+        VantrelTest::click(box, QPoint(3, 3));
         QVERIFY(box->isChecked());
         QCOMPARE(checkEvents(*m_host), (QVector<QPair<int, int>>{{67, 1}, {68, 2}}));
         QCOMPARE(m_host->last(EVT_CHECK_BOX_CLICKED).text, QStringLiteral("600519"));
@@ -92,7 +72,7 @@ private slots:
         QCOMPARE(m_host->last(EVT_CHECK_BOX_STATE_CHANGED).text, QStringLiteral("600519"));
         QVERIFY(m_host->last(EVT_CHECK_BOX_STATE_CHANGED).data == nullptr);
         m_host->clear();
-        click(box);
+        VantrelTest::click(box, QPoint(3, 3));
         QVERIFY(!box->isChecked());
         QCOMPARE(checkEvents(*m_host), (QVector<QPair<int, int>>{{67, 0}, {68, 0}}));
     }
@@ -101,15 +81,15 @@ private slots:
     {
         auto* box = new CCheckBox(1, QStringLiteral("全选"), m_host);
         box->setFocusPolicy(Qt::NoFocus);
-        sendMouse(box, QEvent::MouseButtonPress, QPoint(3, 3));
+        VantrelTest::press(box, QPoint(3, 3));
         QCOMPARE(box->imageState(), 2);
         QCOMPARE(imageColourOf(box), kUncheck[2]);
-        sendMouse(box, QEvent::MouseButtonRelease, QPoint(500, 3));
+        VantrelTest::release(box, QPoint(500, 3));
         QCOMPARE(box->imageState(), 0);
         QVERIFY(!box->isChecked());
         QVERIFY(checkEvents(*m_host).isEmpty());
 
-        sendMouse(box, QEvent::MouseButtonRelease, QPoint(3, 3));  // no press before it
+        VantrelTest::release(box, QPoint(3, 3));  // no press before it
         QVERIFY(!box->isChecked());
         QVERIFY(checkEvents(*m_host).isEmpty());
     }
@@ -166,7 +146,7 @@ private slots:
         QVERIFY(!box->isEnabled());
         QCOMPARE(box->imageState(), 3);
         QCOMPARE(imageColourOf(box), kUncheck[3]);
-        click(box);
+        VantrelTest::click(box, QPoint(3, 3));
         QVERIFY(!box->isChecked());
         box->setChecked(true);
         QCOMPARE(checkEvents(*m_host), (QVector<QPair<int, int>>{{68, 2}}));

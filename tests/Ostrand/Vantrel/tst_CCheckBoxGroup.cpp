@@ -7,22 +7,10 @@
 #include "CRecordingDeliverer.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using namespace UW;
 using VantrelTest::CRecordingWidget;
-
-namespace {
-
-void click(QWidget* widget)
-{
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPoint(3, 3), widget->mapToGlobal(QPoint(3, 3)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-}
-
-} // namespace
 
 class tst_CCheckBoxGroup : public QObject
 {
@@ -38,7 +26,7 @@ private slots:
         CCheckBox* twin = group->addCheckBox(QStringLiteral("沪A "), 1, false, WAN_CENTER);
         CCheckBox* other = group->addCheckBox(QStringLiteral("深A"), 2, false, WAN_CENTER);
         host.clear();
-        click(first);
+        VantrelTest::click(first, QPoint(3, 3));
         QVERIFY(first->isChecked());
         QVERIFY(twin->isChecked());
         QVERIFY(!other->isChecked());

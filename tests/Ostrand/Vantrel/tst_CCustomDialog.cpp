@@ -7,6 +7,7 @@
 #include "CFramelessFloatWidget.h"
 #include "CSimpleTextWidget.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 namespace {
 
@@ -25,31 +26,14 @@ public:
 
 // Mouse events with the global position taken at send time, as the window
 // system delivers them.
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos)
-{
-    const bool move = type == QEvent::MouseMove;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), move ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-void hover(QWidget* widget, QPoint pos)
-{
-    QMouseEvent event(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
 // Drags from a local point by an offset in global coordinates.
 void drag(QWidget* widget, QPoint from, QPoint by)
 {
-    hover(widget, from);
-    sendMouse(widget, QEvent::MouseButtonPress, from);
+    VantrelTest::move(widget, from);
+    VantrelTest::press(widget, from);
     const QPoint global = widget->mapToGlobal(from) + by;
-    QMouseEvent move(QEvent::MouseMove, widget->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
-    sendMouse(widget, QEvent::MouseButtonRelease, widget->mapFromGlobal(global));
+    VantrelTest::move(widget, widget->mapFromGlobal(global), Qt::LeftButton);
+    VantrelTest::release(widget, widget->mapFromGlobal(global));
 }
 
 } // namespace
@@ -98,7 +82,7 @@ private slots:
         QFETCH(QPoint, pos);
         CProbeDialog dialog;
         dialog.resize(200, 150);
-        hover(&dialog, pos);
+        VantrelTest::move(&dialog, pos);
         QTEST(dialog.border(), "border");
         QTEST(int(dialog.cursor().shape()), "cursor");
     }
@@ -109,19 +93,19 @@ private slots:
         dialog.setFixedWidth(200);
         dialog.resize(200, 150);
         for (QPoint pos : {QPoint(2, 2), QPoint(3, 70), QPoint(195, 70), QPoint(197, 147)}) {
-            hover(&dialog, pos);
+            VantrelTest::move(&dialog, pos);
             QCOMPARE(dialog.border(), 0);
             QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
         }
-        hover(&dialog, QPoint(100, 145));
+        VantrelTest::move(&dialog, QPoint(100, 145));
         QCOMPARE(dialog.border(), 8);
 
         CProbeDialog tall;
         tall.setFixedHeight(150);
         tall.resize(200, 150);
-        hover(&tall, QPoint(100, 2));
+        VantrelTest::move(&tall, QPoint(100, 2));
         QCOMPARE(tall.border(), 0);
-        hover(&tall, QPoint(3, 70));
+        VantrelTest::move(&tall, QPoint(3, 70));
         QCOMPARE(tall.border(), 1);
     }
 
@@ -159,9 +143,9 @@ private slots:
         drag(&dialog, QPoint(100, 12), QPoint(25, 35));
         QCOMPARE(dialog.pos(), QPoint(325, 235));
         // Outside every zone and the strip: nothing starts.
-        sendMouse(&dialog, QEvent::MouseButtonPress, QPoint(100, 80));
+        VantrelTest::press(&dialog, QPoint(100, 80));
         QVERIFY(!dialog.isMoving() && !dialog.isResizing());
-        sendMouse(&dialog, QEvent::MouseButtonRelease, QPoint(100, 80));
+        VantrelTest::release(&dialog, QPoint(100, 80));
         dialog.setDragAnyWhere(true);
         drag(&dialog, QPoint(100, 80), QPoint(-25, -35));
         QCOMPARE(dialog.pos(), QPoint(300, 200));

@@ -6,18 +6,12 @@
 #include "CRecordingDeliverer.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using UW::CDragWidgetList;
 using VantrelTest::CRecordingWidget;
 
 namespace {
-
-void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
 
 // A child base widget that delivers its mouse events up the chain.
 class CChild : public UW::CVantrel
@@ -72,32 +66,32 @@ private slots:
         Fixture f(static_cast<Qt::Orientation>(orientation));
         QCOMPARE(f.length(f.one), 100);
         QCOMPARE(f.length(f.two), 100);
-        sendMouse(f.list, QEvent::MouseButtonPress, f.at(101), Qt::LeftButton);
+        VantrelTest::press(f.list, f.at(101));
         QVERIFY(f.list->isDragging());
         QCOMPARE(QWidget::mouseGrabber(), f.list);
         // The first move loses the 5 pixels between the band's start and the gap.
-        sendMouse(f.list, QEvent::MouseMove, f.at(131), Qt::LeftButton);
+        VantrelTest::move(f.list, f.at(131), Qt::LeftButton);
         QCOMPARE(f.length(f.one), 125);
         QCOMPARE(f.length(f.two), 75);
         // Far past the end: the right widget keeps 21 pixels.
-        sendMouse(f.list, QEvent::MouseMove, f.at(400), Qt::LeftButton);
+        VantrelTest::move(f.list, f.at(400), Qt::LeftButton);
         QCOMPARE(f.length(f.two), 21);
         QCOMPARE(f.length(f.one), 179);
-        sendMouse(f.list, QEvent::MouseMove, f.at(-300), Qt::LeftButton);
+        VantrelTest::move(f.list, f.at(-300), Qt::LeftButton);
         QCOMPARE(f.length(f.one), 21);
         QCOMPARE(f.length(f.two), 179);
-        sendMouse(f.list, QEvent::MouseButtonRelease, f.at(-300), Qt::NoButton);
+        VantrelTest::release(f.list, f.at(-300));
         QVERIFY(!f.list->isDragging());
         QVERIFY(QWidget::mouseGrabber() != f.list);
         // Without a drag moves change nothing.
-        sendMouse(f.list, QEvent::MouseMove, f.at(150), Qt::NoButton);
+        VantrelTest::move(f.list, f.at(150));
         QCOMPARE(f.length(f.one), 21);
     }
 
     void cursorOverTheBand()
     {
         Fixture f;
-        sendMouse(f.list, QEvent::MouseMove, QPoint(98, 10), Qt::NoButton);
+        VantrelTest::move(f.list, QPoint(98, 10));
         QCOMPARE(f.list->cursor().shape(), Qt::SizeHorCursor);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(f.list, &leave);
@@ -110,34 +104,34 @@ private slots:
         f.list->setWidgetVisible(f.two, false); // no visible item after gap 0
         f.list->reset();
         QCOMPARE(f.one->width(), 202);
-        sendMouse(f.list, QEvent::MouseButtonPress, QPoint(200, 10), Qt::LeftButton); // on gap 0's band
+        VantrelTest::press(f.list, QPoint(200, 10)); // on gap 0's band
         QVERIFY(!f.list->isDragging());
         f.list->setWidgetVisible(f.two, true);
         f.list->reset();
-        sendMouse(f.list, QEvent::MouseButtonPress, QPoint(101, 10), Qt::LeftButton);
+        VantrelTest::press(f.list, QPoint(101, 10));
         QVERIFY(f.list->isDragging());
-        sendMouse(f.list, QEvent::MouseButtonRelease, QPoint(101, 10), Qt::NoButton);
+        VantrelTest::release(f.list, QPoint(101, 10));
     }
 
     void childEventsOnTheBand()
     {
         Fixture f;
         // x 97 in the first child is x 98 in the list: inside the band.
-        sendMouse(f.one, QEvent::MouseMove, QPoint(97, 5), Qt::NoButton);
+        VantrelTest::move(f.one, QPoint(97, 5));
         QCOMPARE(f.one->cursor().shape(), Qt::SplitHCursor);
         QCOMPARE(f.host.count(UW::EVT_WIDGET_MOUSEMOVE), 0); // taken by the list
         // Off the band the event climbs on and the child's cursor returns.
-        sendMouse(f.one, QEvent::MouseMove, QPoint(20, 5), Qt::NoButton);
+        VantrelTest::move(f.one, QPoint(20, 5));
         QCOMPARE(f.host.count(UW::EVT_WIDGET_MOUSEMOVE), 1);
         QCOMPARE(f.one->cursor().shape(), Qt::ArrowCursor);
 
-        sendMouse(f.one, QEvent::MouseButtonPress, QPoint(97, 5), Qt::LeftButton);
+        VantrelTest::press(f.one, QPoint(97, 5));
         QVERIFY(f.list->isDragging());
         QVERIFY(!f.one->processed());
         QCOMPARE(f.host.count(UW::EVT_WIDGET_MOUSEDOWN), 0);
-        sendMouse(f.list, QEvent::MouseMove, QPoint(128, 10), Qt::LeftButton); // offset 2: d = 128 - 2 - 101
+        VantrelTest::move(f.list, QPoint(128, 10), Qt::LeftButton); // offset 2: d = 128 - 2 - 101
         QCOMPARE(f.one->width(), 125);
-        sendMouse(f.two, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+        VantrelTest::release(f.two, QPoint(5, 5));
         QVERIFY(!f.list->isDragging());
         QCOMPARE(f.host.count(UW::EVT_WIDGET_MOUSEUP), 1); // climbs on
     }
@@ -147,13 +141,13 @@ private slots:
         Fixture f;
         f.list->setDragEnable(false);
         QVERIFY(!f.list->isDragEnable());
-        sendMouse(f.one, QEvent::MouseMove, QPoint(97, 5), Qt::NoButton);
+        VantrelTest::move(f.one, QPoint(97, 5));
         QCOMPARE(f.host.count(UW::EVT_WIDGET_MOUSEMOVE), 0);
         QCOMPARE(f.one->cursor().shape(), Qt::ArrowCursor);
-        sendMouse(f.one, QEvent::MouseButtonPress, QPoint(97, 5), Qt::LeftButton);
+        VantrelTest::press(f.one, QPoint(97, 5));
         QCOMPARE(f.host.count(UW::EVT_WIDGET_MOUSEDOWN), 0);
         QVERIFY(!f.list->isDragging());
-        sendMouse(f.list, QEvent::MouseMove, QPoint(98, 10), Qt::NoButton);
+        VantrelTest::move(f.list, QPoint(98, 10));
         QCOMPARE(f.list->cursor().shape(), Qt::SizeHorCursor);
     }
 

@@ -8,7 +8,10 @@
 #include "CRecordingDeliverer.h"
 #include "CTimerMultiImageWidget.h"
 #include "EventTypes.h"
+#include "PixelBox.h"
+#include "TestHosts.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using namespace UW;
 using VantrelTest::CRecordingWidget;
@@ -16,29 +19,6 @@ using VantrelTest::CRecordingWidget;
 namespace {
 
 const QColor kStates[] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200)};
-
-// A host that also counts the mouse presses that reach it.
-class CPressHost : public CRecordingWidget
-{
-public:
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-};
-
-bool press(QWidget* widget, Qt::MouseButton button)
-{
-    QMouseEvent event(QEvent::MouseButtonPress, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)), button, button,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-    return event.isAccepted();
-}
-
-QColor centre(QWidget* widget)
-{
-    return widget->grab().toImage().pixelColor(widget->width() / 2, widget->height() / 2);
-}
 
 } // namespace
 
@@ -62,18 +42,18 @@ private slots:
 
     void clickableImageReportsPresses()
     {
-        CPressHost host;
+        VantrelTest::CPressCountingHost host;
         auto* image = new CImageWidget(4, QStringLiteral("img_test_plain"), &host);
         QCOMPARE(image->objectName(), QStringLiteral("vomb_telmora_imagewidget"));
-        press(image, Qt::LeftButton);
-        QCOMPARE(host.presses, 1);  // not clickable: the parent gets the press
+        VantrelTest::press(image, QPoint(2, 2), Qt::LeftButton);
+        QCOMPARE(host.presses(), 1);  // not clickable: the parent gets the press
         QCOMPARE(host.count(EVT_IMAGE_CLICKED), 0);
 
         image->setClickable(true);
         QVERIFY(image->hasMouseTracking());
-        QVERIFY(press(image, Qt::LeftButton));
-        QVERIFY(press(image, Qt::RightButton));
-        QCOMPARE(host.presses, 1);
+        QVERIFY(VantrelTest::press(image, QPoint(2, 2), Qt::LeftButton));
+        QVERIFY(VantrelTest::press(image, QPoint(2, 2), Qt::RightButton));
+        QCOMPARE(host.presses(), 1);
         const auto clicks = host.eventsOfType(EVT_IMAGE_CLICKED);
         QCOMPARE(clicks.size(), 2);
         QCOMPARE(clicks[0].id, 4);
@@ -81,27 +61,27 @@ private slots:
         QCOMPARE(clicks[1].value, 2);
 
         image->setClickable(false);
-        press(image, Qt::LeftButton);
-        QCOMPARE(host.presses, 2);
+        VantrelTest::press(image, QPoint(2, 2), Qt::LeftButton);
+        QCOMPARE(host.presses(), 2);
     }
 
     void imageSizes()
     {
         CImageWidget plain(1, QStringLiteral("img_test_plain"));
         QCOMPARE(plain.size(), QSize(12, 7));
-        QCOMPARE(centre(&plain), kStates[1]);
+        QCOMPARE(VantrelTest::centreColour(&plain), kStates[1]);
         plain.setImage(QString());  // ignored
         QCOMPARE(plain.size(), QSize(12, 7));
         QPixmap other(5, 9);
         other.fill(kStates[2]);
         plain.setPixmap(other);
         QCOMPARE(plain.size(), QSize(5, 9));
-        QCOMPARE(centre(&plain), kStates[2]);
+        QCOMPARE(VantrelTest::centreColour(&plain), kStates[2]);
 
         CImageWidget grid(2, QStringLiteral("img_test_plain"), 2, 10, 2, 5);
         grid.resize(60, 30);
         QCOMPARE(grid.size(), QSize(60, 30));  // nine-grid keeps the size
-        QCOMPARE(centre(&grid), kStates[1]);
+        QCOMPARE(VantrelTest::centreColour(&grid), kStates[1]);
 
         CImageWidget none(3, QString());
         none.resize(10, 10);
@@ -115,7 +95,7 @@ private slots:
         CMultiStatusImgWidget widget(QStringLiteral("img_test_three"), 3);
         QCOMPARE(widget.size(), QSize(10, 6));
         QCOMPARE(widget.currentStatus(), 1);
-        QCOMPARE(centre(&widget), kStates[1]);
+        QCOMPARE(VantrelTest::centreColour(&widget), kStates[1]);
         widget.show();
         QVERIFY(widget.isAnimating());
         QVector<int> seen;
@@ -125,7 +105,7 @@ private slots:
         }
         QCOMPARE(seen, (QVector<int>{2, 0, 1}));
         widget.slot_timeout();
-        QCOMPARE(centre(&widget), kStates[2]);
+        QCOMPARE(VantrelTest::centreColour(&widget), kStates[2]);
         widget.hide();
         QVERIFY(!widget.isAnimating());
         widget.show();
@@ -139,7 +119,7 @@ private slots:
         widget.slot_timeout();
         widget.slot_timeout();
         QCOMPARE(widget.currentStatus(), 0);
-        QCOMPARE(centre(&widget), kStates[1]);
+        QCOMPARE(VantrelTest::centreColour(&widget), kStates[1]);
     }
 
     void timerImagesCycle()
@@ -149,7 +129,7 @@ private slots:
         auto tick = [&widget] { QVERIFY(QMetaObject::invokeMethod(&widget, "onTimeout")); };
         tick();  // no images: nothing to divide by
         QCOMPARE(widget.currentIndex(), 0);
-        QCOMPARE(centre(&widget), nothing);
+        QCOMPARE(VantrelTest::centreColour(&widget), nothing);
 
         widget.addImage(new CImage(QStringLiteral("img_test_plain")));
         QCOMPARE(widget.size(), QSize(12, 7));
@@ -158,16 +138,16 @@ private slots:
         widget.start(40);
         QVERIFY(widget.isRunning());
         QCOMPARE(widget.currentIndex(), 0);
-        QCOMPARE(centre(&widget), kStates[1]);
+        QCOMPARE(VantrelTest::centreColour(&widget), kStates[1]);
         tick();
         QCOMPARE(widget.currentIndex(), 1);
-        QCOMPARE(centre(&widget), nothing);  // the null entry shows nothing
+        QCOMPARE(VantrelTest::centreColour(&widget), nothing);  // the null entry shows nothing
         tick();
         QCOMPARE(widget.currentIndex(), 2);
 
         widget.clearImages();
         QCOMPARE(widget.currentIndex(), 2);  // kept
-        QCOMPARE(centre(&widget), nothing);
+        QCOMPARE(VantrelTest::centreColour(&widget), nothing);
         widget.addImage(new CImage(QStringLiteral("img_test_plain")));
         widget.addImage(new CImage(QStringLiteral("img_test_plain")));
         tick();

@@ -11,7 +11,9 @@
 #include "CSimpleTextWidget.h"
 #include "EFormatNumberFlag.h"
 #include "EventTypes.h"
+#include "LineEditTestSupport.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using namespace UW;
 using VantrelTest::CRecordingWidget;
@@ -20,14 +22,6 @@ namespace {
 
 const int kThousands = int(tavvik::FNF_THOUSANDS);
 const int kGroup4 = int(tavvik::FNF_GROUP4_SPACE);
-
-QVector<int> types(const CRecordingWidget& host)
-{
-    QVector<int> result;
-    for (const auto& event : host.events())
-        result.append(event.type);
-    return result;
-}
 
 QList<CMessageTip*> tipsOf(QWidget* anchor)
 {
@@ -51,33 +45,13 @@ public:
 
 // Typed values, digit grouping, end-of-editing completion and the
 // validation hints of the line edit.
-class tst_CLineEdit : public QObject
+class tst_CLineEdit : public QObject, public LineEditTest::HostFixture
 {
     Q_OBJECT
 
-    CRecordingWidget* m_host = nullptr;
-
-    CLineEdit* makeEdit(int id = 7)
-    {
-        auto* edit = new CLineEdit(id, m_host);
-        edit->setGeometry(10, 10, 160, 24);
-        edit->show();
-        return edit;
-    }
-
 private slots:
-    void init()
-    {
-        m_host = new CRecordingWidget;
-        m_host->resize(400, 200);
-        QVERIFY(VantrelTest::showActive(m_host));
-    }
-    void cleanup()
-    {
-        m_host->hide();
-        delete m_host;
-        m_host = nullptr;
-    }
+    void init() { QVERIFY(openHost()); }
+    void cleanup() { closeHost(); }
 
     void priceDecimalCount_data()
     {
@@ -367,7 +341,7 @@ private slots:
         QCOMPARE(edit->text(), finished);
         QCOMPARE(m_host->last(EVT_LINE_EDIT_EDITING_FINISHED).text, finished);
         // The completion comes before 99, so 99's text is already the new one.
-        const QVector<int> sent = types(*m_host);
+        const QVector<int> sent = VantrelTest::eventTypes(*m_host);
         QVERIFY(sent.indexOf(EVT_LINE_EDIT_EDITING_FINISHED) > sent.indexOf(EVT_LINE_EDIT_RETURN_PRESSED));
     }
 
@@ -458,7 +432,7 @@ private slots:
         edit->setFocus();
         m_host->clear();
         QTest::keyClick(edit, Qt::Key_A);
-        QCOMPARE(types(*m_host), (QVector<int>{EVT_LINE_EDIT_TEXT_EDITED, EVT_LINE_EDIT_TEXT_CHANGED}));
+        QCOMPARE(VantrelTest::eventTypes(*m_host), (QVector<int>{EVT_LINE_EDIT_TEXT_EDITED, EVT_LINE_EDIT_TEXT_CHANGED}));
         for (const auto& e : m_host->events()) {
             QCOMPARE(e.id, 9);
             QCOMPARE(e.value, 0);

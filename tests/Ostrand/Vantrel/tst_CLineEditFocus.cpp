@@ -10,41 +10,24 @@
 #include "CStyleSheetCenter.h"
 #include "EventTypes.h"
 #include "KeyboardState.h"
+#include "LineEditTestSupport.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using namespace UW;
 using VantrelTest::CRecordingWidget;
 
 namespace {
 
-QVector<int> types(const CRecordingWidget& host)
-{
-    QVector<int> result;
-    for (const auto& event : host.events())
-        result.append(event.type);
-    return result;
-}
-
-void press(QWidget* widget, QPoint pos)
-{
-    QMouseEvent event(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
 } // namespace
 
 // Focus events, navigation keys, select-all, Caps Lock notice, empty hint,
 // operation image and style sheets of the line edit.
-class tst_CLineEditFocus : public QObject
+class tst_CLineEditFocus : public QObject, public LineEditTest::HostFixture
 {
     Q_OBJECT
 
     bool m_capsLock = false;
-    CRecordingWidget* m_host = nullptr;
     CLineEdit* m_edit = nullptr;
     CLineEdit* m_other = nullptr;
 
@@ -54,22 +37,14 @@ private slots:
     void init()
     {
         m_capsLock = false;
-        m_host = new CRecordingWidget;
-        m_host->resize(400, 200);
-        m_edit = new CLineEdit(7, m_host);
-        m_edit->setGeometry(10, 10, 160, 24);
-        m_other = new CLineEdit(8, m_host);
-        m_other->setGeometry(10, 50, 160, 24);
-        QVERIFY(VantrelTest::showActive(m_host));
+        createHost();
+        m_edit = makeEdit(7, QRect(10, 10, 160, 24));
+        m_other = makeEdit(8, QRect(10, 50, 160, 24));
+        QVERIFY(showHost());
         m_other->setFocus();
         m_host->clear();
     }
-    void cleanup()
-    {
-        m_host->hide();
-        delete m_host;
-        m_host = nullptr;
-    }
+    void cleanup() { closeHost(); }
 
     QVector<int> typesOf(int id) const
     {
@@ -174,7 +149,7 @@ private slots:
         m_host->clear();
         QTest::keyPress(m_edit, Qt::Key_Return);
         QTest::keyRelease(m_edit, Qt::Key_Return);
-        QCOMPARE(types(*m_host), (QVector<int>{EVT_LINE_EDIT_NAVIGATE, EVT_LINE_EDIT_RETURN_PRESSED,
+        QCOMPARE(VantrelTest::eventTypes(*m_host), (QVector<int>{EVT_LINE_EDIT_NAVIGATE, EVT_LINE_EDIT_RETURN_PRESSED,
                                                 EVT_LINE_EDIT_EDITING_FINISHED, EVT_LINE_EDIT_RETURN_RELEASED}));
         QCOMPARE(m_host->events().first().value, 1);
         QCOMPARE(m_host->last(EVT_LINE_EDIT_RETURN_PRESSED).text, QStringLiteral("1.5"));
@@ -271,7 +246,7 @@ private slots:
     {
         m_edit->setOperationImg(true, QStringLiteral("img_text_filter_edit_btn_search"));
         m_host->clear();
-        press(m_edit->operationButton(), QPoint(3, 3));
+        VantrelTest::click(m_edit->operationButton(), QPoint(3, 3));
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_MOUSEDOWN) + m_host->count(EVT_PUSH_BUTTON_CLICKED)
                      + m_host->count(EVT_PUSH_BUTTON_MOUSEUP),
                  0);

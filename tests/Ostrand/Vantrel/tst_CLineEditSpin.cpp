@@ -10,58 +10,33 @@
 #include "CSimpleText.h"
 #include "ClockMSec.h"
 #include "EventTypes.h"
+#include "LineEditTestSupport.h"
+#include "TestHosts.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using namespace UW;
 using VantrelTest::CRecordingWidget;
 
 namespace {
 
-void sendMouse(QWidget* widget, QEvent::Type type)
-{
-    const QPoint pos(widget->width() / 2, widget->height() / 2);
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-// A host that answers the step event with its own tick size.
-class CTickHost : public CRecordingWidget
-{
-public:
-    double tick = 0.0;
-    bool handleEvent(int type, int id, int value, QString text, void* data) override
-    {
-        CRecordingWidget::handleEvent(type, id, value, text, data);
-        if (type == EVT_LINE_EDIT_SPIN_STEP && tick > 0.0)
-            *static_cast<double*>(data) = tick;
-        return false;
-    }
-};
-
 } // namespace
 
 // Unit labels, spin buttons (click, hold, keys) and the layout of the
 // child buttons of the line edit.
-class tst_CLineEditSpin : public QObject
+class tst_CLineEditSpin : public QObject, public LineEditTest::HostFixture
 {
     Q_OBJECT
 
     double m_now = 100000.0;
-    CTickHost* m_host = nullptr;
+    double m_tick = 0.0;  // the host's answer to the step query; 0: none
 
-    CLineEdit* makeEdit(int height = 24)
-    {
-        auto* edit = new CLineEdit(7, m_host);
-        edit->setGeometry(10, 10, 200, height);
-        edit->show();
-        return edit;
-    }
+    CLineEdit* makeEdit(int height = 24) { return HostFixture::makeEdit(7, QRect(10, 10, 200, height)); }
     void click(QWidget* button)
     {
         m_now += 1000.0;  // past the click debounce
-        sendMouse(button, QEvent::MouseButtonPress);
-        sendMouse(button, QEvent::MouseButtonRelease);
+        VantrelTest::press(button, VantrelTest::middleOf(button));
+        VantrelTest::release(button, VantrelTest::middleOf(button));
     }
 
 private slots:
@@ -69,16 +44,14 @@ private slots:
     void cleanupTestCase() { tavvik::setClockMSecSource({}); }
     void init()
     {
-        m_host = new CTickHost;
-        m_host->resize(400, 200);
-        QVERIFY(VantrelTest::showActive(m_host));
+        m_tick = 0.0;
+        QVERIFY(openHost());
+        m_host->setHook([this](int type, int, int, const QString&, void* data) {
+            if (type == EVT_LINE_EDIT_SPIN_STEP && m_tick > 0.0)
+                *static_cast<double*>(data) = m_tick;
+        });
     }
-    void cleanup()
-    {
-        m_host->hide();
-        delete m_host;
-        m_host = nullptr;
-    }
+    void cleanup() { closeHost(); }
 
     void clickSteps_data()
     {
@@ -148,10 +121,10 @@ private slots:
         CLineEdit* edit = makeEdit();
         edit->setDouble(10.0);
         edit->setSpin(QString(), qMakePair(true, 0.01));
-        m_host->tick = 0.05;
+        m_tick = 0.05;
         click(edit->plusButton());
         QCOMPARE(edit->text(), QStringLiteral("10.05"));
-        m_host->tick = 0.0;  // no answer: the setting's step
+        m_tick = 0.0;  // no answer: the setting's step
         click(edit->plusButton());
         QCOMPARE(edit->text(), QStringLiteral("10.06"));
     }
@@ -173,7 +146,7 @@ private slots:
         edit->setSpin(QString(), qMakePair(true, 0.5));
         QTimer* timer = edit->repeatTimer();
         m_host->clear();
-        sendMouse(edit->plusButton(), QEvent::MouseButtonPress);
+        VantrelTest::press(edit->plusButton(), VantrelTest::middleOf(edit->plusButton()));
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 500);
         QMetaObject::invokeMethod(timer, "timeout");
@@ -182,7 +155,7 @@ private slots:
         QMetaObject::invokeMethod(timer, "timeout");
         QCOMPARE(edit->text(), QStringLiteral("2.50"));
         m_now += 1000.0;
-        sendMouse(edit->plusButton(), QEvent::MouseButtonRelease);
+        VantrelTest::release(edit->plusButton(), VantrelTest::middleOf(edit->plusButton()));
         QVERIFY(!timer->isActive());
         QCOMPARE(edit->text(), QStringLiteral("2.50"));  // the release adds no step
         QCOMPARE(m_host->count(EVT_LINE_EDIT_SPIN_STEP), 0);
@@ -194,10 +167,10 @@ private slots:
         CLineEdit* edit = makeEdit();
         edit->setInt(0);
         edit->setSpin(QString(), qMakePair(true, 1.0));
-        sendMouse(edit->minusButton(), QEvent::MouseButtonPress);
+        VantrelTest::press(edit->minusButton(), VantrelTest::middleOf(edit->minusButton()));
         QTRY_VERIFY_WITH_TIMEOUT(edit->toInt() <= -3, 2000);
         m_now += 1000.0;
-        sendMouse(edit->minusButton(), QEvent::MouseButtonRelease);
+        VantrelTest::release(edit->minusButton(), VantrelTest::middleOf(edit->minusButton()));
         const int held = edit->toInt();
         QTest::qWait(200);
         QCOMPARE(edit->toInt(), held);

@@ -5,7 +5,9 @@
 #include "CLumaret.h"
 #include "CRecordingDeliverer.h"
 #include "EventTypes.h"
+#include "ThemeFixtures.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using UW::CListView;
 using VantrelTest::CRecordingWidget;
@@ -15,13 +17,6 @@ namespace {
 void press(QWidget* w, int y)
 {
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(10, y));
-}
-
-void move(QWidget* w, int y)
-{
-    QMouseEvent event(QEvent::MouseMove, QPoint(10, y), w->mapToGlobal(QPoint(10, y)), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
 }
 
 // A view of rows "a".."e" with border 2, spacing 4 and rows 20 high.
@@ -42,7 +37,8 @@ struct Fixture
         view->addItems({"a", "b", "c", "d", "e"});
         host.show();
     }
-    ~Fixture() { UW::lumaret()->resetTheme(); UW::lumaret()->setUIScale(1.0); }
+
+    VantrelTest::ThemeReset themeReset;  // last: the theme goes back before the widgets die
 };
 
 } // namespace
@@ -179,7 +175,7 @@ private slots:
     {
         Fixture f;
         f.view->setSelectedIndex(2);
-        move(f.view, 80); // row 3 spans 74..94
+        VantrelTest::move(f.view, QPoint(10, 80)); // row 3 spans 74..94
         QCOMPARE(f.view->hoverIndex(), 3);
         f.view->insertItem(1, QStringLiteral("new"), QVariant());
         QCOMPARE(f.view->getSelectedText(), QStringLiteral("c"));
@@ -192,14 +188,14 @@ private slots:
     void hoverFollowsMovesAndClearsOnLeave()
     {
         Fixture f;
-        move(f.view, 27);
+        VantrelTest::move(f.view, QPoint(10, 27));
         QCOMPARE(f.view->hoverIndex(), 1);
-        move(f.view, 25); // a gap keeps the hover
+        VantrelTest::move(f.view, QPoint(10, 25)); // a gap keeps the hover
         QCOMPARE(f.view->hoverIndex(), 1);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(f.view, &leave);
         QCOMPARE(f.view->hoverIndex(), -1);
-        move(f.view, 51);
+        VantrelTest::move(f.view, QPoint(10, 51));
         f.view->hide();
         QCOMPARE(f.view->hoverIndex(), -1);
     }
@@ -231,7 +227,7 @@ private slots:
         UW::lumaret()->setColor(QStringLiteral("clr_list_view_disable"), QColor(90, 90, 90));
         Fixture f(1.5);
         f.view->setSelectedIndex(1);
-        move(f.view, 80); // row 2 spans 70..100 at this scale
+        VantrelTest::move(f.view, QPoint(10, 80)); // row 2 spans 70..100 at this scale
         const QImage image = f.view->grab().toImage();
         // Right edge of each row (away from text and the check mark).
         QCOMPARE(image.pixelColor(110, 5), QColor(10, 10, 10));

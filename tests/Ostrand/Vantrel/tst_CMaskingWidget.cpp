@@ -10,6 +10,7 @@
 #include "EventTypes.h"
 #include "IHelpWidget.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ UW::CPushButton* helpButton(int id, const QString& text, const QString& help, QW
     button->setText(text);
     button->setHelpText(help);
     return button;
-}
-
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
 }
 
 // A window (base widget) > plain panel > base-widget panel > buttons, in help mode.
@@ -110,21 +104,21 @@ private slots:
     {
         Form f;
         QVERIFY(f.window.isMaskingShow());
-        sendMouse(f.overlay, QEvent::MouseMove, centreIn(f.buy, &f.window));
+        VantrelTest::move(f.overlay, centreIn(f.buy, &f.window));
         const QRect expected(f.buy->mapTo(&f.window, QPoint(0, 0)), f.buy->size());
         QCOMPARE(expected.topLeft(), QPoint(45, 65));
         QCOMPARE(f.overlay->standoutRect(), expected);
 
         // Empty space leaves the outline as it was.
-        sendMouse(f.overlay, QEvent::MouseMove, QPoint(390, 290));
+        VantrelTest::move(f.overlay, QPoint(390, 290));
         QCOMPARE(f.overlay->standoutRect(), expected);
         // A label inside the button outlines the button.
-        sendMouse(f.overlay, QEvent::MouseMove, QPoint(45 + 8, 65 + 8));
+        VantrelTest::move(f.overlay, QPoint(45 + 8, 65 + 8));
         QCOMPARE(f.overlay->standoutRect(), expected);
         // A button without help text clears it.
-        sendMouse(f.overlay, QEvent::MouseMove, centreIn(f.silent, &f.window));
+        VantrelTest::move(f.overlay, centreIn(f.silent, &f.window));
         QVERIFY(f.overlay->standoutRect().isEmpty());
-        sendMouse(f.overlay, QEvent::MouseMove, centreIn(f.buy, &f.window));
+        VantrelTest::move(f.overlay, centreIn(f.buy, &f.window));
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(f.overlay, &leave);
         QVERIFY(f.overlay->standoutRect().isEmpty());
@@ -134,7 +128,7 @@ private slots:
     {
         Form f;
         const QPoint point = centreIn(f.buy, &f.window);
-        sendMouse(f.overlay, QEvent::MouseButtonPress, point);
+        VantrelTest::press(f.overlay, point);
         const auto tips = f.overlay->findChildren<UW::CMessageTip*>();
         QCOMPARE(tips.size(), 1);
         QCOMPARE(tips[0]->pos(), f.overlay->mapToGlobal(point));
@@ -142,10 +136,10 @@ private slots:
         QCOMPARE(tips[0]->secondsLeft(), 3);
         QVERIFY(tips[0]->isCountingDown());
 
-        sendMouse(f.overlay, QEvent::MouseButtonPress, centreIn(f.silent, &f.window));
-        sendMouse(f.overlay, QEvent::MouseButtonPress, QPoint(390, 290));
+        VantrelTest::press(f.overlay, centreIn(f.silent, &f.window));
+        VantrelTest::press(f.overlay, QPoint(390, 290));
         QCOMPARE(f.overlay->findChildren<UW::CMessageTip*>().size(), 1);
-        sendMouse(f.overlay, QEvent::MouseButtonPress, point);
+        VantrelTest::press(f.overlay, point);
         QCOMPARE(f.overlay->findChildren<UW::CMessageTip*>().size(), 2);
         // The buttons below got nothing while masked.
         QVERIFY(!f.buy->isDown());
@@ -155,7 +149,7 @@ private slots:
     {
         UW::lumaret()->setColor("clr_help_outline", QColor(255, 200, 0));
         Form f;
-        sendMouse(f.overlay, QEvent::MouseMove, centreIn(f.buy, &f.window));
+        VantrelTest::move(f.overlay, centreIn(f.buy, &f.window));
         const QImage image = f.overlay->grab().toImage();
         QCOMPARE(image.pixelColor(45, 65 + 10), QColor(255, 200, 0));
         QVERIFY(image.pixelColor(48, 65 + 10) != QColor(255, 200, 0));
@@ -182,8 +176,8 @@ private slots:
         // An overlay of another widget sending to a base widget without one.
         UW::CMaskingWidget stray(false, QString(), 0, 0, 0, 0, 0, QString(), nullptr);
         stray.setParentDeliverer(&window);
-        sendMouse(&stray, QEvent::MouseMove, QPoint(5, 5));
-        sendMouse(&stray, QEvent::MouseButtonPress, QPoint(5, 5));
+        VantrelTest::move(&stray, QPoint(5, 5));
+        VantrelTest::press(&stray, QPoint(5, 5));
         QVERIFY(window.findChildren<UW::CMessageTip*>().isEmpty());
     }
 };

@@ -5,6 +5,7 @@
 #include "CMessageTip.h"
 #include "CSimpleText.h"
 #include "CSimpleTextWidget.h"
+#include "ThemeFixtures.h"
 #include "VantrelTest.h"
 
 namespace {
@@ -33,10 +34,11 @@ struct Fixture
         anchor->setGeometry(20, 30, 80, 40);
         window.show();
     }
-    ~Fixture() { UW::lumaret()->resetTheme(); }
 
     QWidget window;
     QLineEdit* anchor;
+
+    VantrelTest::ThemeReset themeReset;  // last: the theme goes back before the widgets die
 };
 
 int tipTextWidth(const QString& text)

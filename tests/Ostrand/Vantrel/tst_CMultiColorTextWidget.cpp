@@ -3,6 +3,7 @@
 #include "CLumaret.h"
 #include "CMultiColorTextWidget.h"
 #include "CSimpleText.h"
+#include "ThemeFixtures.h"
 #include "VantrelTest.h"
 
 using UW::CMultiColorTextWidget;
@@ -69,7 +70,6 @@ struct Fixture
         text = new CMultiColorTextWidget(3, QStringLiteral("fnt_quote"), 0, lineSpace, &back);
         text->resize(size);
     }
-    ~Fixture() { UW::lumaret()->resetTheme(); }
 
     int width(const QString& s) const { return QFontMetrics(font).horizontalAdvance(s); }
     QImage image() { return back.grab().toImage(); }
@@ -77,6 +77,8 @@ struct Fixture
     {
         return QRect(x, index * (lineHeight + lineSpace), w, lineHeight);
     }
+
+    VantrelTest::ThemeReset themeReset;  // last: the theme goes back before the widgets die
 };
 
 } // namespace

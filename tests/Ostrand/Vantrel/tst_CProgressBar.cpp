@@ -3,20 +3,10 @@
 #include "CNStateImage.h"
 #include "CProgressBar.h"
 #include "CStyleSheetCenter.h"
+#include "PixelBox.h"
 #include "VantrelTest.h"
 
 using namespace UW;
-
-namespace {
-
-QPixmap flat(const QColor& colour)
-{
-    QPixmap pixmap(9, 9);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
-} // namespace
 
 class tst_CProgressBar : public QObject
 {
@@ -25,9 +15,9 @@ class tst_CProgressBar : public QObject
 private slots:
     void initTestCase()
     {
-        lumaret()->setPixmap(QStringLiteral("img_test_pb_bg"), flat(Qt::red));
-        lumaret()->setPixmap(QStringLiteral("img_test_pb_done"), flat(Qt::green));
-        lumaret()->setPixmap(QStringLiteral("img_test_pb_head"), flat(Qt::blue));
+        lumaret()->setPixmap(QStringLiteral("img_test_pb_bg"), VantrelTest::solidPixmap(QSize(9, 9), Qt::red));
+        lumaret()->setPixmap(QStringLiteral("img_test_pb_done"), VantrelTest::solidPixmap(QSize(9, 9), Qt::green));
+        lumaret()->setPixmap(QStringLiteral("img_test_pb_head"), VantrelTest::solidPixmap(QSize(9, 9), Qt::blue));
     }
 
     void rectangles_data()

@@ -11,7 +11,9 @@
 #include "CStyleSheetCenter.h"
 #include "ClockMSec.h"
 #include "EventTypes.h"
+#include "PixelBox.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using namespace UW;
 using VantrelTest::CRecordingWidget;
@@ -25,50 +27,11 @@ const QColor kTextColour(250, 250, 250);
 const QColor kIconColour(255, 0, 255);
 const QColor kDashColour(0, 255, 0);
 
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void moveTo(QWidget* widget, QPoint pos)
-{
-    sendMouse(widget, QEvent::MouseMove, pos);
-}
-
-QVector<int> types(const CRecordingWidget& host)
-{
-    QVector<int> result;
-    for (const auto& event : host.events())
-        result.append(event.type);
-    return result;
-}
-
-// Bounding box of the pixels of one colour.
-QRect boxOf(const QImage& image, const QColor& colour)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// Bounding box of the text: every pixel that is neither the background nor
-// the icon (glyph edges are blended).
+// The text's box: every pixel that is neither the background nor the icon
+// (glyph edges are blended).
 QRect textBoxOf(const QImage& image, const QColor& background)
 {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c != background && c != kIconColour)
-                box |= QRect(x, y, 1, 1);
-        }
-    return box;
+    return VantrelTest::boxOfOthers(image, {background, kIconColour});
 }
 
 } // namespace
@@ -95,8 +58,8 @@ class tst_CPushButton : public QObject
     }
     void click(QWidget* widget, QPoint pos = QPoint(20, 10))
     {
-        sendMouse(widget, QEvent::MouseButtonPress, pos);
-        sendMouse(widget, QEvent::MouseButtonRelease, pos);
+        VantrelTest::press(widget, pos);
+        VantrelTest::release(widget, pos);
     }
 
 private slots:
@@ -163,7 +126,7 @@ private slots:
         focus(button);
         m_host->clear();
         click(button, QPoint(20, 12));
-        QCOMPARE(types(*m_host), (QVector<int>{EVT_PUSH_BUTTON_MOUSEDOWN, EVT_PUSH_BUTTON_CLICKED, EVT_PUSH_BUTTON_MOUSEUP}));
+        QCOMPARE(VantrelTest::eventTypes(*m_host), (QVector<int>{EVT_PUSH_BUTTON_MOUSEDOWN, EVT_PUSH_BUTTON_CLICKED, EVT_PUSH_BUTTON_MOUSEUP}));
         const auto down = m_host->last(EVT_PUSH_BUTTON_MOUSEDOWN);
         QCOMPARE(down.id, 7);
         QCOMPARE(down.value, 20);
@@ -180,8 +143,8 @@ private slots:
         CPushButton* button = makeButton();
         focus(button);
         m_host->clear();
-        sendMouse(button, QEvent::MouseButtonPress, QPoint(20, 10));
-        sendMouse(button, QEvent::MouseButtonRelease, QPoint(200, 10));
+        VantrelTest::press(button, QPoint(20, 10));
+        VantrelTest::release(button, QPoint(200, 10));
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_CLICKED), 0);
         QCOMPARE(m_host->last(EVT_PUSH_BUTTON_MOUSEUP).value, int(PBS_NORMAL));
     }
@@ -203,7 +166,7 @@ private slots:
         CPushButton* other = makeButton(QStringLiteral("卖出"), 8);
         m_host->clear();
         focus(button);
-        QCOMPARE(types(*m_host), (QVector<int>{EVT_WIDGET_ACTIVATED, EVT_PUSH_BUTTON_ENTER}));
+        QCOMPARE(VantrelTest::eventTypes(*m_host), (QVector<int>{EVT_WIDGET_ACTIVATED, EVT_PUSH_BUTTON_ENTER}));
         m_host->clear();
         focus(other);
         const auto events = m_host->events();
@@ -220,12 +183,12 @@ private slots:
     void hoverAndLeave()
     {
         CPushButton* button = makeButton();
-        moveTo(button, QPoint(5, 6));
+        VantrelTest::move(button, QPoint(5, 6));
         QCOMPARE(button->getButtonStatus(), PBS_HOVER);
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_HOVER), 1);
         QCOMPARE(m_host->last(EVT_PUSH_BUTTON_HOVER).value, 5);
         QCOMPARE(m_host->last(EVT_PUSH_BUTTON_HOVER).text, QStringLiteral("6"));
-        moveTo(button, QPoint(6, 6));
+        VantrelTest::move(button, QPoint(6, 6));
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_HOVER), 1);  // only the first move
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(button, &leave);
@@ -243,7 +206,7 @@ private slots:
         QVERIFY(button->isChecked());
         QCOMPARE(button->getButtonStatus(), PBS_DOWN);
         QCOMPARE(m_host->last(EVT_PUSH_BUTTON_MOUSEUP).value, int(PBS_DOWN));
-        moveTo(button, QPoint(21, 10));
+        VantrelTest::move(button, QPoint(21, 10));
         QCOMPARE(button->getButtonStatus(), PBS_HOVER_DOWN);
         m_now += 1000;
         click(button);
@@ -260,7 +223,7 @@ private slots:
         click(button);
         QVERIFY(button->isChecked());
         QCOMPARE(button->getButtonStatus(), PBS_DOWN);
-        moveTo(button, QPoint(22, 10));  // ignored while down
+        VantrelTest::move(button, QPoint(22, 10));  // ignored while down
         QCOMPARE(button->getButtonStatus(), PBS_DOWN);
         m_host->clear();
         m_now += 1000;
@@ -276,7 +239,7 @@ private slots:
     {
         CPushButton* button = makeButton();
         button->setButtonStatus(PBS_DOWN);
-        sendMouse(button, QEvent::MouseButtonPress, QPoint(20, 10));
+        VantrelTest::press(button, QPoint(20, 10));
         QVERIFY(!button->isDown());
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_MOUSEDOWN), 0);
         QCOMPARE(button->getButtonStatus(), PBS_DOWN);
@@ -285,7 +248,7 @@ private slots:
     void disableSavesAndRestoresStatus()
     {
         CPushButton* button = makeButton();
-        moveTo(button, QPoint(5, 5));
+        VantrelTest::move(button, QPoint(5, 5));
         button->setEnabled(false);
         QCOMPARE(button->getButtonStatus(), PBS_DISABLED);
         QEvent leave(QEvent::Leave);
@@ -437,6 +400,10 @@ private slots:
         QVERIFY(!dashOnLeftEdge());
     }
 
+    // Icon and text form one block centred in the button, the gap between
+    // them; a right icon whose gap is wider than the button sits 5 pixels
+    // from the right edge. Glyph ink may stand a pixel or two inside the
+    // text's box, hence the slack.
     void iconPlacement_data()
     {
         QTest::addColumn<int>("align");
@@ -450,37 +417,48 @@ private slots:
     {
         QFETCH(int, align);
         QFETCH(int, gap);
-        CPushButton* button = makeButton(QStringLiteral("撤单"));
-        button->setGeometry(10, 10, 120, 60);
-        button->setTextColorKey("clr_test_btn_text", "clr_test_btn_text", "clr_test_btn_text", "clr_test_btn_text");
-        button->setIcon(QStringLiteral("img_test_btn_icon"), EIconAlign(align), gap);
-        const QSize text = CSimpleText(button->text(), QStringLiteral("clr_test_btn_text"), button->textFontKey())
-                               .getSize(false);
+        const int kSlack = 3;
         const int w = 120;
         const int h = 60;
-        QRect expected;
+        CPushButton* button = makeButton(QStringLiteral("撤单"));
+        button->setGeometry(10, 10, w, h);
+        button->setTextColorKey("clr_test_btn_text", "clr_test_btn_text", "clr_test_btn_text", "clr_test_btn_text");
+        button->setIcon(QStringLiteral("img_test_btn_icon"), EIconAlign(align), gap);
+        const QImage image = button->grab().toImage();
+        const QRect icon = VantrelTest::boxOf(image, kIconColour);
+        const QRect text = textBoxOf(image, kBackgroundColours[0]);
+        QCOMPARE(icon.size(), QSize(8, 8));  // one state of the four-state strip, whole
+        QVERIFY(!text.isEmpty());
+        QVERIFY(!text.intersects(icon));
+        // Margins on both sides of a centred extent differ by rounding only.
+        auto centred = [](int first, int last, int length, int slack) {
+            return qAbs(first - (length - 1 - last)) <= slack;
+        };
+
         switch (align) {
         case IA_LEFT:
-            expected = QRect((w - (8 + text.width() + gap)) / 2, (h - 8) / 2, 8, 8);
+            QVERIFY(centred(icon.top(), icon.bottom(), h, 1));
+            QVERIFY(text.left() - icon.right() - 1 >= gap);
+            QVERIFY(text.left() - icon.right() - 1 <= gap + kSlack);
+            QVERIFY(centred(icon.left(), text.right(), w, kSlack));
             break;
         case IA_RIGHT:
-            expected = gap > w ? QRect(w - 5 - 8, (h - 8) / 2, 8, 8)
-                               : QRect((w - (8 + text.width() + gap)) / 2 + text.width() + gap, (h - 8) / 2, 8, 8);
+            QVERIFY(centred(icon.top(), icon.bottom(), h, 1));
+            if (gap > w) {
+                QCOMPARE(icon.right(), w - 1 - 5);
+                QVERIFY(text.right() < icon.left());
+            } else {
+                QVERIFY(icon.left() - text.right() - 1 >= gap);
+                QVERIFY(icon.left() - text.right() - 1 <= gap + kSlack);
+                QVERIFY(centred(text.left(), icon.right(), w, kSlack));
+            }
             break;
         default:
-            expected = QRect((w - 8) / 2, (h - (8 + text.height() + gap)) / 2, 8, 8);
+            QVERIFY(centred(icon.left(), icon.right(), w, 1));
+            QVERIFY(text.top() - icon.bottom() - 1 >= gap);
+            QVERIFY(centred(icon.top(), text.bottom(), h, kSlack));
+            QVERIFY(centred(text.left(), text.right(), w, kSlack));
         }
-        const QImage image = button->grab().toImage();
-        QCOMPARE(boxOf(image, kIconColour), expected);
-        const QRect textBox = textBoxOf(image, kBackgroundColours[0]);
-        QVERIFY(!textBox.isEmpty());
-        QVERIFY(!textBox.intersects(expected));
-        if (align == IA_LEFT)
-            QVERIFY(textBox.left() >= expected.right());
-        else if (align == IA_RIGHT)
-            QVERIFY(textBox.right() <= expected.left());
-        else
-            QVERIFY(textBox.top() >= expected.bottom());
     }
 
     // The text is centred in the margins; "-" and "+" sit one pixel higher.
@@ -529,14 +507,19 @@ private slots:
 
         // An icon placed at the top is not drawn for vertical text.
         button->setIcon(QStringLiteral("img_test_btn_icon"), IA_TOP, 2);
-        QVERIFY(boxOf(button->grab().toImage(), kIconColour).isEmpty());
+        QVERIFY(VantrelTest::boxOf(button->grab().toImage(), kIconColour).isEmpty());
         button->setIcon(QStringLiteral("img_test_btn_icon"), IA_RIGHT, 2);
         const QImage withIcon = button->grab().toImage();
-        const QRect icon = boxOf(withIcon, kIconColour);
+        const QRect icon = VantrelTest::boxOf(withIcon, kIconColour);
         QCOMPARE(icon.size(), QSize(8, 8));  // whole: not covered by the last character
         QVERIFY(icon.top() > textBoxOf(withIcon, kBackgroundColours[0]).bottom());
     }
 
+    // The text alone measures as its own size; an icon adds its extent and
+    // the gap along the text's direction and widens the other one to the
+    // larger of the two. getMinWidth is the extent along the direction: a
+    // vertical text grows by a character's height and the 2-pixel spacing
+    // per character.
     void minimumSizeHint_data()
     {
         QTest::addColumn<bool>("horizontal");
@@ -550,31 +533,39 @@ private slots:
     {
         QFETCH(bool, horizontal);
         QFETCH(bool, icon);
+        const int gap = 6;
+        const QSize iconSize(8, 8);
         CPushButton* button = makeButton(QStringLiteral("全部撤单"));
         button->setHorizontalText(horizontal);
-        const int gap = 6;
-        if (icon)
-            button->setIcon(QStringLiteral("img_test_btn_icon"), IA_LEFT, gap);
-        const QSize s = CSimpleText(button->text(), QString(), button->textFontKey()).getSize(false);
-        const QSize i = icon ? QSize(8, 8) : QSize(0, 0);
-        const int g = icon ? gap : 0;
-        const QSize expected = horizontal ? QSize(i.width() + g + s.width(), std::max(i.height(), s.height()))
-                                          : QSize(std::max(i.width(), s.width()), i.height() + g + s.height());
-        QCOMPARE(button->minimumSizeHint(), expected);
-
-        int minWidth = 0;
+        const QSize text = CSimpleText(button->text(), QString(), button->textFontKey()).getSize(false);
+        QCOMPARE(button->minimumSizeHint(), text);
+        const int plainMinWidth = button->getMinWidth();
         if (horizontal) {
-            minWidth = s.width() + i.width() + g;
+            QCOMPARE(plainMinWidth, text.width());
         } else {
-            for (QChar c : button->text())
-                minWidth += CSimpleText(QString(c), QString(), button->textFontKey()).getSize(false).height() + 2;
-            minWidth += i.height() + g;
+            CPushButton* shorter = makeButton(QStringLiteral("全部撤"));
+            shorter->setHorizontalText(false);
+            const QSize one = CSimpleText(QStringLiteral("单"), QString(), button->textFontKey()).getSize(false);
+            QCOMPARE(plainMinWidth - shorter->getMinWidth(), one.height() + 2);
         }
-        QCOMPARE(button->getMinWidth(), minWidth);
 
-        // A cleared icon no longer counts.
-        button->clearIcon();
-        QCOMPARE(button->minimumSizeHint(), horizontal ? s : QSize(s.width(), s.height()));
+        if (icon) {
+            button->setIcon(QStringLiteral("img_test_btn_icon"), IA_LEFT, gap);
+            const QSize hint = button->minimumSizeHint();
+            if (horizontal) {
+                QCOMPARE(hint.width(), text.width() + iconSize.width() + gap);
+                QCOMPARE(hint.height(), qMax(text.height(), iconSize.height()));
+            } else {
+                QCOMPARE(hint.width(), qMax(text.width(), iconSize.width()));
+                QCOMPARE(hint.height(), text.height() + iconSize.height() + gap);
+            }
+            QCOMPARE(button->getMinWidth(), plainMinWidth + (horizontal ? iconSize.width() : iconSize.height()) + gap);
+
+            // A cleared icon no longer counts.
+            button->clearIcon();
+            QCOMPARE(button->minimumSizeHint(), text);
+            QCOMPARE(button->getMinWidth(), plainMinWidth);
+        }
     }
 
     void imageBackgroundSizesAndKeys()

@@ -8,23 +8,11 @@
 #include "ClockMSec.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using namespace UW;
 using VantrelTest::CRecordingDeliverer;
 using VantrelTest::CRecordingWidget;
-
-namespace {
-
-void click(QWidget* widget)
-{
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-}
-
-} // namespace
 
 class tst_CPushButtonGroup : public QObject
 {
@@ -72,11 +60,11 @@ private slots:
         auto* group = makeGroup(new CPushButtonGroupEx(77, Qt::Horizontal, 2, m_host), &b);
         QCOMPARE(group->checkedButton(), -1);
         QCOMPARE(b[0]->buttonDownStyle(), PBDS_STAY);
-        click(b[0]);
+        VantrelTest::click(b[0], QPoint(5, 5));
         QCOMPARE(group->checkedButton(), 1);
         m_host->clear();
         m_now += 1000;
-        click(b[1]);
+        VantrelTest::click(b[1], QPoint(5, 5));
         QVERIFY(b[1]->isChecked());
         QVERIFY(b[1]->getButtonStatus() == PBS_DOWN || b[1]->getButtonStatus() == PBS_HOVER_DOWN);
         QVERIFY(!b[0]->isChecked());
@@ -95,7 +83,7 @@ private slots:
         // The member already checked cannot be clicked up.
         m_host->clear();
         m_now += 1000;
-        click(b[1]);
+        VantrelTest::click(b[1], QPoint(5, 5));
         QVERIFY(b[1]->isChecked());
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_GROUP_SELECTED), 0);
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_CLICKED), 0);
@@ -105,9 +93,9 @@ private slots:
     {
         QVector<CPushButton*> b;
         auto* group = makeGroup(new CPushButtonGroup(Qt::Horizontal, 2, m_host), &b);
-        click(b[2]);
+        VantrelTest::click(b[2], QPoint(5, 5));
         m_now += 1000;
-        click(b[0]);
+        VantrelTest::click(b[0], QPoint(5, 5));
         QVERIFY(b[0]->isChecked());
         QVERIFY(!b[2]->isChecked());
         QCOMPARE(m_host->count(EVT_PUSH_BUTTON_CLICKED), 2);

@@ -6,21 +6,13 @@
 #include "CStandScrollBar.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using VantrelTest::CRecordingWidget;
 
 namespace {
 
 // Answers whether the widget took the turn (an ignored one goes on to the parent).
-bool turnWheel(QWidget* widget, int delta)
-{
-    QWheelEvent event(QPointF(5, 5), widget->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    event.setAccepted(false);
-    static_cast<QObject*>(widget)->event(&event);
-    return event.isAccepted();
-}
-
 // A view of 400 x 300 with bars 12 wide, inside a recording host.
 struct Fixture
 {
@@ -123,15 +115,15 @@ private slots:
         f.content->resize(500, 100);
         f.area->setWidget(f.content);
         f.content->show();
-        QVERIFY(!turnWheel(f.area, -120));  // no vertical bar: it goes on to the parent
+        QVERIFY(!VantrelTest::wheelTaken(f.area, -120));  // no vertical bar: it goes on to the parent
         QCOMPARE(f.content->pos(), QPoint(0, 0));
 
         f.content->resize(380, 500);
-        QVERIFY(turnWheel(f.area, -120));
+        QVERIFY(VantrelTest::wheelTaken(f.area, -120));
         QCOMPARE(f.content->pos(), QPoint(0, -120));
-        turnWheel(f.area, -240);
+        VantrelTest::wheelTaken(f.area, -240);
         QCOMPARE(f.content->pos(), QPoint(0, -200));  // clamped at the maximum
-        turnWheel(f.area, 120);
+        VantrelTest::wheelTaken(f.area, 120);
         QCOMPARE(f.content->pos(), QPoint(0, -80));
     }
 
@@ -143,7 +135,7 @@ private slots:
         UW::CStandScrollBar* v = f.area->verticalScrollBar();
         v->setValue(v->maximum());
         // The bar reports maximum + step for a turn past its end.
-        turnWheel(v, -120);
+        VantrelTest::wheelTaken(v, -120);
         QCOMPARE(f.content->pos(), QPoint(0, -200));
     }
 

@@ -10,7 +10,9 @@
 #include "CStyleSheetCenter.h"
 #include "CVantrelMouseEventParam.h"
 #include "EventTypes.h"
+#include "TestHosts.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using VantrelTest::CRecordingWidget;
 
@@ -24,43 +26,6 @@ public:
     using UW::CScrollBar::repeatTimer;
 };
 
-class CHost : public CRecordingWidget
-{
-public:
-    bool stopBar = false;
-
-    QVector<int> values() const
-    {
-        QVector<int> result;
-        for (const auto& e : eventsOfType(UW::EVT_SCROLL_BAR_VALUE_CHANGED))
-            result << e.value;
-        return result;
-    }
-
-protected:
-    bool handleEvent(int type, int id, int value, QString text, void* data) override
-    {
-        if (stopBar && type >= UW::EVT_WIDGET_MOUSEMOVE && type <= UW::EVT_WIDGET_MOUSEUP)
-            static_cast<UW::CVantrelMouseEventParam*>(data)->m_bProcMouseEvent = false;
-        return CRecordingWidget::handleEvent(type, id, value, text, data);
-    }
-};
-
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-void turnWheel(QWidget* widget, int delta)
-{
-    QWheelEvent event(QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
 // A vertical bar 12 x 210 with id 4 in a recording host.
 struct Fixture
 {
@@ -70,7 +35,7 @@ struct Fixture
         bar->resize(12, 210);
         bar->setValue(0);  // lays the slider out for the size
     }
-    CHost host;
+    VantrelTest::CHookedHost host;
     CProbeBar* bar;
 };
 
@@ -110,7 +75,7 @@ private slots:
         f.bar->setValue(250);
         f.bar->setValue(100);
         f.bar->setValue(-3);
-        QCOMPARE(f.host.values(), (QVector<int>{100, 0}));
+        QCOMPARE(VantrelTest::eventValues(f.host, UW::EVT_SCROLL_BAR_VALUE_CHANGED), (QVector<int>{100, 0}));
         QCOMPARE(f.host.last(UW::EVT_SCROLL_BAR_VALUE_CHANGED).id, 4);
     }
 
@@ -123,7 +88,7 @@ private slots:
         QCOMPARE(f.bar->minimum(), -5);
         QCOMPARE(f.bar->maximum(), -5);
         QCOMPARE(f.bar->value(), -5);
-        QCOMPARE(f.host.values(), QVector<int>{-5});
+        QCOMPARE(VantrelTest::eventValues(f.host, UW::EVT_SCROLL_BAR_VALUE_CHANGED), QVector<int>{-5});
         f.bar->setRange(10, 5);
         QCOMPARE(f.bar->minimum(), 10);
         QCOMPARE(f.bar->maximum(), 10);
@@ -172,9 +137,9 @@ private slots:
         Fixture f;
         f.bar->setPageStep(20);  // slider 20 * 210 / 120 = 35 pixels
         f.host.clear();
-        sendMouse(f.bar, QEvent::MouseButtonPress, QPoint(6, 120));
+        VantrelTest::press(f.bar, QPoint(6, 120));
         QVERIFY(f.bar->isPaging());
-        QCOMPARE(f.host.values(), QVector<int>{20});  // one page at once
+        QCOMPARE(VantrelTest::eventValues(f.host, UW::EVT_SCROLL_BAR_VALUE_CHANGED), QVector<int>{20});  // one page at once
         QVERIFY(f.bar->repeatTimer()->isActive());
         QCOMPARE(f.bar->repeatTimer()->interval(), 500);
         f.bar->onTimeout();
@@ -188,10 +153,10 @@ private slots:
         QCOMPARE(f.bar->value(), 60);
 
         // A new paging press waits 500 ms again; paging upwards.
-        sendMouse(f.bar, QEvent::MouseButtonPress, QPoint(6, 10));
+        VantrelTest::press(f.bar, QPoint(6, 10));
         QCOMPARE(f.bar->repeatTimer()->interval(), 500);
         QCOMPARE(f.bar->value(), 40);
-        sendMouse(f.bar, QEvent::MouseButtonRelease, QPoint(6, 10));
+        VantrelTest::release(f.bar, QPoint(6, 10));
         QVERIFY(!f.bar->isPaging());
         QVERIFY(!f.bar->repeatTimer()->isActive());
     }
@@ -199,9 +164,9 @@ private slots:
     void pagingPausesOutsideTheBarAndEndsOnLeave()
     {
         Fixture f;
-        sendMouse(f.bar, QEvent::MouseButtonPress, QPoint(6, 150));
+        VantrelTest::press(f.bar, QPoint(6, 150));
         QCOMPARE(f.bar->value(), 5);
-        sendMouse(f.bar, QEvent::MouseMove, QPoint(40, 150));
+        VantrelTest::move(f.bar, QPoint(40, 150), Qt::LeftButton);
         f.bar->onTimeout();
         QCOMPARE(f.bar->value(), 5);
         QVERIFY(f.bar->repeatTimer()->isActive());
@@ -214,7 +179,7 @@ private slots:
     void pagingRepeatsOnItsOwnTimer()
     {
         Fixture f;
-        sendMouse(f.bar, QEvent::MouseButtonPress, QPoint(6, 200));
+        VantrelTest::press(f.bar, QPoint(6, 200));
         QCOMPARE(f.bar->value(), 5);
         QTRY_VERIFY_WITH_TIMEOUT(f.bar->value() >= 15, 1500);
     }
@@ -224,21 +189,21 @@ private slots:
         Fixture f;
         f.bar->setPageStep(100);  // slider 105 pixels, free track 105
         f.bar->setValue(0);       // a page step shows at the next value set
-        sendMouse(f.bar, QEvent::MouseButtonPress, QPoint(6, 20));
+        VantrelTest::press(f.bar, QPoint(6, 20));
         QVERIFY(f.bar->isDragging());
-        sendMouse(f.bar, QEvent::MouseMove, QPoint(6, 41));  // 21 of 105 pixels
+        VantrelTest::move(f.bar, QPoint(6, 41), Qt::LeftButton);  // 21 of 105 pixels
         QCOMPARE(f.bar->value(), 20);
-        sendMouse(f.bar, QEvent::MouseMove, QPoint(6, 62));
+        VantrelTest::move(f.bar, QPoint(6, 62), Qt::LeftButton);
         QCOMPARE(f.bar->value(), 40);
-        sendMouse(f.bar, QEvent::MouseMove, QPoint(6, 400));
+        VantrelTest::move(f.bar, QPoint(6, 400), Qt::LeftButton);
         QCOMPARE(f.bar->value(), 100);
-        sendMouse(f.bar, QEvent::MouseButtonRelease, QPoint(6, 400));
+        VantrelTest::release(f.bar, QPoint(6, 400));
         QVERIFY(!f.bar->isDragging());
 
         // No free track: dragging is inert.
         f.bar->setRange(0, 0);
-        sendMouse(f.bar, QEvent::MouseButtonPress, QPoint(6, 20));
-        sendMouse(f.bar, QEvent::MouseMove, QPoint(6, 80));
+        VantrelTest::press(f.bar, QPoint(6, 20));
+        VantrelTest::move(f.bar, QPoint(6, 80), Qt::LeftButton);
         QCOMPARE(f.bar->value(), 0);
     }
 
@@ -246,14 +211,18 @@ private slots:
     {
         Fixture f;
         f.bar->setCursor(Qt::IBeamCursor);
-        f.host.stopBar = true;
-        sendMouse(f.bar, QEvent::MouseButtonPress, QPoint(6, 150));
+        // The host tells the bar not to process its own mouse input.
+        f.host.setHook([](int type, int, int, const QString&, void* data) {
+            if (type >= UW::EVT_WIDGET_MOUSEMOVE && type <= UW::EVT_WIDGET_MOUSEUP)
+                static_cast<UW::CVantrelMouseEventParam*>(data)->m_bProcMouseEvent = false;
+        });
+        VantrelTest::press(f.bar, QPoint(6, 150));
         QCOMPARE(f.host.last(UW::EVT_WIDGET_MOUSEDOWN).id, 4);
         QVERIFY(!f.bar->isPaging());
         QCOMPARE(f.bar->value(), 0);
         QCOMPARE(f.bar->cursor().shape(), Qt::ArrowCursor);
-        sendMouse(f.bar, QEvent::MouseMove, QPoint(6, 150));
-        sendMouse(f.bar, QEvent::MouseButtonRelease, QPoint(6, 150));
+        VantrelTest::move(f.bar, QPoint(6, 150), Qt::LeftButton);
+        VantrelTest::release(f.bar, QPoint(6, 150));
         QCOMPARE(f.host.count(UW::EVT_WIDGET_MOUSEMOVE), 1);
         QCOMPARE(f.host.count(UW::EVT_WIDGET_MOUSEUP), 1);
     }
@@ -274,7 +243,7 @@ private slots:
         Fixture f;
         f.bar->setSingleStep(3);
         f.bar->setValue(50);
-        turnWheel(f.bar, delta);
+        VantrelTest::sendWheel(f.bar, delta);
         QTEST(f.bar->value(), "expected");
     }
 
@@ -327,7 +296,7 @@ private slots:
         QVERIFY(f.bar->rect().contains(f.bar->sliderRect()));
         QCOMPARE(f.bar->sliderRect().bottom(), 209);
         f.bar->setValue(INT_MIN);
-        turnWheel(f.bar, 120);
+        VantrelTest::sendWheel(f.bar, 120);
         QCOMPARE(f.bar->value(), INT_MIN);
         QCOMPARE(f.bar->sliderRect().top(), 0);
     }

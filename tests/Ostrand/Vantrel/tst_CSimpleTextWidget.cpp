@@ -6,6 +6,7 @@
 #include "CSimpleTextWidget.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using VantrelTest::CRecordingWidget;
 
@@ -33,13 +34,6 @@ UW::CSimpleTextWidget* wrapped(const QString& text, int width, int maxLines, QWi
     widget->resize(width, 200);
     widget->setText(text, maxLines);
     return widget;
-}
-
-void press(QWidget* widget)
-{
-    QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
 }
 
 } // namespace
@@ -181,7 +175,7 @@ private slots:
     {
         CRecordingWidget host;
         auto* link = new UW::CSimpleTextWidget(true, 42, QStringLiteral("撤单"), &host);
-        press(link);
+        VantrelTest::press(link, QPoint(2, 2));
         QCOMPARE(host.count(UW::EVT_SIMPLE_TEXT_CLICKED), 1);
         const auto clicked = host.last(UW::EVT_SIMPLE_TEXT_CLICKED);
         QCOMPARE(clicked.id, 42);
@@ -189,7 +183,7 @@ private slots:
         QCOMPARE(clicked.data, static_cast<void*>(link));
 
         link->setEnabled(false);
-        press(link);
+        VantrelTest::press(link, QPoint(2, 2));
         QCOMPARE(host.count(UW::EVT_SIMPLE_TEXT_CLICKED), 1);
 
         // A plain QWidget::setEnabled does not reach the text's own flag.

@@ -5,6 +5,7 @@
 #include "CSpliter.h"
 #include "CSplitterHandle.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using UW::CSplitContainer;
 using UW::CSpliter;
@@ -31,20 +32,11 @@ struct ShownSplitter
 
 QList<int> listOf(const QVector<int>& v) { return QList<int>(v.begin(), v.end()); }
 
-void sendMouse(QWidget* w, QEvent::Type type, QPoint pos)
-{
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), Qt::LeftButton,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
 // Drags the bar of a container by (dx, dy), starting in the bar's middle.
 void dragBar(CSplitContainer* c, int dx, int dy)
 {
     const QPoint start = c->spliterRect().center();
-    sendMouse(c, QEvent::MouseButtonPress, start);
-    sendMouse(c, QEvent::MouseMove, start + QPoint(dx, dy));
-    sendMouse(c, QEvent::MouseButtonRelease, start + QPoint(dx, dy));
+    VantrelTest::drag(c, start, {start + QPoint(dx, dy)});
 }
 
 } // namespace
@@ -317,16 +309,16 @@ private slots:
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
         const QPoint start = c.spliterRect().center();
-        sendMouse(&c, QEvent::MouseButtonPress, start);
+        VantrelTest::press(&c, start);
         QVERIFY(c.isDragging());
-        sendMouse(&c, QEvent::MouseMove, start + QPoint(dx, 0));
+        VantrelTest::move(&c, start + QPoint(dx, 0), Qt::LeftButton);
         QCOMPARE(c.stableLength(), expected);
         QCOMPARE((firstStable ? a : b)->width(), expected);
         QCOMPARE((firstStable ? b : a)->width(), 300 - 4 - expected);
-        sendMouse(&c, QEvent::MouseButtonRelease, start + QPoint(dx, 0));
+        VantrelTest::release(&c, start + QPoint(dx, 0));
         QVERIFY(!c.isDragging());
         // Moves after the release change nothing.
-        sendMouse(&c, QEvent::MouseMove, start + QPoint(dx + 10, 0));
+        VantrelTest::move(&c, start + QPoint(dx + 10, 0), Qt::LeftButton);
         QCOMPARE(c.stableLength(), expected);
     }
 
@@ -337,7 +329,7 @@ private slots:
         c.resize(100, 200);
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
-        sendMouse(&c, QEvent::MouseMove, c.spliterRect().center());
+        VantrelTest::move(&c, c.spliterRect().center(), Qt::LeftButton);
         QCOMPARE(c.cursor().shape(), Qt::SizeVerCursor);
         dragBar(&c, 500, 25);
         QCOMPARE(c.stableLength(), 65);
@@ -345,13 +337,13 @@ private slots:
         h.setWidgets(new QWidget, new QWidget, true, 40);
         h.resize(200, 100);
         h.show();
-        sendMouse(&h, QEvent::MouseMove, h.spliterRect().center());
+        VantrelTest::move(&h, h.spliterRect().center(), Qt::LeftButton);
         QCOMPARE(h.cursor().shape(), Qt::SizeHorCursor);
         // A press outside the bar starts no drag.
-        sendMouse(&h, QEvent::MouseButtonPress, QPoint(5, 5));
+        VantrelTest::press(&h, QPoint(5, 5));
         QVERIFY(!h.isDragging());
         // Leaving the container ends a drag.
-        sendMouse(&h, QEvent::MouseButtonPress, h.spliterRect().center());
+        VantrelTest::press(&h, h.spliterRect().center());
         QVERIFY(h.isDragging());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&h, &leave);
@@ -395,7 +387,7 @@ private slots:
         QCOMPARE(a->geometry(), QRect(0, 0, 300, 100));
         QCOMPARE(c.spliterRect(), bar);
         // No drag while a pane is hidden.
-        sendMouse(&c, QEvent::MouseButtonPress, bar.center());
+        VantrelTest::press(&c, bar.center());
         QVERIFY(!c.isDragging());
         c.setSecondVisible(true);
         QCOMPARE(a->geometry(), QRect(0, 0, 216, 100));

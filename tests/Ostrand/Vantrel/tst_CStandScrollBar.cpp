@@ -9,17 +9,11 @@
 #include "CStyleSheetCenter.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using VantrelTest::CRecordingWidget;
 
 namespace {
-
-void turnWheel(QWidget* widget, int delta)
-{
-    QWheelEvent event(QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(widget, &event);
-}
 
 // Exposes the handle's rectangle as the style lays it out.
 class CProbeBar : public UW::CStandScrollBar
@@ -83,7 +77,7 @@ private slots:
         bar.setRange(0, 100);
         bar.setValue(start);
         host.clear();
-        turnWheel(&bar, delta);
+        VantrelTest::sendWheel(&bar, delta);
         QCOMPARE(bar.value(), expectedValue);
         QVector<int> values;
         for (const auto& e : host.eventsOfType(UW::EVT_SCROLL_BAR_VALUE_CHANGED))
@@ -99,9 +93,9 @@ private slots:
         bar.setSingleStep(5);
         bar.setValue(100);
         host.clear();
-        turnWheel(&bar, -120);
-        turnWheel(&bar, -120);
-        turnWheel(&bar, 120);
+        VantrelTest::sendWheel(&bar, -120);
+        VantrelTest::sendWheel(&bar, -120);
+        VantrelTest::sendWheel(&bar, 120);
         QVector<int> values;
         for (const auto& e : host.eventsOfType(UW::EVT_SCROLL_BAR_VALUE_CHANGED))
             values << e.value;

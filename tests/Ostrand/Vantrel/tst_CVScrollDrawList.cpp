@@ -7,6 +7,7 @@
 #include "CVScrollDrawList.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
+#include "WidgetInput.h"
 
 using VantrelTest::CRecordingWidget;
 using UW::EVScrollDrawFlag;
@@ -73,21 +74,6 @@ protected:
 };
 
 // Answers whether the widget took the turn (an ignored one goes on to the parent).
-bool turnWheel(QWidget* widget, int delta)
-{
-    QWheelEvent event(QPointF(5, 5), widget->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    event.setAccepted(false);
-    static_cast<QObject*>(widget)->event(&event);
-    return event.isAccepted();
-}
-
-void moveMouse(QWidget* widget, QPoint pos)
-{
-    QMouseEvent event(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
 } // namespace
 
 class TestVScrollDrawList : public QObject
@@ -183,11 +169,11 @@ private slots:
         list->setLineCount(3);
         QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(10, 35));
         QCOMPARE(list->selIndex(), 1);
-        moveMouse(list, QPoint(10, 12));
+        VantrelTest::move(list, QPoint(10, 12));
         QCOMPARE(list->hoverIndex(), 0);
         QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(10, 28));
         QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(2, 35));
-        moveMouse(list, QPoint(10, 29));
+        VantrelTest::move(list, QPoint(10, 29));
         QCOMPARE(list->selIndex(), 1);
         QCOMPARE(list->hoverIndex(), 0);
         // Its mouse input climbs as a base widget's does.
@@ -227,7 +213,7 @@ private slots:
         QCOMPARE(list.cursorPosToLineIndex(5, 5), -1);
         QVERIFY(list.getRowCountPerView() > 0);
         list.setSelIndex(500);
-        turnWheel(&list, -120);
+        VantrelTest::wheelTaken(&list, -120);
     }
 
     void selectionScrollsTheLineIntoView()
@@ -254,7 +240,7 @@ private slots:
         auto* list = new CCountingList(UW::VSDF_SCROLL_BAR, 20, 0, &host);
         list->sizeTo(100, 100);
         list->setLineCount(10);  // maximum 100
-        QVERIFY(turnWheel(list, -120));
+        QVERIFY(VantrelTest::wheelTaken(list, -120));
         QCOMPARE(list->scrollBar()->value(), 100);  // 120 clamped to the maximum
         QCOMPARE(host.last(UW::EVT_SCROLL_BAR_VALUE_CHANGED).type, -1);  // the list consumes 17
         list->setLineCount(10);
@@ -262,7 +248,7 @@ private slots:
 
         list->setLineCount(3);  // fits: the bar hides and wheels go to the parent
         QVERIFY(!list->scrollBar()->isVisibleTo(list));
-        QVERIFY(!turnWheel(list, -120));
+        QVERIFY(!VantrelTest::wheelTaken(list, -120));
         list->setSelIndex(2);
         QCOMPARE(list->getViewportTop(), 0);
     }

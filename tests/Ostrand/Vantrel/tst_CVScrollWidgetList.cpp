@@ -8,6 +8,7 @@
 #include "CVScrollWidgetList.h"
 #include "CVswlDefualtSplitter.h"
 #include "EventTypes.h"
+#include "ThemeFixtures.h"
 #include "VantrelTest.h"
 
 using UW::CVScrollWidgetList;
@@ -42,7 +43,6 @@ struct Fixture
         list->setGeometry(0, 0, 200, viewHeight);
         list->updateUi();
     }
-    ~Fixture() { UW::lumaret()->resetTheme(); }
 
     QWidget* at(int i) { return list->getWidgetAt(i); }
     QTimer* hideTimer()
@@ -55,6 +55,8 @@ struct Fixture
     }
     void step() { QVERIFY(QMetaObject::invokeMethod(list, "slotTimer")); }
     int atEnd() const { return host.count(UW::EVT_VSCROLL_WIDGET_LIST_AT_END); }
+
+    VantrelTest::ThemeReset themeReset;  // last: the theme goes back before the widgets die
 };
 
 void wheel(QWidget* target, int delta, bool* accepted)

@@ -4,6 +4,7 @@
 #include "CRecordingDeliverer.h"
 #include "CVScrollWidgetTable.h"
 #include "EventTypes.h"
+#include "ThemeFixtures.h"
 #include "VantrelTest.h"
 
 using UW::CVScrollWidgetTable;
@@ -31,7 +32,8 @@ struct Fixture
         host.resize(600, 400);
         host.show();
     }
-    ~Fixture() { UW::lumaret()->resetTheme(); }
+
+    VantrelTest::ThemeReset themeReset;  // last: the theme goes back before the widgets die
 };
 
 } // namespace

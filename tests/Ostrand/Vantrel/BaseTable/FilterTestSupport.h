@@ -8,9 +8,15 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "CBaseHpfColumnDrawListWidget.h"
 #include "CCheckBox.h"
+#include "CLineEdit.h"
 #include "CLumaret.h"
 #include "CRangeFilterData.h"
+#include "CRecordingDeliverer.h"
+#include "CSmallNormalButton.h"
+#include "ClockMSec.h"
+#include "WidgetInput.h"
 
 namespace FilterTest {
 
@@ -55,11 +61,50 @@ inline void putCheckPixmap()
     UW::lumaret()->setPixmap(QStringLiteral("img_chk_uncheck"), check);
 }
 
-// Types text key by key; unlike QTest::keyClicks it takes any character.
-inline void typeText(QWidget* widget, const QString& text)
+using VantrelTest::typeText;
+
+// What both pop-up tests stand on: the pop-up under a recording host, a
+// clock the tests move on between clicks (the buttons take a click only
+// some time after the last), and the calls its callback received. The test
+// class derives from it and calls the four steps from its own slots.
+template <typename Popup>
+class PopupFixture
 {
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
+protected:
+    void startClock()
+    {
+        tavvik::setClockMSecSource([this] { return m_now; });
+        putCheckPixmap();
+    }
+    void stopClock() { tavvik::setClockMSecSource({}); }
+    void createPopup()
+    {
+        m_host = new VantrelTest::CRecordingWidget;
+        m_popup = new Popup(m_host);
+        m_applied.clear();
+    }
+    void destroyPopup()
+    {
+        delete m_host;
+        m_host = nullptr;
+        m_popup = nullptr;
+    }
+
+    UW::CBaseHpfColumnDrawListWidget* list() const { return m_popup->getBaseHpfColumnDrawListWidget(); }
+    UW::CSmallNormalButton* button(int id) const { return childById<UW::CSmallNormalButton>(m_popup, id); }
+    UW::CLineEdit* edit(int id) const { return childById<UW::CLineEdit>(m_popup, id); }
+
+    void clickButton(int id)
+    {
+        m_now += 1000.0;
+        UW::CSmallNormalButton* b = button(id);
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    }
+
+    double m_now = 1.0e6;
+    VantrelTest::CRecordingWidget* m_host = nullptr;
+    Popup* m_popup = nullptr;
+    QList<Applied> m_applied;
+};
 
 } // namespace FilterTest

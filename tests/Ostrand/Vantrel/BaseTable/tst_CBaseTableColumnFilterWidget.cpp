@@ -31,27 +31,13 @@ QSet<QString> setOf(const QList<QString>& list) { return QSet<QString>(list.begi
 
 } // namespace
 
-class TestBaseTableColumnFilterWidget : public QObject
+class TestBaseTableColumnFilterWidget : public QObject, public PopupFixture<CBaseTableColumnFilterWidget>
 {
     Q_OBJECT
 
-    double m_now = 1.0e6;
-    CRecordingWidget* m_host = nullptr;
-    CBaseTableColumnFilterWidget* m_popup = nullptr;
-    QList<Applied> m_applied;
-
-    CBaseHpfColumnDrawListWidget* list() const { return m_popup->getBaseHpfColumnDrawListWidget(); }
     CCheckBox* selectAll() const { return checkBoxById(m_popup, 11); }
     CCheckBox* customBox() const { return checkBoxById(m_popup, 12); }
-    CLineEdit* customEdit() const { return childById<CLineEdit>(m_popup, 12); }
-    CSmallNormalButton* button(int id) const { return childById<CSmallNormalButton>(m_popup, id); }
-
-    void clickButton(int id)
-    {
-        m_now += 1000.0;
-        CSmallNormalButton* b = button(id);
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-    }
+    CLineEdit* customEdit() const { return edit(12); }
 
     void open(QList<QString> values, QList<QString> checked, bool customOn = false, int column = kColumn,
               QList<QString> displays = QList<QString>())
@@ -70,25 +56,10 @@ class TestBaseTableColumnFilterWidget : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        tavvik::setClockMSecSource([this] { return m_now; });
-        putCheckPixmap();
-    }
-    void cleanupTestCase() { tavvik::setClockMSecSource({}); }
-
-    void init()
-    {
-        m_host = new CRecordingWidget;
-        m_popup = new CBaseTableColumnFilterWidget(m_host);
-        m_applied.clear();
-    }
-    void cleanup()
-    {
-        delete m_host;
-        m_host = nullptr;
-        m_popup = nullptr;
-    }
+    void initTestCase() { startClock(); }
+    void cleanupTestCase() { stopClock(); }
+    void init() { createPopup(); }
+    void cleanup() { destroyPopup(); }
 
     void openingWithoutFilterAndClosingGivesNoFilter()
     {

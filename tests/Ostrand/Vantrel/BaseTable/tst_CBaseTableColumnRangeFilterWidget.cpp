@@ -31,27 +31,13 @@ bool hasWarningLook(const CSmallNormalButton* button)
 
 } // namespace
 
-class TestBaseTableColumnRangeFilterWidget : public QObject
+class TestBaseTableColumnRangeFilterWidget : public QObject,
+                                             public PopupFixture<CBaseTableColumnRangeFilterWidget>
 {
     Q_OBJECT
 
-    double m_now = 1.0e6;
-    CRecordingWidget* m_host = nullptr;
-    CBaseTableColumnRangeFilterWidget* m_popup = nullptr;
-    QList<Applied> m_applied;
-
-    CSmallNormalButton* button(int id) const { return childById<CSmallNormalButton>(m_popup, id); }
-    CLineEdit* edit(int id) const { return childById<CLineEdit>(m_popup, id); }
     CComboBox* combo(int id) const { return childById<CComboBox>(m_popup, id); }
     CRadioButton* radio(int id) const { return childById<CRadioButton>(m_popup, id); }
-    CBaseHpfColumnDrawListWidget* list() const { return m_popup->getBaseHpfColumnDrawListWidget(); }
-
-    void clickButton(int id)
-    {
-        m_now += 1000.0;
-        CSmallNormalButton* b = button(id);
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-    }
 
     void open(RangePtr& range, QList<QString> values = prices(), QList<QString> checked = {}, bool customOn = false)
     {
@@ -71,25 +57,10 @@ class TestBaseTableColumnRangeFilterWidget : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        tavvik::setClockMSecSource([this] { return m_now; });
-        putCheckPixmap();
-    }
-    void cleanupTestCase() { tavvik::setClockMSecSource({}); }
-
-    void init()
-    {
-        m_host = new CRecordingWidget;
-        m_popup = new CBaseTableColumnRangeFilterWidget(m_host);
-        m_applied.clear();
-    }
-    void cleanup()
-    {
-        delete m_host;
-        m_host = nullptr;
-        m_popup = nullptr;
-    }
+    void initTestCase() { startClock(); }
+    void cleanupTestCase() { stopClock(); }
+    void init() { createPopup(); }
+    void cleanup() { destroyPopup(); }
 
     void pageFollowsTheRecord_data()
     {
