@@ -1322,8 +1322,8 @@ void IBaseTable::showFilterMenu(int columnID, QRect cellRect)
         filterType = stored->first;
     }
     QList<QString> values = distinctFilterValues(columnID);
-    m_pFilterWidget->showFilter(cellRect.bottomRight(), columnID, filterType == FT_CONTAIN, values, chosen,
-                                [this](int column, int type, QSet<QString>& set) { onFilterTrigger(column, type, set); },
+    auto apply = [this](int column, int type, QSet<QString>& set) { onFilterTrigger(column, type, set); };
+    m_pFilterWidget->showFilter(cellRect.bottomRight(), columnID, filterType == FT_CONTAIN, values, chosen, apply,
                                 QList<QString>());
 }
 
@@ -1378,11 +1378,10 @@ void IBaseTable::logFilter(int columnID, const QPair<EFilterType, QSet<QString>>
     QStringList texts;
     for (const QString& text : filter.second)
         texts << text;
-    const std::string line = (boost::format("[table|%1%] filter : column = %2% (%3%), filter_type = %4%, filters = [%5%]")
-                              % m_nTableID % columnID % toStdString(columnHeader(columnID)) % int(filter.first)
-                              % toStdString(texts.join(QLatin1Char('|'))))
-                                 .str();
-    LOG4CXX_INFO(logger, infoLinePrefix(this, "UW::IBaseTable::logFilter") + line);
+    boost::format line("[table|%1%] filter : column = %2% (%3%), filter_type = %4%, filters = [%5%]");
+    line % m_nTableID % columnID % toStdString(columnHeader(columnID)) % int(filter.first)
+        % toStdString(texts.join(QLatin1Char('|')));
+    LOG4CXX_INFO(logger, infoLinePrefix(this, "UW::IBaseTable::logFilter") + line.str());
 }
 
 void IBaseTable::enableLockUi(bool enable)
