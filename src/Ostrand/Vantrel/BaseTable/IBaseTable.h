@@ -140,6 +140,17 @@ public:
     void removeMenuAction(QAction* action);
     CMenu* getMenu() const { return m_pMenu; }
 
+    // --- pop-ups, each opened just below the header ---
+    void customizeColumns();
+    void adjustRowHeight();
+    void adjustFont();
+
+    // --- width fitting ---
+    // Every column to its fitted width.
+    void adjustColumnWidth();
+    // Every column to its width over the visible rows, at most 300.
+    void adjustVisibleRowsColumnWidth();
+
     // --- columns (need header and body) ---
     // Builds ids 0 to count - 1 with the records' texts, only on a table
     // without columns.
@@ -302,13 +313,8 @@ protected:
     // The filter's information line on "KDStdFile".
     void logFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter);
 
-    // Context-menu, pop-up and width-fitting hooks the events reach.
+    // Pops the context menu up at the cursor while BTF_CONTEXT_MENU is set.
     void showMenu();
-    void customizeColumns();
-    void adjustRowHeight();
-    void adjustFont();
-    void adjustColumnWidth();
-    void adjustVisibleRowsColumnWidth();
 
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
