@@ -1485,7 +1485,7 @@ void IBaseTable::arrangeMenuActions()
     // QWidget::insertAction appends when the anchor is null or not in the menu.
     auto insertBefore = [this](QAction* anchor, QAction* action) {
         if (action)
-            m_pMenu->insertAction(anchor && m_pMenu->actions().contains(anchor) ? anchor : nullptr, action);
+            m_pMenu->insertAction(anchor, action);
     };
     if (m_flag.testFlag(BTF_LAYOUT_LOCK_MENU)) {
         insertBefore(m_pAdjustColumnWidthAction, m_pLockSeparator);
