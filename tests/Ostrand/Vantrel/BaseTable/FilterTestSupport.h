@@ -29,21 +29,26 @@ struct Applied
     boost::shared_ptr<UW::CRangeFilterData> range;
 };
 
-// The child of the given type whose id matches (check boxes, buttons, edits).
+// The child of the given type whose id matches (check boxes, buttons,
+// edits). Check boxes and small buttons have no meta-object of their own,
+// so findChildren<T*> would also hand back other widgets of their Qt base
+// (the value page is a base widget too): the C++ type is tested instead.
 template <typename T, typename Id>
 T* childById(QWidget* root, Id id)
 {
-    for (T* child : root->findChildren<T*>())
-        if (child->getID() == id)
-            return child;
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        if (T* child = dynamic_cast<T*>(widget))
+            if (child->getID() == id)
+                return child;
     return nullptr;
 }
 
 inline UW::CCheckBox* checkBoxById(QWidget* root, int id)
 {
-    for (UW::CCheckBox* child : root->findChildren<UW::CCheckBox*>())
-        if (child->id() == id)
-            return child;
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        if (auto* box = dynamic_cast<UW::CCheckBox*>(widget))
+            if (box->id() == id)
+                return box;
     return nullptr;
 }
 
