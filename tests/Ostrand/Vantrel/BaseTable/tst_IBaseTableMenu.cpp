@@ -89,8 +89,11 @@ class TestIBaseTableMenu : public QObject
 
     void clickButton(QWidget* popup, const QString& text)
     {
-        for (CPushButton* button : popup->findChildren<CPushButton*>()) {
-            if (button->text() == text) {
+        // CPushButton has no meta-object of its own: findChildren<CPushButton*>
+        // would hand back any QPushButton, so the C++ type is tested.
+        for (QWidget* widget : popup->findChildren<QWidget*>()) {
+            CPushButton* button = dynamic_cast<CPushButton*>(widget);
+            if (button && button->text() == text) {
                 m_now += 1000.0;
                 QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
                 return;
