@@ -15,23 +15,35 @@
 
 #include <limits>
 
+#include <boost/format.hpp>
+
 #include "BaseTableDebugLog.h"
 #include "BaseTableScroll.h"
 #include "CBaseTableExportWriter.h"
 #include "CBaseTableHeader.h"
+#include "CBaseTableColumnFilterWidget.h"
+#include "CBaseTableColumnSettingWidget.h"
+#include "CBaseTableHeaderCell.h"
 #include "CBaseTableRowSettingWidget.h"
 #include "CBaseTableUiSettingWidget.h"
 #include "CBasicExcelReader.h"
 #include "CLumaret.h"
 #include "CMenu.h"
 #include "CPagingQueryWidget.h"
+#include "CParameterAction.h"
+#include "CRangeFilterData.h"
 #include "CStandScrollBar.h"
+#include "CStyleSheetCenter.h"
+#include "ClockMSec.h"
 #include "CTableManager.h"
-#include "ScreenUtils.h"
+#include "ConfigStringNumber.h"
 #include "EventTypes.h"
 #include "IBaseTablePanel.h"
 #include "IBaseTablePanelColumn.h"
+#include "InfoLog_p.h"
 #include "KDLog.h"
+#include "ScreenUtils.h"
+#include "WidgetUtils.h"
 #include "CLogCenter.h"
 
 namespace UW {
@@ -43,6 +55,8 @@ boost::function<void(const std::string&, const int&)> IBaseTable::m_funcExportRe
 
 namespace {
 const int kLogRowCount = 17;  // console switch of the edge auto-scroll lines
+const int kLogAdjustWidth = 55;  // file switch of the width-fitting time
+const int kMaxVisibleFitWidth = 300;
 const int kEdgeScrollInterval = 30;
 const char* const kDefaultFontKey = "fnt_default_normal";
 
@@ -582,12 +596,20 @@ void IBaseTable::onMoveScrollTimerTimeout()
 // ---------------------------------------------------------------------------
 // Columns
 
+int IBaseTable::headerContentWidth(int columnID) const
+{
+    const CBaseTableHeaderCell* cell = m_pHeader ? m_pHeader->getHeaderCellConst(columnID) : nullptr;
+    return cell ? cell->cellWidth() : 0;
+}
+
 void IBaseTable::refillColumnWidths()
 {
+    // Content widths, as setColumnWidth takes them: the header's own widths
+    // include the cell frame, and restoring those would widen every column.
     m_columnWidths.clear();
     for (int i = 0; i < m_pHeader->columnCount(); ++i) {
         const int id = m_pHeader->columnID(i);
-        m_columnWidths.insert(id, m_pHeader->columnWidth(id));
+        m_columnWidths.insert(id, headerContentWidth(id));
     }
 }
 
@@ -599,7 +621,7 @@ int IBaseTable::addColumn()
     m_pPanel->addColumn(id);
     m_pHeader->setFlag(m_flag);
     m_pPanel->setFlag(m_flag);
-    m_columnWidths.insert(id, m_pHeader->columnWidth(id));
+    m_columnWidths.insert(id, headerContentWidth(id));
     recalcAndUpdate(size());
     return id;
 }
@@ -1189,36 +1211,196 @@ void IBaseTable::setExportRecordFunc(const boost::function<void(const std::strin
 }
 
 // ---------------------------------------------------------------------------
-// Configuration string, export, filters and the context menu: the frame
-// keeps their state; their behaviour is filled in by the derived parts of
-// the framework. Until then they do nothing and report no success.
+// Configuration string, export and filters
 
-void IBaseTable::loadConfigStr(QString) {}
+QString IBaseTable::saveConfigStr()
+{
+    if (!hasHeaderAndPanel())
+        return QString();
+    const QString columns = m_pHeader->saveConfigStr();
+    if (columns.isEmpty())
+        return QString();
+    QString text = QStringLiteral("%1!%2!%3!%4:")
+                       .arg(m_pPanel->itemHeight())
+                       .arg(m_nFontSize)
+                       .arg(m_pPanel->getSortColumnID())
+                       .arg(m_pPanel->getSortOrder())
+                   + columns;
+    if (!m_defaultConfig.isEmpty())
+        text += QLatin1Char(':') + m_defaultConfig;
+    return text;
+}
 
-void IBaseTable::loadDefaulfConfigStr(QString) {}
+void IBaseTable::loadConfigStr(QString text)
+{
+    if (text.isEmpty() || !hasHeaderAndPanel())
+        return;
+    const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    QString columns;
+    if (parts.size() == 4) {
+        loadFontHeightConfigStr(parts[0]);
+        m_defaultConfig = parts[2] + QLatin1Char(':') + parts[3];
+        columns = parts[1];
+    } else if (parts.size() == 2) {
+        loadFontHeightConfigStr(parts[0]);
+        columns = parts[1];
+    } else {
+        // A column-only string, as the column chooser sends it.
+        columns = parts.last();
+    }
+    m_pHeader->loadConfigStr(columns);
+    m_pPanel->updateByHeaderConfig();
+    m_pHeader->resetHeaderWidth();
+    refillColumnWidths();
+}
+
+void IBaseTable::loadFontHeightConfigStr(QString frame)
+{
+    const QStringList fields = frame.split(QLatin1Char('!'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    int height = 0;
+    if (!fields.isEmpty() && readConfigInt(fields[0], height))
+        setItemHeight(qMax(height, themeSize("siz_standard_table_item_height")));
+    int fontSize = 0;
+    if (fields.size() >= 2 && readConfigInt(fields[1], fontSize))
+        setFontSize(fontSize);
+    // A half-read sort would sort by a column or order nobody stored.
+    int sortColumn = 0;
+    int sortOrder = 0;
+    if (fields.size() >= 4 && readConfigInt(fields[2], sortColumn) && readConfigInt(fields[3], sortOrder))
+        sortByColumn(sortColumn, sortOrder);
+}
+
+void IBaseTable::loadDefaulfConfigStr(QString)
+{
+    if (!hasHeaderAndPanel())
+        return;
+    const int colon = m_defaultConfig.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return;
+    m_pHeader->loadConfigStr(m_defaultConfig.mid(colon + 1));
+    m_pPanel->updateByHeaderConfig();
+    m_pHeader->resetHeaderWidth();
+    refillColumnWidths();
+}
 
 CBaseTableSettingParam IBaseTable::getTableSetting()
 {
-    return CBaseTableSettingParam();
+    CBaseTableSettingParam setting;
+    setting.setString(saveConfigStr());
+    for (CBaseTableColumnSetting& column : setting.m_columnSettings)
+        column.m_qsTitle = columnHeader(column.m_nColumnID);
+    return setting;
 }
 
-void IBaseTable::setTableSetting(const CBaseTableSettingParam&) {}
+void IBaseTable::setTableSetting(const CBaseTableSettingParam& setting)
+{
+    loadConfigStr(setting.toString());
+}
 
 void IBaseTable::filterColumn() {}
 
 void IBaseTable::filterColumnRange() {}
 
-void IBaseTable::clearFilter() {}
+void IBaseTable::clearFilter()
+{
+    m_columnFilters.clear();
+    m_rangeFilters.clear();
+    if (!m_pHeader)
+        return;
+    for (int i = 0; i < m_pHeader->columnCount(); ++i)
+        m_pHeader->setColumnHeaderFilteredStyle(m_pHeader->columnID(i), false);
+}
 
-void IBaseTable::showFilterMenu(int, QRect) {}
+void IBaseTable::showFilterMenu(int columnID, QRect cellRect)
+{
+    if (!m_pFilterWidget) {
+        m_pFilterWidget = new CBaseTableColumnFilterWidget(this);
+        m_pFilterWidget->setWindowFlags(m_pFilterWidget->windowFlags() | Qt::WindowStaysOnTopHint);
+    }
+    const auto stored = m_columnFilters.constFind(columnID);
+    QList<QString> chosen;
+    int filterType = FT_EQUAL;
+    if (stored != m_columnFilters.constEnd()) {
+        chosen = stored->second.values();
+        filterType = stored->first;
+    }
+    QList<QString> values = distinctFilterValues(columnID);
+    auto apply = [this](int column, int type, QSet<QString>& set) { onFilterTrigger(column, type, set); };
+    m_pFilterWidget->showFilter(cellRect.bottomRight(), columnID, filterType == FT_CONTAIN, values, chosen, apply,
+                                QList<QString>());
+}
 
-void IBaseTable::onFilterTrigger(int, int, QSet<QString>&) {}
+QList<QString> IBaseTable::distinctFilterValues(int columnID)
+{
+    QList<QString> values;
+    QSet<QString> seen;
+    const int rows = realRowCount();
+    for (int r = 0; r < rows; ++r) {
+        const QString text = itemTextFromAll(rowID(r), columnID);
+        if (text.isEmpty() || seen.contains(text))
+            continue;
+        seen.insert(text);
+        values.append(text);
+    }
+    return values;
+}
 
-void IBaseTable::onFilterTriggerRange(int, int, boost::shared_ptr<CRangeFilterData>, QSet<QString>&) {}
+void IBaseTable::onFilterTrigger(int columnID, int filterType, QSet<QString>& values)
+{
+    m_columnFilters[columnID] = qMakePair(EFilterType(filterType), values);
+    setColumnHeaderFilteredStyle(columnID, !values.isEmpty());
+    m_nFilterColumnID = columnID;
+    filterColumn();
+    deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
+}
 
-void IBaseTable::enableLockUi(bool) {}
+void IBaseTable::onFilterTriggerRange(int columnID, int filterType, boost::shared_ptr<CRangeFilterData> range,
+                                      QSet<QString>& values)
+{
+    m_rangeFilters[columnID] = range;
+    m_columnFilters[columnID] = qMakePair(EFilterType(filterType), values);
+    const bool ranged = range
+                        && (range->m_bSelectedAll || !range->m_qsCondition1.isEmpty()
+                            || !range->m_qsCondition2.isEmpty());
+    setColumnHeaderFilteredStyle(columnID, ranged || !values.isEmpty());
+    m_nFilterColumnID = columnID;
+    filterColumnRange();
+    deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
+}
 
-void IBaseTable::updateLockStaus(bool) {}
+void IBaseTable::addRangeFilterColumn(int columnId, bool numeric)
+{
+    m_rangeFilterColumns.insert(columnId, numeric);
+}
+
+void IBaseTable::logFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter)
+{
+    static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("KDStdFile");
+    if (!logger->isInfoEnabled())
+        return;
+    QStringList texts;
+    for (const QString& text : filter.second)
+        texts << text;
+    boost::format line("[table|%1%] filter : column = %2% (%3%), filter_type = %4%, filters = [%5%]");
+    line % m_nTableID % columnID % toStdString(columnHeader(columnID)) % int(filter.first)
+        % toStdString(texts.join(QLatin1Char('|')));
+    LOG4CXX_INFO(logger, infoLinePrefix(this, "UW::IBaseTable::logFilter") + line.str());
+}
+
+void IBaseTable::enableLockUi(bool enable)
+{
+    setFlag(enable ? (m_flag | BTF_LAYOUT_LOCK_MENU) : (m_flag & ~EBaseTableFlags(BTF_LAYOUT_LOCK_MENU)));
+    update();
+}
+
+void IBaseTable::updateLockStaus(bool unlocked)
+{
+    // A table may be built with only one of the two entries.
+    if (m_pLockAction)
+        m_pLockAction->setChecked(!unlocked);
+    if (m_pUnlockAction)
+        m_pUnlockAction->setChecked(unlocked);
+}
 
 std::string IBaseTable::getTableName()
 {
@@ -1230,33 +1412,233 @@ QList<QString> IBaseTable::getMenuItems(int)
     return QList<QString>();
 }
 
-void IBaseTable::createMenuActions(EBaseTableMenuFlags) {}
+// ---------------------------------------------------------------------------
+// Context menu
 
-void IBaseTable::arrangeMenuActions() {}
+void IBaseTable::createMenuActions(EBaseTableMenuFlags menuFlags)
+{
+    auto makeAction = [this](const QString& text, void (IBaseTable::*slot)(bool)) {
+        QAction* action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    if (menuFlags.testFlag(BTMF_LOCK_LAYOUT)) {
+        m_pLockAction = makeAction(QStringLiteral("锁定布局"), &IBaseTable::onLockTriggered);
+        m_pLockAction->setCheckable(true);
+        m_pLockAction->setChecked(true);
+        m_pMenu->addAction(m_pLockAction);
+    }
+    if (menuFlags.testFlag(BTMF_UNLOCK_LAYOUT)) {
+        m_pUnlockAction = makeAction(QStringLiteral("解锁布局"), &IBaseTable::onUnlockTriggerd);
+        m_pUnlockAction->setCheckable(true);
+        m_pMenu->addAction(m_pUnlockAction);
+    }
+    if (menuFlags.testFlag(BTMF_DEFAULT_LAYOUT)) {
+        m_pDefaultLayoutAction = makeAction(QStringLiteral("默认布局"), &IBaseTable::onDeafaultTriggerd);
+        m_pMenu->addAction(m_pDefaultLayoutAction);
+    }
+    if (m_pLockAction || m_pUnlockAction)
+        m_pLockSeparator = m_pMenu->addSeparator();
 
-void IBaseTable::showMenu() {}
+    m_pMenu->addSeparator();
+    if (menuFlags.testFlag(BTMF_ADJUST_COLUMN_WIDTH)) {
+        m_pAdjustColumnWidthAction =
+            makeAction(QStringLiteral("调整列宽"), &IBaseTable::onAdjustColumnWidthTriggered);
+        m_pMenu->addAction(m_pAdjustColumnWidthAction);
+    }
+    m_pMenu->addSeparator();
+    if (menuFlags.testFlag(BTMF_CUSTOMIZE_COLUMNS)) {
+        m_pCustomizeColumnAction = makeAction(QStringLiteral("定制列"), &IBaseTable::onCustomizeColumnTriggered);
+        m_pMenu->addAction(m_pCustomizeColumnAction);
+    }
+    m_pMenu->addSeparator();
+    if (menuFlags.testFlag(BTMF_EXPORT_DATA)) {
+        m_pExportDataAction = makeAction(QStringLiteral("导出数据"), &IBaseTable::onExportDataTriggered);
+        m_pMenu->addAction(m_pExportDataAction);
+    }
+    if (menuFlags.testFlag(BTMF_COPY_DATA)) {
+        m_pCopyDataAction = makeAction(QStringLiteral("复制数据"), &IBaseTable::onCopyDataTriggered);
+        m_pMenu->addAction(m_pCopyDataAction);
+    }
 
-void IBaseTable::customizeColumns() {}
+    m_pPasteDataAction = makeAction(QStringLiteral("粘贴数据"), &IBaseTable::onPasteDataTriggered);
+    m_pDelSelectionAction = makeAction(QStringLiteral("删除选中"), &IBaseTable::onDelSelectionTriggered);
+    m_pDelAllAction = makeAction(QStringLiteral("删除所有"), &IBaseTable::onDelAllTriggered);
+    m_pMenu->addAction(m_pPasteDataAction);
+    m_pMenu->addAction(m_pDelSelectionAction);
+    m_pMenu->addAction(m_pDelAllAction);
+}
 
-void IBaseTable::adjustRowHeight() {}
+void IBaseTable::arrangeMenuActions()
+{
+    if (!m_pMenu)
+        return;
+    if (m_flag.testFlag(BTF_MENU_POP_TRADE) && !m_pPopTradeLayoutAction) {
+        m_pPopTradeLayoutAction = new QAction(QStringLiteral("独立交易面板"), this);
+        connect(m_pPopTradeLayoutAction, &QAction::triggered, this, &IBaseTable::onPopTradeLayoutTriggered);
+    }
+    QAction* const optional[] = {m_pDefaultLayoutAction, m_pLockAction,         m_pUnlockAction,
+                                 m_pLockSeparator,       m_pPasteDataAction,    m_pDelSelectionAction,
+                                 m_pDelAllAction,        m_pPopTradeLayoutAction};
+    for (QAction* action : optional) {
+        if (action)
+            m_pMenu->removeAction(action);
+    }
 
-void IBaseTable::adjustColumnWidth() {}
+    // QWidget::insertAction appends when the anchor is null or not in the menu.
+    auto insertBefore = [this](QAction* anchor, QAction* action) {
+        if (action)
+            m_pMenu->insertAction(anchor, action);
+    };
+    if (m_flag.testFlag(BTF_LAYOUT_LOCK_MENU)) {
+        insertBefore(m_pAdjustColumnWidthAction, m_pLockSeparator);
+        insertBefore(m_pLockSeparator, m_pUnlockAction);
+        insertBefore(m_pUnlockAction, m_pLockAction);
+        insertBefore(m_pLockSeparator, m_pDefaultLayoutAction);
+    }
+    if (m_flag.testFlag(BTF_MENU_PASTE))
+        m_pMenu->addAction(m_pPasteDataAction);
+    if (m_flag.testFlag(BTF_MENU_DELETE_SELECTED))
+        m_pMenu->addAction(m_pDelSelectionAction);
+    if (m_flag.testFlag(BTF_MENU_DELETE_ALL))
+        m_pMenu->addAction(m_pDelAllAction);
+    if (m_flag.testFlag(BTF_MENU_POP_TRADE))
+        m_pMenu->addAction(m_pPopTradeLayoutAction);
+}
 
-void IBaseTable::adjustVisibleRowsColumnWidth() {}
+void IBaseTable::showMenu()
+{
+    if (!m_pMenu || !m_flag.testFlag(BTF_CONTEXT_MENU))
+        return;
+    m_pMenu->setStyleSheet(CStyleSheetCenter::getStyle(SS_MENU, nullptr));
+    m_pMenu->popup(QCursor::pos());
+}
+
+void IBaseTable::setPasteDataFunc(const QString& tooltip, boost::function<void()> func)
+{
+    if (m_pPasteDataAction)
+        m_pPasteDataAction->setToolTip(tooltip);
+    m_funcPasteData = func;
+}
+
+QAction* IBaseTable::addMenuAction(const QString& text)
+{
+    if (!m_pMenu)
+        return nullptr;
+    QAction* action = new QAction(text, this);
+    m_pMenu->addAction(action);
+    return action;
+}
+
+CParameterAction* IBaseTable::addMenuAction(const QString& text, int id, QString parameter)
+{
+    if (!m_pMenu)
+        return nullptr;
+    CParameterAction* action = new CParameterAction(text, id, parameter, this);
+    m_pMenu->addAction(action);
+    return action;
+}
+
+QAction* IBaseTable::addMenuSeparator()
+{
+    return m_pMenu ? m_pMenu->addSeparator() : nullptr;
+}
+
+void IBaseTable::addMenu(CMenu* subMenu)
+{
+    if (m_pMenu && subMenu)
+        m_pMenu->addMenu(subMenu);
+}
+
+void IBaseTable::removeMenuAction(QAction* action)
+{
+    if (m_pMenu && action)
+        m_pMenu->removeAction(action);
+}
+
+void IBaseTable::placePopup(QWidget* popup)
+{
+    const QPoint p = Quennet::ptInsideScreen(mapToGlobal(QPoint(0, getHeaderHeight())), this, popup);
+    popup->move(p);
+    popup->show();
+    popup->raise();
+}
+
+void IBaseTable::customizeColumns()
+{
+    if (!m_pColumnSettingWidget)
+        m_pColumnSettingWidget = new CBaseTableColumnSettingWidget(this);
+    m_pColumnSettingWidget->setHeader(m_pHeader);
+    m_pColumnSettingWidget->setDefaultConfig(m_defaultConfig);
+    placePopup(m_pColumnSettingWidget);
+}
+
+void IBaseTable::adjustRowHeight()
+{
+    if (!m_pRowSettingWidget)
+        return;
+    m_pRowSettingWidget->setItemHeight(itemHeight());
+    placePopup(m_pRowSettingWidget);
+}
+
+void IBaseTable::applyAdjustedWidths(bool visibleRowsOnly)
+{
+    if (!m_pHeader)
+        return;
+    const double start = tavvik::clockMSec();
+    for (int i = 0; i < m_pHeader->columnCount(); ++i) {
+        const int id = m_pHeader->columnID(i);
+        int width = visibleRowsOnly ? getAdjustVisibleRowsColumnWidth(id) : getColumnAdjustedWidth(id);
+        // Fitting to the rows on screen must not let one long text take the view.
+        if (visibleRowsOnly)
+            width = qMin(width, kMaxVisibleFitWidth);
+        setColumnWidth(id, width);
+    }
+    const double elapsed = tavvik::clockMSec() - start;
+    recalcAndUpdate(size());
+    if (BaseTableDebugLog::fileOn(kLogAdjustWidth))
+        BaseTableDebugLog::fileLine(kLogAdjustWidth,
+                                    QStringLiteral("total adjust width time = %1 msec.").arg(qint64(elapsed)));
+}
+
+void IBaseTable::adjustColumnWidth()
+{
+    applyAdjustedWidths(false);
+}
+
+void IBaseTable::adjustVisibleRowsColumnWidth()
+{
+    applyAdjustedWidths(true);
+}
 
 void IBaseTable::onCustomizeColumnTriggered(bool)
 {
     customizeColumns();
 }
 
-void IBaseTable::onAdjustColumnWidthTriggered(bool) {}
+void IBaseTable::onAdjustColumnWidthTriggered(bool)
+{
+    ++m_nAdjustColumnWidthCount;
+    if (m_nAdjustColumnWidthCount % 2 == 1 || !m_bRevertColumn) {
+        adjustColumnWidth();
+        return;
+    }
+    for (auto it = m_columnWidths.constBegin(); it != m_columnWidths.constEnd(); ++it)
+        setColumnWidth(it.key(), it.value());
+    recalcAndUpdate(size());
+}
 
 void IBaseTable::onAdjustRowHeightTriggered(bool)
 {
     adjustRowHeight();
 }
 
-void IBaseTable::onAutoAdjustToggled(bool) {}
+void IBaseTable::onAutoAdjustToggled(bool on)
+{
+    m_bAutoAdjust = on;
+    if (on)
+        adjustColumnWidth();
+}
 
 void IBaseTable::onExportDataTriggered(bool)
 {
@@ -1268,24 +1650,54 @@ void IBaseTable::onCopyDataTriggered(bool)
     copyData();
 }
 
-void IBaseTable::onPasteDataTriggered(bool) {}
+void IBaseTable::onPasteDataTriggered(bool)
+{
+    if (m_funcPasteData)
+        m_funcPasteData();
+}
 
-void IBaseTable::onDelSelectionTriggered(bool) {}
+void IBaseTable::onDelSelectionTriggered(bool)
+{
+    std::set<int> rows = selectedRows();
+    for (int id : rows)
+        removeRow(id);
+    deliverEvent(EVT_TABLE_DELETE_ROWS, m_nTableID, 0, QString(), &rows);
+}
 
-void IBaseTable::onDelAllTriggered(bool) {}
+void IBaseTable::onDelAllTriggered(bool)
+{
+    std::set<int> rows;
+    const int count = rowCount();
+    for (int r = 0; r < count; ++r)
+        rows.insert(rowID(r));
+    clear();
+    deliverEvent(EVT_TABLE_DELETE_ROWS, m_nTableID, 0, QString(), &rows);
+}
 
-void IBaseTable::onLockTriggered(bool) {}
+void IBaseTable::onLockTriggered(bool)
+{
+    deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 1, QString(), nullptr);
+}
 
-void IBaseTable::onUnlockTriggerd(bool) {}
+void IBaseTable::onUnlockTriggerd(bool)
+{
+    deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 0, QString(), nullptr);
+}
 
-void IBaseTable::onDeafaultTriggerd(bool) {}
+void IBaseTable::onDeafaultTriggerd(bool)
+{
+    deliverEvent(EVT_TABLE_DEFAULT_LAYOUT, 0, 0, QString(), nullptr);
+}
 
 void IBaseTable::onAdjustFontTriggered(bool)
 {
     adjustFont();
 }
 
-void IBaseTable::onPopTradeLayoutTriggered(bool) {}
+void IBaseTable::onPopTradeLayoutTriggered(bool)
+{
+    deliverEvent(EVT_TABLE_POP_TRADE_LAYOUT, 0, 0, QString(), nullptr);
+}
 
 // ---------------------------------------------------------------------------
 // Export, copy and the font pop-up.

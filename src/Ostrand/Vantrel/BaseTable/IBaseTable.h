@@ -45,6 +45,7 @@ class CBaseTableRowSettingWidget;
 class CBaseTableUiSettingWidget;
 class CMenu;
 class CPagingQueryWidget;
+class CParameterAction;
 class CRangeFilterData;
 class CStandScrollBar;
 class IBaseTablePanel;
@@ -126,6 +127,38 @@ public:
     virtual void updateLockStaus(bool unlocked);
     // Fixed, unscaled fonts from now on.
     void setFixFont() override;
+
+    // --- configuration string ---
+    // "height!font!sortColumn!sortOrder:columns", then ":" and the stored
+    // default when there is one; "" without header, body or columns.
+    QString saveConfigStr();
+
+    // --- filters ---
+    // The column opens the range pop-up; numeric decides how a new range
+    // record of the column compares.
+    void addRangeFilterColumn(int columnId, bool numeric);
+
+    // --- context menu (each does nothing and gives null without a menu) ---
+    // The paste entry's tool tip and what it calls.
+    void setPasteDataFunc(const QString& tooltip, boost::function<void()> func);
+    // Host entries, appended where the menu stands now; the table owns them.
+    QAction* addMenuAction(const QString& text);
+    CParameterAction* addMenuAction(const QString& text, int id, QString parameter);
+    QAction* addMenuSeparator();
+    void addMenu(CMenu* subMenu);
+    void removeMenuAction(QAction* action);
+    CMenu* getMenu() const { return m_pMenu; }
+
+    // --- pop-ups, each opened just below the header ---
+    void customizeColumns();
+    void adjustRowHeight();
+    void adjustFont();
+
+    // --- width fitting ---
+    // Every column to its fitted width.
+    void adjustColumnWidth();
+    // Every column to its width over the visible rows, at most 300.
+    void adjustVisibleRowsColumnWidth();
 
     // --- columns (need header and body) ---
     // Builds ids 0 to count - 1 with the records' texts, only on a table
@@ -297,13 +330,13 @@ protected:
     bool writeExcelDataToFile(QList<QStringList>& rows, QString path);
     virtual QList<QString> getMenuItems(int columnID);
 
-    // Context-menu, pop-up and width-fitting hooks the events reach.
+    // Applies a frame part "height!font!sortColumn!sortOrder" field by field.
+    void loadFontHeightConfigStr(QString frame);
+    // The filter's information line on "KDStdFile".
+    void logFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter);
+
+    // Pops the context menu up at the cursor while BTF_CONTEXT_MENU is set.
     void showMenu();
-    void customizeColumns();
-    void adjustRowHeight();
-    void adjustFont();
-    void adjustColumnWidth();
-    void adjustVisibleRowsColumnWidth();
 
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -375,6 +408,13 @@ private:
     void createMenuActions(EBaseTableMenuFlags menuFlags);
     void arrangeMenuActions();
     void refillColumnWidths();
+    // Content width of the column's header cell: what setColumnWidth takes.
+    int headerContentWidth(int columnID) const;
+    // Below the visible header, kept on screen, then shown and raised.
+    void placePopup(QWidget* popup);
+    void applyAdjustedWidths(bool visibleRowsOnly);
+    // Non-empty texts of the column over every row, first occurrence first.
+    QList<QString> distinctFilterValues(int columnID);
 };
 
 } // namespace UW
