@@ -1,0 +1,64 @@
+#pragma once
+
+// Tree rows shared by the tree tests.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "CHpfTreeTableData.h"
+
+namespace TreeTest {
+
+class CNode : public UW::CHpfTreeTableData
+{
+public:
+    explicit CNode(const QString& key, int childOrder = 0) : UW::CHpfTreeTableData(childOrder), m_key(key)
+    {
+        setName(key);
+    }
+
+    QString getDisplayQString(int) override { return m_key; }
+    QString getQString(int) override { return m_key; }
+    int getInt(int) override { return 0; }
+    double getDouble(int) override { return 0.0; }
+    long long getLongLong(int) override { return 0; }
+    const QColor* getColor(int) override { return &m_color; }
+    QString getKey() override { return m_key; }
+
+    using UW::CHpfTreeTableData::getDataIndex;
+
+    QString m_key;
+    QColor m_color = QColor(1, 2, 3);
+};
+
+typedef boost::shared_ptr<CNode> NodePtr;
+typedef UW::CHpfTreeTableData::NodePtr TreePtr;
+
+inline NodePtr node(const QString& key, int childOrder = 0)
+{
+    return boost::make_shared<CNode>(key, childOrder);
+}
+
+inline QStringList keysOf(const QList<TreePtr>& nodes)
+{
+    QStringList keys;
+    for (const TreePtr& n : nodes)
+        keys << (n ? n->getKey() : QStringLiteral("<null>"));
+    return keys;
+}
+
+// Keys of the children that carry the last mark.
+inline QStringList lastMarked(const TreePtr& parent)
+{
+    QStringList keys;
+    for (const TreePtr& n : parent->children())
+        if (n->isLast())
+            keys << n->getKey();
+    return keys;
+}
+
+} // namespace TreeTest
