@@ -172,11 +172,14 @@ void CHpfTreeTableData::appendChild(NodePtr child)
 
 bool CHpfTreeTableData::removeChild(NodePtr child)
 {
-    const int showing = findNode(child, m_showingChildren);
+    // A hidden child must come off too, or the host could never break its
+    // parent-child cycle.
     const int index = findNode(child, m_children);
-    if (showing < 0 || index < 0)
+    if (index < 0)
         return false;
-    takeShowing(showing);
+    const int showing = findNode(child, m_showingChildren);
+    if (showing >= 0)
+        takeShowing(showing);
     m_children.removeAt(index);
     // This node may be held only through the child: keep it alive to the end.
     const NodePtr self = child->m_parent;

@@ -82,8 +82,8 @@ public:
     // Links the child at its sibling place. Refused: null, a child already
     // here, and a node not owned by a shared_ptr.
     void appendChild(NodePtr child);
-    // Unlinks a showing child; the last mark moves to the showing child
-    // before it when the child held it. False for any other node.
+    // Unlinks a child, shown or hidden; the last mark moves to the showing
+    // child before it when the child held it. False when it is not a child.
     bool removeChild(NodePtr child);
     // Keep m_showingChildren in step with a child's show flag.
     void onChildShow(NodePtr child);

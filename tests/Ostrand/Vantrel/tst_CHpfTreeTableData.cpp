@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(parent->showingChildrenNum(), 3);
     }
 
-    // A showing child detaches; the mark moves back when it held it.
+    // Any child detaches, shown or hidden; only a showing one moves the mark.
     void removeChild_data()
     {
         QTest::addColumn<QStringList>("appended");
@@ -197,6 +197,9 @@ private slots:
                                             << QStringList{"b"};
         QTest::newRow("middle showing child") << QStringList{"a", "b", "c"} << "b" << QStringList{"a", "c"}
                                               << QStringList{"c"};
+        QTest::newRow("hidden child") << QStringList{"a", "b", "c-"} << "c" << QStringList{"a", "b"}
+                                      << QStringList{"b"};
+        QTest::newRow("hidden only child") << QStringList{"a-"} << "a" << QStringList{} << QStringList{};
         QTest::newRow("only child") << QStringList{"a"} << "a" << QStringList{} << QStringList{};
     }
     void removeChild()
