@@ -161,6 +161,10 @@ void CHpfTreeTableData::appendChild(NodePtr child)
 {
     if (!child || findNode(child, m_children) >= 0)
         return;
+    // A cycle would keep every node of it alive and hang every walk upwards.
+    for (const CHpfTreeTableData* node = this; node; node = node->m_parent.get())
+        if (node == child.get())
+            return;
     const NodePtr self = weak_from_this().lock();
     if (!self)
         return;  // not owned by a shared_ptr: the child could not point back

@@ -80,7 +80,8 @@ public:
     int showingChildrenNum() const { return m_showingChildren.size(); }
 
     // Links the child at its sibling place. Refused: null, a child already
-    // here, and a node not owned by a shared_ptr.
+    // here, this node or one of its ancestors (a cycle), and a node not owned
+    // by a shared_ptr.
     void appendChild(NodePtr child);
     // Unlinks a child, shown or hidden; the last mark moves to the showing
     // child before it when the child held it. False when it is not a child.

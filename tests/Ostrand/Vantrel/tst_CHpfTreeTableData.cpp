@@ -256,6 +256,29 @@ private slots:
         QCOMPARE(parent->showingChildren(), QList<TreePtr>{third});
     }
 
+    // A cycle is refused: the node itself or any ancestor.
+    void appendChildRefusesCycles_data()
+    {
+        QTest::addColumn<int>("childDepth");  // the appended node's depth in the chain r - a - b - c
+        QTest::newRow("itself") << 3;
+        QTest::newRow("parent") << 2;
+        QTest::newRow("root") << 0;
+    }
+    void appendChildRefusesCycles()
+    {
+        QFETCH(int, childDepth);
+        QList<NodePtr> chain{node("r"), node("a"), node("b"), node("c")};
+        for (int i = 1; i < chain.size(); ++i)
+            chain[i - 1]->appendChild(chain[i]);
+        chain.last()->appendChild(chain[childDepth]);
+        for (const NodePtr& n : chain)
+            VERIFY_LINKS(n);
+        QVERIFY(chain.last()->isEmpty());
+        QVERIFY(!chain.first()->parent());
+        QCOMPARE(chain.last()->level(), 3);
+        QCOMPARE(chain.last()->getIndexFromName(), (QStringList{"r", "a", "b", "c"}));
+    }
+
     void appendChildNeedsAnOwnedParent()
     {
         CNode parent(QStringLiteral("stack"));
