@@ -168,6 +168,10 @@ void CHpfTreeTableData::appendChild(NodePtr child)
     const NodePtr self = weak_from_this().lock();
     if (!self)
         return;  // not owned by a shared_ptr: the child could not point back
+    // Listed by two parents, a child would show twice.
+    const NodePtr oldParent = child->m_parent;
+    if (oldParent && oldParent != self)
+        oldParent->removeChild(child);
     child->m_parent = self;
     m_children.insert(insertIndex(child, m_children), child);
     if (child->m_bShow)

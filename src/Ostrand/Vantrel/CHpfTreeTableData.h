@@ -79,9 +79,9 @@ public:
     int size() const { return m_children.size(); }
     int showingChildrenNum() const { return m_showingChildren.size(); }
 
-    // Links the child at its sibling place. Refused: null, a child already
-    // here, this node or one of its ancestors (a cycle), and a node not owned
-    // by a shared_ptr.
+    // Links the child at its sibling place, detaching it from another parent
+    // first. Refused: null, a child already here, this node or one of its
+    // ancestors (a cycle), and a node not owned by a shared_ptr.
     void appendChild(NodePtr child);
     // Unlinks a child, shown or hidden; the last mark moves to the showing
     // child before it when the child held it. False when it is not a child.

@@ -279,6 +279,28 @@ private slots:
         QCOMPARE(chain.last()->getIndexFromName(), (QStringList{"r", "a", "b", "c"}));
     }
 
+    // A child with another parent leaves it first, handing its mark back there.
+    void appendChildMovesFromOtherParent()
+    {
+        NodePtr from = family(0, {"a", "c"});
+        NodePtr to = family(0, {"b"});
+        const TreePtr c = childByKey(from, "c");
+        to->appendChild(c);
+        VERIFY_LINKS(from);
+        VERIFY_LINKS(to);
+        QCOMPARE(keysOf(from->children()), QStringList{"a"});
+        QCOMPARE(lastMarked(from), QStringList{"a"});
+        QCOMPARE(keysOf(to->children()), (QStringList{"b", "c"}));
+        QCOMPARE(lastMarked(to), QStringList{"c"});
+        QCOMPARE(c->parent().get(), to.get());
+        // Appending again to the same parent changes nothing.
+        to->appendChild(c);
+        VERIFY_LINKS(to);
+        QCOMPARE(to->size(), 2);
+        to->appendChild(TreePtr());
+        QCOMPARE(to->size(), 2);
+    }
+
     void appendChildNeedsAnOwnedParent()
     {
         CNode parent(QStringLiteral("stack"));
