@@ -112,7 +112,7 @@ int CHpfTreeTableData::findNode(const NodePtr& node, const QList<NodePtr>& list)
     if (!node)
         return -1;
     if (!validOrder())
-        return list.indexOf(node);
+        return list.indexOf(node);  // such a node has one child at most
     const int hit = getDataIndex(node, list, BSBM_EXACT);
     if (hit < 0)
         return -1;
@@ -165,6 +165,10 @@ void CHpfTreeTableData::appendChild(NodePtr child)
     for (const CHpfTreeTableData* node = this; node; node = node->m_parent.get())
         if (node == child.get())
             return;
+    if (!validOrder() && !m_children.isEmpty()) {
+        Q_ASSERT_X(false, "CHpfTreeTableData::appendChild", "a second child needs child sort order 0 or 1");
+        return;
+    }
     const NodePtr self = weak_from_this().lock();
     if (!self)
         return;  // not owned by a shared_ptr: the child could not point back
@@ -238,6 +242,8 @@ bool CHpfTreeTableData::checkLinks(QString* why) const
             return fail(QStringLiteral("the parent chain runs in a cycle"));
         seen.insert(node);
     }
+    if (!validOrder() && m_children.size() > 1)
+        return fail(QStringLiteral("more than one child without a valid child order"));
     const CHpfTreeTableDataCompareTraits& order = siblingOrder(m_nChildSortOrder);
     QList<NodePtr> shown;
     for (int i = 0; i < m_children.size(); ++i) {

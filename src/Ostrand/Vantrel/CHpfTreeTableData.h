@@ -81,7 +81,8 @@ public:
 
     // Links the child at its sibling place, detaching it from another parent
     // first. Refused: null, a child already here, this node or one of its
-    // ancestors (a cycle), and a node not owned by a shared_ptr.
+    // ancestors (a cycle), a second child under a child order other than 0
+    // or 1, and a node not owned by a shared_ptr.
     void appendChild(NodePtr child);
     // Unlinks a child, shown or hidden; the last mark moves to the showing
     // child before it when the child held it. False when it is not a child.

@@ -310,6 +310,35 @@ private slots:
         QVERIFY(!child->parent());
     }
 
+    // A node whose child order is neither 0 nor 1 takes one child; its
+    // searches answer -1.
+    void invalidChildOrder()
+    {
+        NodePtr parent = node("P", 2);
+        NodePtr a = node("a"), b = node("b");
+        QCOMPARE(parent->getDataIndex(a, parent->children(), UW::BSBM_INSERT_INDEX), -1);
+        parent->appendChild(a);
+        VERIFY_LINKS(parent);
+        QCOMPARE(parent->children(), QList<TreePtr>{a});
+        QCOMPARE(lastMarked(parent), QStringList{"a"});
+        QCOMPARE(parent->getDataIndex(a, parent->children(), UW::BSBM_EXACT), -1);
+        QCOMPARE(parent->getDataIndex(b, parent->children(), UW::BSBM_INSERT_INDEX), -1);
+        a->setShow(false);
+        VERIFY_LINKS(parent);
+        a->setShow(true);
+        VERIFY_LINKS(parent);
+        QVERIFY(parent->removeChild(a));
+        parent->appendChild(a);
+#ifdef QT_NO_DEBUG
+        parent->appendChild(b);
+        VERIFY_LINKS(parent);
+        QCOMPARE(parent->children(), QList<TreePtr>{a});
+        QVERIFY(!b->parent());
+#else
+        QSKIP("debug builds assert on the refused second child");
+#endif
+    }
+
     // The binary search of a child list.
     void getDataIndex_data()
     {
