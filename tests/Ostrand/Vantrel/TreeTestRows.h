@@ -1,6 +1,6 @@
 #pragma once
 
-// Tree rows shared by the tree tests.
+// Tree rows and a tree model shared by the tree tests.
 
 #include <QColor>
 #include <QString>
@@ -10,6 +10,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "CHpfTreeTableData.h"
+#include "CHpfTreeTableModel.h"
 
 namespace TreeTest {
 
@@ -60,5 +61,33 @@ inline QStringList lastMarked(const TreePtr& parent)
             keys << n->getKey();
     return keys;
 }
+
+// One text column.
+class CTreeModel : public UW::CHpfTreeTableModel
+{
+public:
+    int getColumnCount() override { return 1; }
+    QString getColumnHeader(int) override { return QStringLiteral("name"); }
+    QVariant::Type getColumnDataType(int) override { return QVariant::StringList; }
+    QString getStatColumnText(int) override { return QString(); }
+    bool isColumnFlashChange(int) override { return false; }
+    const QColor* getRowBackgroundColor(int) override { return nullptr; }
+    tavvik::CFlags<tavvik::EFormatNumberFlag> getColumnFormatFlag(int) override { return {}; }
+
+    bool checkInvariants(QString* why = nullptr) const
+    {
+        boost::shared_lock<boost::shared_mutex> lock(m_dataMutex);
+        return _checkInvariants(why, false);
+    }
+    QStringList visibleKeys() const
+    {
+        QList<DataPtr> rows;
+        getDatas(rows);
+        QStringList keys;
+        for (const DataPtr& r : rows)
+            keys << r->getKey();
+        return keys;
+    }
+};
 
 } // namespace TreeTest
