@@ -261,19 +261,21 @@ private slots:
         const int indent = level * 18 + 26;
         const int margin = lumaret()->getSize(QStringLiteral("siz_table_column_x_min_margin"));
         const int width = nameWidth(name, QStringLiteral("fnt_default_normal")) + 2 * margin + indent + spare;
-        const QRect cell(0, 48, width, 24);
+        const QRect cell(5, 48, width, 24);
         DelegateTest::move(d, QStringLiteral("n%1").arg(level), QPoint(5, 60), cell);
         QCOMPARE(column.count(EVT_VHEADER_TIP), 1);
         const auto e = column.last(EVT_VHEADER_TIP);
         QCOMPARE(e.id, id);
         QCOMPARE(e.value, indent);
         QCOMPARE(e.text, name);
-        QCOMPARE(sentRect, QRect(indent + 18, 72, width, 24));
+        QCOMPARE(sentRect, QRect(5 + indent + 18, 72, width, 24));
     }
 
     void tipOverRowWithoutNameOrStatus()
     {
-        CRecordingDeliverer column;
+        QRect sentRect;
+        CTipCatcher catcher(&sentRect);
+        CRecordingDeliverer column(&catcher);
         CBaseTableColumnVHeaderDelegate d(&column);
         chain(d, 1, true, true, QString());
         DelegateTest::move(d, QStringLiteral("n1"), QPoint(5, 5), kCell);
@@ -284,6 +286,8 @@ private slots:
         QCOMPARE(e.id, 0);
         QCOMPARE(e.value, 0);
         QCOMPARE(e.text, QString());
+        // The receiver hides its tip.
+        QCOMPARE(sentRect, QRect(7, 48, 100, 24));
         QEvent leave(QEvent::Leave);
         d.handleLeaveEvent(&leave);
         QCOMPARE(types(column), (QVector<int>{EVT_VHEADER_TIP, EVT_VHEADER_LEAVE}));
