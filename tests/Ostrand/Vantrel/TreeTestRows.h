@@ -3,11 +3,13 @@
 // Tree rows and a tree model shared by the tree tests.
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include "CHpfTreeTableData.h"
 #include "CHpfTreeTableModel.h"
@@ -39,9 +41,28 @@ public:
 typedef boost::shared_ptr<CNode> NodePtr;
 typedef UW::CHpfTreeTableData::NodePtr TreePtr;
 
+// Every node made by node(), watched without keeping it alive.
+inline QList<boost::weak_ptr<CNode>>& madeNodes()
+{
+    static QList<boost::weak_ptr<CNode>> nodes;
+    return nodes;
+}
+
 inline NodePtr node(const QString& key, int childOrder = 0)
 {
-    return boost::make_shared<CNode>(key, childOrder);
+    NodePtr n = boost::make_shared<CNode>(key, childOrder);
+    madeNodes().append(n);
+    return n;
+}
+
+// Empties the child lists of every node still alive, which breaks the
+// parent-child cycles a test left behind (the host's duty).
+inline void releaseNodes()
+{
+    for (const boost::weak_ptr<CNode>& weak : madeNodes())
+        if (const NodePtr n = weak.lock())
+            n->clear();
+    madeNodes().clear();
 }
 
 inline QStringList keysOf(const QList<TreePtr>& nodes)

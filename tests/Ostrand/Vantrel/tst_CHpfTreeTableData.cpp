@@ -48,6 +48,8 @@ class tst_CHpfTreeTableData : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { releaseNodes(); }
+
     void compareTraits_data()
     {
         QTest::addColumn<int>("order");

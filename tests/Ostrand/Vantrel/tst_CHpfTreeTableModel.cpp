@@ -56,6 +56,8 @@ class tst_CHpfTreeTableModel : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { releaseNodes(); }
+
     // A node comes with its children while it and its parent are expanded,
     // whatever the children's show flags.
     void addData_data()
