@@ -26,9 +26,8 @@ namespace UW {
 // 62 (1 when the name does not fit else 0, indent, name, QRect* tip
 // rectangle) on a mouse move; 63 on leave.
 //
-// Statuses, parents and the last-root mark are set on the GUI thread. The
-// statuses carry their own lock because the row model reads getStringList
-// and getText while it sorts.
+// GUI thread only, like the tree model that sorts by it; the statuses still
+// sit in the family's locked per-row store, as the delegate interface asks.
 class VANTREL_EXPORT CBaseTableColumnVHeaderDelegate : public CBaseTableColumnWidgetDelegate
 {
 public:
