@@ -200,6 +200,27 @@ private slots:
         QVERIFY2(ink >= level * 18 + 26 && ink <= level * 18 + 30, qPrintable(QString::number(ink)));
     }
 
+    // A selected row has its own background and leaves the painter with the
+    // selection-line pen for the column's drawing that follows.
+    void selectedRow()
+    {
+        const QColor selectedBackground(7, 8, 9);
+        const QColor selectionLine(11, 12, 13);
+        lumaret()->setColor(QStringLiteral("clr_tree_table_lock_column_background_selected"), selectedBackground);
+        lumaret()->setColor(QStringLiteral("clr_table_background_selected_line"), selectionLine);
+        CBaseTableColumnVHeaderDelegate d;
+        chain(d, 1, true, true);
+        QImage image(kCell.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        d.handlePaint(QStringLiteral("n1"), kCell, &painter, true);
+        QCOMPARE(painter.pen().color(), selectionLine);
+        QCOMPARE(painter.pen().width(), 1);
+        painter.end();
+        QCOMPARE(image.pixelColor(2, 1), selectedBackground);
+        QCOMPARE(image.pixelColor(kCell.width() - 2, kCell.height() - 2), selectedBackground);
+    }
+
     // Ancestor lines go on below a row while the ancestor is not the last;
     // a last row's own line stops at the middle.
     void treeLines_data()
