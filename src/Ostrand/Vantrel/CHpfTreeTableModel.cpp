@@ -1,0 +1,101 @@
+#include "CHpfTreeTableModel.h"
+
+#include <QtGlobal>
+
+namespace UW {
+
+CHpfTreeTableModel::CHpfTreeTableModel()
+    : IBaseHpfTableModel(false)
+    , m_ownerThread(std::this_thread::get_id())
+{
+}
+
+CHpfTreeTableModel::~CHpfTreeTableModel() = default;
+
+void CHpfTreeTableModel::assertOwnerThread(const char* where) const
+{
+    Q_ASSERT_X(onOwnerThread(), where, "the tree model is used only on the thread that made it");
+    Q_UNUSED(where);
+}
+
+void CHpfTreeTableModel::addData(const NodePtr& node)
+{
+    assertOwnerThread("CHpfTreeTableModel::addData");
+    if (!node)
+        return;
+    IBaseHpfTableModel::addData(node);
+    if (!node->selfExpanded() || !node->parentExpanded())
+        return;
+    for (const NodePtr& child : node->children())
+        addData(child);
+}
+
+void CHpfTreeTableModel::addDataNoRecursive(const NodePtr& node)
+{
+    assertOwnerThread("CHpfTreeTableModel::addDataNoRecursive");
+    if (node)
+        IBaseHpfTableModel::addData(node);
+}
+
+void CHpfTreeTableModel::updateData(const NodePtr& node)
+{
+    assertOwnerThread("CHpfTreeTableModel::updateData");
+    if (!node)
+        return;
+    IBaseHpfTableModel::updateData(node);
+    if (!node->selfExpanded() || !node->parentExpanded())
+        return;
+    for (const NodePtr& child : node->children())
+        if (child && !containData(child->getKey()))
+            updateHiddenData(child);
+}
+
+void CHpfTreeTableModel::removeDataByKey(const QString& key)
+{
+    assertOwnerThread("CHpfTreeTableModel::removeDataByKey");
+    const NodePtr node = boost::dynamic_pointer_cast<CHpfTreeTableData>(getDataByKey(key));
+    IBaseHpfTableModel::removeDataByKey(key);
+    if (!node)
+        return;
+    for (const NodePtr& child : node->children())
+        if (child)
+            removeDataByKey(child->getKey());
+}
+
+void CHpfTreeTableModel::insertHiddenData(NodePtr node, bool insert)
+{
+    assertOwnerThread("CHpfTreeTableModel::insertHiddenData");
+    if (!node)
+        return;
+    if (insert)
+        m_hiddenDatas.insert(node->getKey(), node);
+    else
+        m_hiddenDatas.remove(node->getKey());
+}
+
+CHpfTreeTableModel::NodePtr CHpfTreeTableModel::getHiddenDataByKey(QString key) const
+{
+    assertOwnerThread("CHpfTreeTableModel::getHiddenDataByKey");
+    return m_hiddenDatas.value(key);
+}
+
+void CHpfTreeTableModel::updateHiddenData(NodePtr node)
+{
+    assertOwnerThread("CHpfTreeTableModel::updateHiddenData");
+    if (!node)
+        return;
+    const auto it = m_hiddenDatas.find(node->getKey());
+    if (it != m_hiddenDatas.end())
+        it.value() = node;
+    else
+        addData(node);
+}
+
+void CHpfTreeTableModel::clear()
+{
+    assertOwnerThread("CHpfTreeTableModel::clear");
+    IBaseHpfTableModel::clear();
+    m_hiddenDatas.clear();
+}
+
+} // namespace UW

@@ -1,0 +1,271 @@
+#include <thread>
+
+#include <QMap>
+
+#include "BaseTable/CBaseTableColumnVHeaderDelegate.h"
+#include "TreeTestRows.h"
+#include "VantrelTest.h"
+
+using namespace TreeTest;
+
+namespace {
+
+#define VERIFY_MODEL(m)                                      \
+    do {                                                     \
+        QString why;                                         \
+        QVERIFY2((m).checkInvariants(&why), qPrintable(why)); \
+    } while (0)
+
+// r ── a ── a1, a2
+//   └─ b ── b1
+// with a1x below a1 for the deeper cases.
+struct CTree
+{
+    CTree()
+    {
+        for (const char* key : {"r", "a", "a1", "a2", "a1x", "b", "b1"})
+            nodes.insert(QLatin1String(key), node(QLatin1String(key)));
+        link("r", "a");
+        link("r", "b");
+        link("a", "a1");
+        link("a", "a2");
+        link("a1", "a1x");
+        link("b", "b1");
+    }
+    ~CTree()
+    {
+        for (const NodePtr& n : nodes)
+            n->clear();  // breaks the parent-child cycles
+    }
+    void link(const QString& parent, const QString& child) { nodes[parent]->appendChild(nodes[child]); }
+    NodePtr operator[](const QString& key) const { return nodes.value(key); }
+
+    QMap<QString, NodePtr> nodes;
+};
+
+QStringList sorted(QStringList keys)
+{
+    keys.sort();
+    return keys;
+}
+
+} // namespace
+
+class tst_CHpfTreeTableModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { releaseNodes(); }
+
+    // A node comes with its children while it and its parent are expanded,
+    // whatever the children's show flags.
+    void addData_data()
+    {
+        QTest::addColumn<QStringList>("folded");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("collapsed root alone") << QStringList{"r"} << QStringList{} << "r" << true
+                                              << QStringList{"r"};
+        QTest::newRow("expanded root with expanded subtree")
+            << QStringList{"b", "a1"} << QStringList{} << "r" << true << QStringList{"a", "a1", "a2", "b", "r"};
+        QTest::newRow("whole tree") << QStringList{} << QStringList{} << "r" << true
+                                    << QStringList{"a", "a1", "a1x", "a2", "b", "b1", "r"};
+        QTest::newRow("hidden children come along") << QStringList{"a1"} << QStringList{"a2", "b"} << "r" << true
+                                                    << QStringList{"a", "a1", "a2", "b", "b1", "r"};
+        QTest::newRow("below a collapsed ancestor alone") << QStringList{"r"} << QStringList{} << "a" << true
+                                                          << QStringList{"a"};
+        QTest::newRow("expanded inner node") << QStringList{} << QStringList{} << "a" << true
+                                             << QStringList{"a", "a1", "a1x", "a2"};
+        QTest::newRow("no recursion") << QStringList{} << QStringList{} << "r" << false << QStringList{"r"};
+    }
+    void addData()
+    {
+        QFETCH(QStringList, folded);
+        QFETCH(QStringList, hidden);
+        QFETCH(QString, added);
+        QFETCH(bool, recursive);
+        QFETCH(QStringList, rows);
+        CTree tree;
+        for (const QString& key : folded)
+            tree[key]->setExpanded(false);
+        for (const QString& key : hidden)
+            tree[key]->setShow(false);
+        CTreeModel model;
+        if (recursive)
+            model.addData(tree[added]);
+        else
+            model.addDataNoRecursive(tree[added]);
+        VERIFY_MODEL(model);
+        QCOMPARE(sorted(model.visibleKeys()), rows);
+        for (const QString& key : rows)
+            QCOMPARE(model.getDataByKey(key).get(), static_cast<UW::IBaseHpfTableData*>(tree[key].get()));
+        QCOMPARE(model.hiddenSize(), 0);
+    }
+
+    // Children the model lacks come in, unless they wait in the hidden map,
+    // whose entry then takes the node handed over.
+    void updateData()
+    {
+        CTree tree;
+        tree["a1"]->setExpanded(false);
+        CTreeModel model;
+        model.addDataNoRecursive(tree["r"]);
+        NodePtr staleA = node("a");
+        model.insertHiddenData(staleA, true);
+        model.updateData(tree["r"]);
+        VERIFY_MODEL(model);
+        QCOMPARE(sorted(model.visibleKeys()), (QStringList{"b", "b1", "r"}));
+        QCOMPARE(model.getHiddenDataByKey("a").get(), tree["a"].get());
+        QCOMPARE(model.getDataByKey("r").get(), static_cast<UW::IBaseHpfTableData*>(tree["r"].get()));
+
+        // A folded node brings no children.
+        tree["a"]->setExpanded(false);
+        model.insertHiddenData(tree["a"], false);
+        model.addDataNoRecursive(tree["a"]);
+        model.updateData(tree["a"]);
+        VERIFY_MODEL(model);
+        QCOMPARE(sorted(model.visibleKeys()), (QStringList{"a", "b", "b1", "r"}));
+    }
+
+    void updateHiddenData()
+    {
+        CTree tree;
+        CTreeModel model;
+        NodePtr stale = node("b");
+        model.insertHiddenData(stale, true);
+        model.updateHiddenData(tree["b"]);
+        QCOMPARE(model.getHiddenDataByKey("b").get(), tree["b"].get());
+        QCOMPARE(model.size(), 0);
+        // Not hidden: added with its subtree.
+        model.updateHiddenData(tree["a"]);
+        VERIFY_MODEL(model);
+        QCOMPARE(sorted(model.visibleKeys()), (QStringList{"a", "a1", "a1x", "a2"}));
+        QCOMPARE(model.hiddenSize(), 1);
+        model.insertHiddenData(tree["b"], false);
+        QVERIFY(!model.getHiddenDataByKey("b"));
+        QVERIFY(!model.getHiddenDataByKey("unknown"));
+    }
+
+    // The row and, recursively, its children in the model; a child out of
+    // the model ends the walk on its branch.
+    void removeDataByKey_data()
+    {
+        QTest::addColumn<QStringList>("inModel");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList all{"a", "a1", "a1x", "a2", "b", "b1", "r"};
+        QTest::newRow("inner node") << all << "a" << QStringList{"b", "b1", "r"};
+        QTest::newRow("root") << all << "r" << QStringList{};
+        QTest::newRow("leaf") << all << "a2" << QStringList{"a", "a1", "a1x", "b", "b1", "r"};
+        QTest::newRow("unknown key") << all << "zz" << all;
+        QTest::newRow("gap stops the walk") << QStringList{"a", "a1x", "r"} << "r" << QStringList{"a1x"};
+    }
+    void removeDataByKey()
+    {
+        QFETCH(QStringList, inModel);
+        QFETCH(QString, removed);
+        QFETCH(QStringList, rows);
+        CTree tree;
+        CTreeModel model;
+        for (const QString& key : inModel)
+            model.addDataNoRecursive(tree[key]);
+        model.insertHiddenData(tree["b1"], true);
+        model.removeDataByKey(removed);
+        VERIFY_MODEL(model);
+        QCOMPARE(sorted(model.visibleKeys()), rows);
+        QCOMPARE(model.getHiddenDataByKey("b1").get(), tree["b1"].get());
+        // The links stay.
+        QCOMPARE(tree["r"]->size(), 2);
+        QCOMPARE(tree["a"]->size(), 2);
+        QCOMPARE(tree["a"]->parent().get(), tree["r"].get());
+    }
+
+    void clearEmptiesRowsAndHiddenMap()
+    {
+        CTree tree;
+        CTreeModel model;
+        model.addData(tree["r"]);
+        model.insertHiddenData(node("h"), true);
+        model.clear();
+        VERIFY_MODEL(model);
+        QCOMPARE(model.size(), 0);
+        QCOMPARE(model.hiddenSize(), 0);
+        QVERIFY(!model.getHiddenDataByKey("h"));
+    }
+
+    void nullNodesAreSkipped()
+    {
+        CTreeModel model;
+        const UW::CHpfTreeTableModel::NodePtr none;
+        model.addData(none);
+        model.addDataNoRecursive(none);
+        model.updateData(none);
+        model.updateHiddenData(none);
+        model.insertHiddenData(none, true);
+        model.insertHiddenData(none, false);
+        VERIFY_MODEL(model);
+        QCOMPARE(model.size(), 0);
+        QCOMPARE(model.hiddenSize(), 0);
+    }
+
+    // Sorted by the tree column, children stay under their parents and
+    // siblings follow the order.
+    void sortByTreeColumn_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("ascending") << 0 << QStringList{"r", "a", "a1", "a1x", "a2", "b", "b1"};
+        QTest::newRow("descending") << 1 << QStringList{"r", "b", "b1", "a", "a2", "a1", "a1x"};
+    }
+    void sortByTreeColumn()
+    {
+        QFETCH(int, order);
+        QFETCH(QStringList, rows);
+        CTree tree;
+        UW::CBaseTableColumnVHeaderDelegate names;
+        names.setSortOrder(order);
+        for (const NodePtr& n : tree.nodes) {
+            UW::CBaseTableColumnVHeaderDelegate::VHeaderStatus s;
+            s.m_qsText = n->name();
+            s.m_nLevel = n->level();
+            s.m_qsKeyPath = n->getIndexFromName();
+            s.m_bNoChildren = n->isEmpty();
+            names.setStatus(n->parent() ? n->parent()->getKey() : QString(), n->getKey(), s, true);
+        }
+        CTreeModel model;
+        model.setColumnDelegate(0, &names);
+        model.addData(tree["r"]);
+        model.sortByColumnID(0, order);
+        VERIFY_MODEL(model);
+        QCOMPARE(model.visibleKeys(), rows);
+        // A row fed after the sort lands at its place too.
+        NodePtr a3 = node("a3");
+        tree.nodes.insert("a3", a3);
+        tree.link("a", "a3");
+        UW::CBaseTableColumnVHeaderDelegate::VHeaderStatus s;
+        s.m_nLevel = 2;
+        s.m_qsKeyPath = a3->getIndexFromName();
+        names.setStatus("a", "a3", s, true);
+        model.addData(a3);
+        VERIFY_MODEL(model);
+        const QStringList keys = model.visibleKeys();
+        QCOMPARE(keys.indexOf("a3"), order == 0 ? keys.indexOf("a2") + 1 : keys.indexOf("a") + 1);
+        model.setColumnDelegate(0, nullptr);
+    }
+
+    void ownerThread()
+    {
+        CTreeModel model;
+        QVERIFY(model.onOwnerThread());
+        bool elsewhere = true;
+        std::thread other([&] { elsewhere = model.onOwnerThread(); });
+        other.join();
+        QVERIFY(!elsewhere);
+    }
+};
+
+VANTREL_TEST_MAIN(tst_CHpfTreeTableModel)
+#include "tst_CHpfTreeTableModel.moc"
