@@ -427,6 +427,42 @@ private slots:
         QCOMPARE(m_panel->column(1)->selectedRow(), expected);
     }
 
+    void selectionMoveKeepsTheRowNearTheMiddle()
+    {
+        makeColumns(1);
+        makeRows(10);
+        m_panel->setFlag(EBaseTableFlags(BTF_DEFAULT) & ~BTF_ROW_SCROLL);
+        // Rows 0 to 4 in view, half the view is 2 rows: row 6 is shown as
+        // row 8 would be, its bottom on the view's bottom.
+        m_panel->setSelectedRowMove(6);
+        QCOMPARE(m_panel->selectedRow(), 6);
+        QCOMPARE(m_table->count(EVT_TABLE_VSCROLL_TO), 1);
+        QCOMPARE(m_table->last(EVT_TABLE_VSCROLL_TO).value, 8 * 21 + 1 + 20 - 100);
+        QCOMPARE(m_table->count(EVT_TABLE_ROW_SELECTED), 0);  // no event of its own
+    }
+
+    void draggedWidgetPaintsAboveItsNeighbours()
+    {
+        makeColumns(4);
+        m_header->setColumnLocked(0, true);
+        m_panel->setColumnLocked_byIndex(0, true);
+        m_panel->updateUi();
+        IBaseTablePanelColumn* dragged = m_panel->column(2);
+        const QPoint start = dragged->pos();
+        m_panel->autoShiftColumn_byIndex(2, -40);
+        QCOMPARE(dragged->pos(), start - QPoint(40, 0));
+        m_panel->raiseColumn_byIndex(2);
+        const QPoint overlap(dragged->x() + 5, 50);
+        QVERIFY(m_panel->column(1)->geometry().contains(overlap));
+        QCOMPARE(m_panel->childAt(overlap), dragged);
+
+        // An unlocked widget dragged over the locked block stays below it.
+        m_panel->dragColumnToPos_byIndex(2, m_panel->mapToGlobal(m_panel->column(0)->pos()).x() + 10);
+        QCOMPARE(dragged->x(), m_panel->column(0)->x() + 10);
+        m_panel->raiseColumn_byIndex(2);
+        QCOMPARE(m_panel->childAt(QPoint(dragged->x() + 5, 50)), m_panel->column(0));
+    }
+
     void rowScrollPagesByTheView()
     {
         makeColumns(1);
