@@ -95,9 +95,11 @@ CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int column
 
 CBaseNormalTablePanelColumn::~CBaseNormalTablePanelColumn()
 {
-    // The editor must not report its focus loss to a half-destroyed column.
-    m_bEditing = false;
-    m_nEditingRowID = -1;
+    // The editor goes while the column can still take its last events (its
+    // focus loss finds the column idle).
+    finishEditItemImpl();
+    delete m_pEditor;
+    m_pEditor = nullptr;
 }
 
 void CBaseNormalTablePanelColumn::logColumnUpdate(const char* method) const
@@ -499,17 +501,20 @@ void CBaseNormalTablePanelColumn::setItemWidget(int rowID, QWidget* widget, EAli
 {
     if (!hasCell(rowID))
         return;
-    const double t1 = tavvik::clockMSec();
+    // Step times only for the debug line.
+    const bool timed = tavvik::CLogCenter::fileLogEnabled(kSetItemWidgetSwitch);
+    auto now = [timed] { return timed ? tavvik::clockMSec() : 0.0; };
+    const double t1 = now();
     CBaseNormalTablePanelCell& cell = m_rowItems[rowID];
     // The widget the cell already holds is only realigned and placed again.
     const bool same = widget && widget == cell.m_pWidget;
     const bool replaced = !same && cell.m_pWidget;
     if (replaced)
         takeWidget(cell, deleteOld);
-    const double t2 = tavvik::clockMSec();
+    const double t2 = now();
     cell.m_pWidget = widget;
     cell.m_nAlign = static_cast<int>(align);
-    const double t3 = tavvik::clockMSec();
+    const double t3 = now();
     double t4 = t3;
     double t5 = t3;
     if (widget) {
@@ -520,12 +525,12 @@ void CBaseNormalTablePanelColumn::setItemWidget(int rowID, QWidget* widget, EAli
             // Below the editor and the tip.
             widget->lower();
         }
-        t4 = tavvik::clockMSec();
+        t4 = now();
         moveCellWidget(rowID, size());
-        t5 = tavvik::clockMSec();
+        t5 = now();
     }
-    if (tavvik::CLogCenter::fileLogEnabled(kSetItemWidgetSwitch)) {
-        const double t6 = tavvik::clockMSec();
+    if (timed) {
+        const double t6 = now();
         tavvik::kdDbgLogNew("UW::CBaseNormalTablePanelColumn::setItemWidget : bOld = %d, total_time = %f : d12 = %f, "
                             "d23 = %f, d34 = %f, d45 = %f, d56 = %f.",
                             replaced ? 1 : 0, t6 - t1, t2 - t1, t3 - t2, t4 - t3, t5 - t4, t6 - t5);

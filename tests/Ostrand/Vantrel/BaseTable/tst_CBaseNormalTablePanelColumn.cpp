@@ -144,6 +144,27 @@ private slots:
         QVERIFY(f.consistent());
     }
 
+    void cellsKeepTheirLookWhenTheColumnGrows()
+    {
+        CRowFixture f;
+        CColumn* column = f.addColumn(0);
+        const int id = f.addRow();
+        column->setItemText(id, QStringLiteral("kept"), false);
+        column->setCompareData(id, 3.5);
+        column->setColUnitText(QStringLiteral("元"));
+        QFont font(QStringLiteral("Sans"), 17);
+        column->setItemTextFont(id, font, false);
+        const QFont* registered = column->getItemCellConst(id)->m_pFont;
+
+        for (int i = 0; i < 200; ++i)
+            f.addRow();
+        const CBaseNormalTablePanelCell* cell = column->getItemCellConst(id);
+        QCOMPARE(cell->getText(), QStringLiteral("kept"));
+        QCOMPARE(cell->getCompareData(), 3.5);
+        QCOMPARE(cell->unitText(), QStringLiteral("元"));
+        QCOMPARE(cell->m_pFont, registered);
+    }
+
     void pendingRow()
     {
         CRowFixture f;
