@@ -205,8 +205,15 @@ private slots:
         QCOMPARE(f.rows.host.count(EVT_LINE_EDIT_TEXT_CHANGED), 0);
     }
 
+    void removingTheEditedRowEndsTheEditFirst_data()
+    {
+        QTest::addColumn<bool>("lockedMeanwhile");  // the cell turned read-only during the edit
+        QTest::newRow("editable cell") << false;
+        QTest::newRow("cell locked during the edit") << true;
+    }
     void removingTheEditedRowEndsTheEditFirst()
     {
+        QFETCH(bool, lockedMeanwhile);
         EditFixture f;
         int freeIdsDuringFinish = -1;
         f.rows.host.onEvent = [&](int type, int, int, const QString&, void*) {
@@ -215,6 +222,8 @@ private slots:
         };
         QVERIFY(VantrelTest::showActive(&f.rows.host));
         f.column->startEditItem(1);
+        if (lockedMeanwhile)
+            f.column->setItemEditable(1, false);
         f.rows.removeRow(1);
         QCOMPARE(editEvents(f.rows.host), QList<int>{EVT_TABLE_ITEM_EDIT_FINISHED});
         QCOMPARE(freeIdsDuringFinish, 0);
@@ -273,14 +282,21 @@ private slots:
     {
         EditFixture f;
         QPointer<CLineEdit> old(f.editor());
+        f.column->setColumnEditor(f.editor());  // the same one again is kept
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old);
+
+        QVERIFY(VantrelTest::showActive(&f.rows.host));
+        f.column->startEditItem(2);
         auto* editor = new CLineEdit(0, nullptr, true);
         f.column->setColumnEditor(editor);
         QCOMPARE(editor->parentWidget(), static_cast<QWidget*>(f.column));
         QVERIFY(editor->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
+        QVERIFY2(!f.column->isEditing(), "the edit on the old editor ended");
+        QVERIFY(editEvents(f.rows.host).isEmpty());
 
-        QVERIFY(VantrelTest::showActive(&f.rows.host));
         f.column->startEditItem(0);
         QVERIFY(editor->isVisible());
         QTest::keyClick(editor, Qt::Key_Return);
