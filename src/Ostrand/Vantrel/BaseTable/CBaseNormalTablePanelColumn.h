@@ -1,0 +1,241 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include <set>
+
+#include "CBaseNormalTablePanelCell.h"
+#include "CBaseTableItemWidthItemTraits.h"
+#include "IBaseTablePanelColumn.h"
+#include "VantrelExport.h"
+
+namespace UW {
+
+class CLineEdit;
+struct CBaseTableItemEditParam;
+
+// One column widget of the normal table's body. It keeps one cell per row id
+// (ids index the cell vector; freed ids are reused smallest first), stores
+// what the item setters give it and flashes changed values, paints the
+// visible rows through the panel's cell painter and its delegate, keeps the
+// selected rows, hosts child widgets in cells, shows a tip over a cut-off
+// cell, edits a cell in place and can track its widest cell.
+//
+// Row identity belongs to the panel: the column reads, never writes, the
+// panel's map and list and the id of the row being added.
+//
+// Alignment: a cell's text reads the bits the library's way (0x20 puts the
+// text on the cell's bottom), a cell widget Qt's way (0x20 is the top), so
+// 0x22 puts a text at the bottom right and a widget at the top right; hosts'
+// stored settings rely on both.
+class VANTREL_EXPORT CBaseNormalTablePanelColumn : public IBaseTablePanelColumn
+{
+    Q_OBJECT
+
+public:
+    using FormatFlags = tavvik::CFlags<tavvik::EFormatNumberFlag>;
+
+    // rowIndexMap: row id -> display index; rowIDList: display index -> row
+    // id; addingRowID: the id of the row being added and not yet placed
+    // (-1 when none). All three belong to the panel and may be null.
+    CBaseNormalTablePanelColumn(int tableID, int columnID, const CBaseTableHeader* header,
+                                const QMap<int, int>* rowIndexMap, const QList<int>* rowIDList,
+                                const int* addingRowID, QWidget* parent);
+    ~CBaseNormalTablePanelColumn() override;
+
+    // The display index answered for the row being added.
+    static const int kAddingRowIndex = 0x40000000;
+
+    // --- row bookkeeping (the panel calls every column alike) ---
+    // Hands out one row id: a free one (smallest first), else a left-over
+    // cell, else a new cell.
+    int addRow();
+    // Grows the column to count rows; the new ids in the order handed out,
+    // empty when count <= rowCount() (never shrinks).
+    QVector<int> setRowCount(int count);
+    // Frees a row id still in the panel's map and list.
+    void removeRow(int rowID);
+    // Drops every row; cells stay for reuse.
+    void clear();
+    int rowCount() const override;
+    int gapCount() const { return m_removedRows.size(); }
+    int rowIndex(int rowID) const override;
+    int rowID(int rowIndex) const override;
+    // Whether the row bookkeeping holds together: ids handed out fit the
+    // cell vector, free ids lie below them, the panel's map and list name
+    // exactly the placed ids (for tests and assertions).
+    bool checkConsistency() const;
+
+    CBaseNormalTablePanelCell* getItemCell(int rowID);
+    const CBaseNormalTablePanelCell* getItemCellConst(int rowID) const;
+    CBaseNormalTablePanelCell* getItemCell_byIndex(int rowIndex);
+    const CBaseNormalTablePanelCell* getItemCellConst_byIndex(int rowIndex) const;
+    QWidget* itemWidget(int rowID);
+    const QWidget* itemWidgetConst(int rowID) const;
+    // Number of cells holding a widget.
+    int widgetCount() const { return m_nWidgetCount; }
+    void qDebugInfo() const;
+
+    // --- item setters: nothing for an id without a cell; update asks for an
+    // immediate repaint, else the column is only marked dirty ---
+    void setItemInt(int rowID, int value, FormatFlags flags, bool update);
+    void setItemLonglong(int rowID, long long value, FormatFlags flags, bool update);
+    void setItemDouble(int rowID, double value, int decimals, FormatFlags flags, bool update);
+    void setItemPriceDouble(int rowID, double price, double step, bool update);
+    void setItemText(int rowID, const QString& text, bool update);
+    // The text comes formatted; it flashes on change whatever the column's flash.
+    void setItemPercentageColumn(int rowID, QString text, int decimals, FormatFlags flags, bool update);
+    void setItemBackgroundColorKey(int rowID, const char* key, bool update);
+    void setItemTextColorKey(int rowID, const char* key, bool update);
+    void setItemTextAlignment(int rowID, EAligns align, bool update);
+    void setItemTextFont(int rowID, const QFont& font, bool update);
+    void setItemTextFontKey(int rowID, const char* key, bool update);
+    // Ignored unless the column shows icons.
+    void setItemTextSpecialTagImg(int rowID, QString image, QString text, bool update);
+    void setItemEditable(int rowID, bool editable);
+    void setItemEnabled(int rowID, bool enabled);
+    void setCompareData(int rowID, double data);
+    // Puts a widget (or null) into a cell with Qt-style alignment; the
+    // column becomes its Qt parent. deleteOld releases a replaced widget.
+    void setItemWidget(int rowID, QWidget* widget, EAligns align, bool deleteOld);
+
+    // --- column-wide settings ---
+    void setBackgroundColorKey(const char* key) override;
+    void setColUnitText(QString text) override;
+    void setColumnBoldFont(bool bold) override;
+    void setColumnEditable(bool editable);
+    void setColumnVisible(bool visible) override;
+    // Switches to the highlight flash (border and text colour) for good.
+    void setFlashOnlyUpdateBorderAndText() { m_bFlashOnly = true; }
+    bool flashOnly() const { return m_bFlashOnly; }
+    void setItemDblClickEnabled(bool enabled) { m_bItemDblClickEnabled = enabled; }
+    bool itemDblClickEnabled() const { return m_bItemDblClickEnabled; }
+    // Off: cell widgets leaving a cell (remove, reuse, clear) are hidden and
+    // released, never deleted.
+    void setAutoDeleteWidget(bool autoDelete) { m_bAutoDeleteWidget = autoDelete; }
+    bool autoDeleteWidget() const { return m_bAutoDeleteWidget; }
+    // Widest-cell tracking, off by default. On: every row in use and every
+    // row handed out later keeps its width in the heap.
+    void setAutoWidth(bool on);
+    bool autoWidth() const { return m_bAutoWidth; }
+    const CBaseTableItemWidthHeap& widthHeap() const { return m_widthHeap; }
+
+    // --- item getters: sentinels for an id without a cell ---
+    int itemInt(int rowID) const override;
+    long long itemLonglong(int rowID) const override;
+    double itemDouble(int rowID) const override;
+    // The delegate's text, else the cell's text followed by the column unit.
+    QString itemText(int rowID) override;
+    QVariant::Type itemType(int rowID) override;
+    FormatFlags itemFlag(int rowID) override;
+
+    // --- selection (row ids) ---
+    void setSelectedRow(int rowID) override;
+    void toggleRowSelectedByCtrl(int rowID) override;
+    void shiftSelectRowsByShiftEnd(int rowID) override;
+    std::set<int> selectedRows() override;
+    bool isRowSelected(int rowID) const override;
+    int anchorRowID() const { return m_nAnchorRowID; }
+
+    // Whether the row at a display index is out of order with its
+    // neighbours (order 1 descending, 0 ascending).
+    bool isRowShouldRelocate_byIndex(int rowIndex, int order) const;
+
+    // --- flash ---
+    void setCellUpdateBgColor(CBaseNormalTablePanelCell* cell, EBaseTableCellBgFlag flag);
+    // Ends flashes at least 500 ms old; the panel calls it every 250 ms.
+    void onTimer(double now);
+
+    void updateContent();
+    bool contentDirty() const { return m_bContentDirty; }
+    void updateUi();
+    void recalcAndUpdate(QSize size);
+
+    int getAdjustedWidth() const override;
+    void setVerticalPosition(int verticalPosition) override;
+    QSize getItemMinSize(int rowID) const override;
+    void setFontSize(int fontSize, bool bold) override;
+
+    // --- in-place editing ---
+    // Opens the editor on an enabled, editable cell.
+    void startEditItem(int rowID);
+    // Ends an edit with event 52.
+    void finishEditItem();
+    // Ends an edit without an event.
+    void finishEditItemImpl();
+    // Replaces the editor (the old one is released); null allowed.
+    void setColumnEditor(CLineEdit* editor);
+    CLineEdit* columnEditor() const { return m_pEditor; }
+    bool isEditing() const { return m_bEditing; }
+    int editingRowID() const { return m_nEditingRowID; }
+
+protected:
+    virtual void createCell(CBaseNormalTablePanelCell* cell, int rowID);
+    virtual void resetCell(CBaseNormalTablePanelCell* cell);
+
+    void tryShowTip(int rowID) override;
+    void fillEditParam(CBaseTableItemEditParam* param);
+    void moveEditingEditor(QSize size);
+    void moveCellWidget(int rowID, QSize size);
+    void moveCellWidgets(QSize size);
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool handleEvent(int type, int id, int value, QString text, void* data) override;
+
+    bool m_bContentDirty;
+    const QMap<int, int>* m_pRowIndexMap;  // row id -> display index (the panel's)
+    const QList<int>* m_pRowIDList;        // display index -> row id (the panel's)
+    const int* m_pAddingRowID;             // id of the row being added, -1 none (the panel's)
+    QMap<int, int> m_removedRows;          // free row ids (keys only), ascending
+    int m_nRoughRowCount;                  // ids handed out, in use or free
+    QVector<CBaseNormalTablePanelCell> m_rowItems;  // row id -> cell
+    int m_nWidgetCount;
+    bool m_bEditable;
+    bool m_bEditing;
+    int m_nEditingRowID;
+    CLineEdit* m_pEditor;                  // Qt child
+    bool m_bAutoWidth;
+    CBaseTableItemWidthHeap m_widthHeap;   // row id -> minimum cell width
+    bool m_bAutoDeleteWidget;
+    QString m_qsColUnit;
+    std::set<int> m_rangeRows;
+    std::set<int> m_ctrlRows;
+    int m_nAnchorRowID;
+    bool m_bItemDblClickEnabled;
+    bool m_bFlashOnly;
+
+private:
+    bool hasCell(int rowID) const { return rowID >= 0 && rowID < m_rowItems.size(); }
+    // The display index of a row placed in the panel's list, else -1.
+    int placedIndex(int rowID) const;
+    // Takes a free or left-over id back into use and readies its cell.
+    void reuseCell(int rowID);
+    // The cell's widget leaves it: hidden, deleted when asked, pointer cleared.
+    void takeWidget(CBaseNormalTablePanelCell& cell, bool deleteIt);
+    // After a value setter: flash colours, width, dirty mark, repaint.
+    void afterValueSet(int rowID, CBaseNormalTablePanelCell& cell, EBaseTableCellBgFlag change, bool update,
+                       const char* method);
+    void afterStyleSet(bool update, const char* method);
+    void pushRowWidth(int rowID);
+    void updateRowWidth(int rowID);
+    void refreshAllRowWidths();
+    void logColumnUpdate(const char* method) const;
+    void commitEdit();
+    // Sets the editor's text without reporting it as the user's change.
+    void setEditorText(const QString& text);
+
+    bool m_bSettingEditorText;
+};
+
+} // namespace UW
