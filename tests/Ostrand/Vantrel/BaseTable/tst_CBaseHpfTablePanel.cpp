@@ -352,6 +352,31 @@ private slots:
         QCOMPARE(m_panel->selectedRows(), (std::set<int>{target}));
     }
 
+    void dragLineFollowsOverTheRowNumbers()
+    {
+        makeRows(10);
+        m_panel->setFlag(m_panel->flag() | BTF_ROW_DRAG);
+        // Grabbed 2 px into its row: the line lands in the row 2 px above the mouse.
+        sendMouse(column(1), QEvent::MouseButtonPress, QPoint(30, rowY(1, 0)), Qt::LeftButton, Qt::LeftButton);
+        QWidget* numbers = m_panel->getNumberColumn();
+        sendMouse(numbers, QEvent::MouseMove, QPoint(5, rowY(5, 10)), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(column(1)->isMoving());
+        QCOMPARE(column(1)->moveRow(), 5);
+        sendMouse(numbers, QEvent::MouseMove, QPoint(5, rowY(7, 10)), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(column(3)->moveRow(), 7);
+        QCOMPARE(static_cast<CBaseHpfTablePanelColumn*>(numbers)->moveRow(), 7);
+    }
+
+    void numberTextInfoKeepsNumbersCentred()
+    {
+        lumaret()->setColor(QStringLiteral("clr_test_number"), QColor(1, 2, 3));
+        m_panel->setNumberTextInfo("clr_test_number", "fnt_table_stat_column_default", AL_RIGHT);
+        auto* number = static_cast<CBaseHpfTablePanelColumn*>(m_panel->getNumberColumn());
+        QCOMPARE(number->itemStyle().m_pTextColor, lumaret()->getColor(QStringLiteral("clr_test_number")));
+        QCOMPARE(number->itemStyle().m_pFont, lumaret()->getFont(QStringLiteral("fnt_table_stat_column_default")));
+        QCOMPARE(number->itemStyle().m_align, EAligns(AL_CENTER));
+    }
+
     // A release after a press the panel did not take (the row numbers)
     // drops nothing, whatever an earlier press left behind.
     void releaseAfterAPressElsewhereMovesNothing()
