@@ -306,7 +306,11 @@ private slots:
     {
         QFETCH(QStringList, steps);
         QFETCH(QList<int>, rows);
-        select(m_column, steps);
+        for (const QString& step : steps) {
+            select(m_column, {step});
+            QString why;
+            QVERIFY2(m_column->selectedIntervals().checkConsistency(&why), qPrintable(why));
+        }
         const std::set<int> expected(rows.begin(), rows.end());
         QCOMPARE(m_column->selectedRows(), expected);
         QCOMPARE(m_column->selectedRow(), rows.isEmpty() ? -1 : rows.first());
