@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "HpfTestRows.h"
 #include "VantrelTest.h"
@@ -102,6 +103,52 @@ private slots:
         model.setPaintSlice(0, nullptr);
         QVERIFY(flash);
         QVERIFY(answeredWhileLocked);
+    }
+
+    // The paint path under load: feeders replace and add rows while the
+    // painting thread takes slices, asks the flash test per cell and reads
+    // the records outside the lock. Each cell of a pass reads its slice's
+    // record, so the row's key and text stay paired.
+    void paintPassesUnderFeeders()
+    {
+        CModel model;
+        for (int i = 0; i < 50; ++i)
+            model.addData(row(QStringLiteral("k%1").arg(i), i, 0.0, QStringLiteral("k%1").arg(i)));
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> feeders;
+        for (int f = 0; f < 4; ++f) {
+            feeders.emplace_back([&model, &stop, f] {
+                for (int n = 0; !stop.load(); ++n) {
+                    const QString key = QStringLiteral("k%1").arg((n * 7 + f) % 80);
+                    RowPtr r = row(key, n, 0.0, key);
+                    r->m_version = n;
+                    model.updateData(r);
+                }
+            });
+        }
+        int mismatches = 0;
+        int cells = 0;
+        for (int pass = 0; pass < 300; ++pass) {
+            QList<DataPtr> slice;
+            model.getDatas(0, 30, slice);
+            model.setPaintSlice(0, &slice);
+            for (int r = 0; r < slice.size(); ++r) {
+                for (int column : {int(COL_INT), int(COL_TEXT)}) {
+                    model.isFlashChange(r, column);
+                    const DataPtr& record = slice.at(r);
+                    if (record->getKey() != record->getDisplayQString(COL_TEXT))
+                        ++mismatches;
+                    ++cells;
+                }
+            }
+            model.setPaintSlice(0, nullptr);
+        }
+        stop = true;
+        for (std::thread& feeder : feeders)
+            feeder.join();
+        QVERIFY(cells > 0);
+        QCOMPARE(mismatches, 0);
+        QVERIFY(model.checkInvariants());
     }
 };
 
