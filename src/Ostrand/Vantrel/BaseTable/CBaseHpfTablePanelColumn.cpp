@@ -345,7 +345,7 @@ boost::shared_ptr<IBaseHpfTableData> CBaseHpfTablePanelColumn::recordOf(int row,
 {
     if (!m_pHpfData)
         return boost::shared_ptr<IBaseHpfTableData>();
-    return pass.fromSlice ? m_pSlice->record(row) : m_pHpfData->getData(row);
+    return pass.fromSlice && m_pSlice->covers(m_pHpfData, row) ? m_pSlice->record(row) : m_pHpfData->getData(row);
 }
 
 void CBaseHpfTablePanelColumn::drawCell(QPainter* painter, const QRect* cell, int row, const char* textColorKey,

@@ -33,6 +33,11 @@ public:
     // The record of a visible row; empty outside the slice or past the
     // model's rows.
     DataPtr record(int row) const;
+    // Whether the slice holds what the model had at that row when fetched.
+    bool covers(const IBaseHpfTableModel* model, int row) const
+    {
+        return m_bHeld && model == m_pModel && row >= m_nFirst && row - m_nFirst < m_nCount;
+    }
     int first() const { return m_nFirst; }
     const QList<DataPtr>& rows() const { return m_rows; }
     bool isHeld() const { return m_bHeld; }
