@@ -11,7 +11,10 @@
 #include "CDoubleSpinBox.h"
 #include "CHpfTableNumberColumn.h"
 #include "CLineEdit.h"
+#include "CLogCenter.h"
 #include "CLumaret.h"
+#include "CMemoryAppender.h"
+#include "ClockMSec.h"
 #include "HpfWidgetTestSupport.h"
 #include "VantrelTest.h"
 
@@ -417,6 +420,28 @@ private slots:
         QCOMPARE(spin->getText(QStringLiteral("k0")), m_host->editedTexts.first());
         QVERIFY(m_host->editedTexts.first().startsWith(QStringLiteral("2.25")));
         QVERIFY(!spin->editor()->isVisible());
+    }
+
+    // One timed line per paint behind file switch 56.
+    void paintLogsItsTimeBehindTheSwitch()
+    {
+        addRow(QStringLiteral("a"), QStringLiteral("1"));
+        VantrelTest::CLogCapture capture("KDDbgFile");
+        double now = 100.0;
+        tavvik::setClockMSecSource([&now] {
+            const double t = now;
+            now += 2.5;
+            return t;
+        });
+        paint();
+        tavvik::CLogCenter::setFileLogEnabled(56, true);
+        paint();
+        tavvik::CLogCenter::setFileLogEnabled(56, false);
+        tavvik::setClockMSecSource(nullptr);
+        const std::vector<std::string> lines = capture.lines();
+        QCOMPARE(int(lines.size()), 1);
+        QCOMPARE(QString::fromStdString(lines.front()),
+                 QStringLiteral("[dbg_id=56] Main thread paint table colume %1, time = 2.5 msec.").arg(int(COL_TEXT)));
     }
 
     void numberColumnFollowsTheNumberFlag()
