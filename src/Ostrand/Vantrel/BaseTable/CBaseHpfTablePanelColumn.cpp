@@ -86,6 +86,34 @@ struct CBaseHpfTablePanelColumn::CPaintPass
     bool fromSlice = false;
 };
 
+// A data cell's glyphs, cut to the width, and where each is drawn.
+struct CBaseHpfTablePanelColumn::CTextRun
+{
+    QVector<const QStaticText*> glyphs;
+    QVector<int> glyphX;  // glyph i -> its x
+    int y = 0;
+    int endX = 0;         // x after the last glyph
+};
+
+CBaseHpfTablePanelColumn::CTextRun CBaseHpfTablePanelColumn::layoutText(const QRect& r, const QString& text,
+                                                                        const CPaintPass& pass, EAligns align)
+{
+    CTextRun run;
+    pass.glyphs->appendGlyphs(text, run.glyphs);
+    const QSize size = limitWidth(run.glyphs, r.width(), *pass.postFix);
+    const QPoint origin = textOrigin(r, size, align);
+    run.y = origin.y();
+    int x = origin.x();
+    run.glyphX.reserve(run.glyphs.size());
+    for (const QStaticText* glyph : qAsConst(run.glyphs)) {
+        run.glyphX.append(x);
+        if (glyph)
+            x = int(x + glyph->size().width());
+    }
+    run.endX = x;
+    return run;
+}
+
 CBaseHpfTablePanelColumn::CBaseHpfTablePanelColumn(int tableID, int columnID, const CBaseTableHeader* header,
                                                    QWidget* parent)
     : IBaseTablePanelColumn(tableID, columnID, header, parent)
@@ -447,20 +475,13 @@ void CBaseHpfTablePanelColumn::drawText(QPainter* painter, const QRect* cell, in
     if (text.isEmpty())
         return;
     painter->setFont(*pass.font);
-    QVector<const QStaticText*> glyphs;
-    pass.glyphs->appendGlyphs(text, glyphs);
-    const QSize size = limitWidth(glyphs, r.width(), *pass.postFix);
-    const QPoint origin = textOrigin(r, size, m_itemStyle.m_align);
-    int x = origin.x();
-    const int y = origin.y();
-    for (const QStaticText* glyph : qAsConst(glyphs)) {
-        if (!glyph)
-            continue;
-        painter->drawStaticText(x, y, *glyph);
-        x = int(x + glyph->size().width());
+    const CTextRun run = layoutText(r, text, pass, m_itemStyle.m_align);
+    for (int i = 0; i < run.glyphs.size(); ++i) {
+        if (run.glyphs.at(i))
+            painter->drawStaticText(run.glyphX.at(i), run.y, *run.glyphs.at(i));
     }
     if (pixmap)
-        painter->drawPixmap(QRect(x + kIconSpacing, y, pixmap->width(), pixmap->height()), *pixmap);
+        painter->drawPixmap(QRect(run.endX + kIconSpacing, run.y, pixmap->width(), pixmap->height()), *pixmap);
 }
 
 QRect CBaseHpfTablePanelColumn::iconRect(int row) const
@@ -476,20 +497,10 @@ QRect CBaseHpfTablePanelColumn::iconRect(int row) const
     const QPixmap* pixmap = iconKey.isEmpty() ? nullptr : lumaret()->getPixmap(iconKey);
     if (!pixmap || text.isEmpty())
         return QRect();
-    // The same layout as drawText.
     const CPaintPass pass = makePaintPass(false);
     const QRect r = cellRect(row).adjusted(pass.margin, 0, -pass.margin, 0);
-    QVector<const QStaticText*> glyphs;
-    pass.glyphs->appendGlyphs(text, glyphs);
-    const QSize size = limitWidth(glyphs, r.width(), *pass.postFix);
-    const QPoint origin = textOrigin(r, size, m_itemStyle.m_align);
-    int x = origin.x();
-    const int y = origin.y();
-    for (const QStaticText* glyph : qAsConst(glyphs)) {
-        if (glyph)
-            x = int(x + glyph->size().width());
-    }
-    return QRect(x + kIconSpacing, y, pixmap->width(), pixmap->height());
+    const CTextRun run = layoutText(r, text, pass, m_itemStyle.m_align);
+    return QRect(run.endX + kIconSpacing, run.y, pixmap->width(), pixmap->height());
 }
 
 void CBaseHpfTablePanelColumn::paintEvent(QPaintEvent*)

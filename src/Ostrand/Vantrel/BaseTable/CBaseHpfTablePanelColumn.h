@@ -104,6 +104,7 @@ public:
 
 protected:
     struct CPaintPass;
+    struct CTextRun;
 
     void drawCell(QPainter* painter, const QRect* cell, int row, const char* textColorKey,
                   const char* backgroundColorKey, bool topLine, const char* topLineColorKey) const;
@@ -117,6 +118,8 @@ protected:
     void drawText(QPainter* painter, const QRect* cell, int row, const char* textColorKey,
                   const CPaintPass& pass) const;
     boost::shared_ptr<IBaseHpfTableData> recordOf(int row, const CPaintPass& pass) const;
+    // The one layout of a data cell's text, shared by painting and the icon hit test.
+    static CTextRun layoutText(const QRect& r, const QString& text, const CPaintPass& pass, EAligns align);
     bool boldDigits() const;
 
     void tryShowTip(int row) override;
