@@ -15,6 +15,8 @@
 #include "CBaseTableColumnLineeditDelegate.h"
 #include "CBaseTableColumnWidgetDelegate.h"
 #include "CBaseTableHeader.h"
+#include "CDoubleSpinBox.h"
+#include "CLineEdit.h"
 #include "CHpfPaintSlice.h"
 #include "CLumaret.h"
 #include "CLumaretGlyphTable.h"
@@ -688,7 +690,10 @@ bool CBaseHpfTablePanelColumn::handleEvent(int type, int id, int value, QString 
         return false;  // the panel re-sorts when the delegate influences the sort
     case EVT_LINE_EDIT_EDITING_FINISHED:
     case EVT_LINE_EDIT_FOCUS_OUT:
-        if (auto* lineEdit = dynamic_cast<CBaseTableColumnLineeditDelegate*>(m_pWidgetDelegate)) {
+        // Only an open editor ends an edit: hiding it takes its focus, and the
+        // line edit reports that loss (99, 102) after the edit already ended.
+        if (auto* lineEdit = dynamic_cast<CBaseTableColumnLineeditDelegate*>(m_pWidgetDelegate);
+            lineEdit && lineEdit->editor() && !lineEdit->editor()->isHidden()) {
             QString edited = lineEdit->getText();
             lineEdit->modifyValue(edited);
             const QString key = lineEdit->lastKey();
@@ -699,7 +704,8 @@ bool CBaseHpfTablePanelColumn::handleEvent(int type, int id, int value, QString 
     case EVT_DOUBLE_SPIN_BOX_FOCUS_OUT:
     case EVT_DOUBLE_SPIN_BOX_RETURN:
     case EVT_DOUBLE_SPIN_BOX_ESCAPE:
-        if (auto* spinBox = dynamic_cast<CBaseTableColumnDoubleSpinBoxDelegate*>(m_pWidgetDelegate)) {
+        if (auto* spinBox = dynamic_cast<CBaseTableColumnDoubleSpinBoxDelegate*>(m_pWidgetDelegate);
+            spinBox && spinBox->editor() && !spinBox->editor()->isHidden()) {
             QString edited = spinBox->getText();
             spinBox->modifyValue(edited);
             const QString key = spinBox->lastKey();

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QPainter>
 
 #include "CBaseHpfTablePanelColumn.h"
@@ -384,6 +385,44 @@ private slots:
         QVERIFY(!lineEdit->editor()->isVisible());
         // The delegate's text is what copies see for the row.
         QCOMPARE(m_column->itemText(0), QStringLiteral("42"));
+    }
+
+    // With the editor focused, as in use: Return commits once, although
+    // hiding the editor takes its focus and the line edit reports that too.
+    void focusedLineEditCommitsOnce_data()
+    {
+        QTest::addColumn<bool>("byFocusLoss");
+        QTest::newRow("return") << false;
+        QTest::newRow("focus moves away") << true;
+    }
+
+    void focusedLineEditCommitsOnce()
+    {
+        QFETCH(bool, byFocusLoss);
+        addRow(QStringLiteral("k0"), QStringLiteral("1"));
+        auto* lineEdit = new CBaseTableColumnLineeditDelegate(COL_TEXT, nullptr);
+        m_column->setWidgetDelegate(lineEdit);
+        lineEdit->setItemVisible(QStringLiteral("k0"), true);
+        lineEdit->setItemText(QStringLiteral("k0"), QStringLiteral("10"));
+        auto* elsewhere = new QLineEdit(m_host);
+        elsewhere->move(300, 300);
+        elsewhere->show();
+        if (!VantrelTest::showActive(m_host))
+            QSKIP("the platform did not activate the window");
+        QTest::mousePress(m_column, Qt::LeftButton, {}, cellOf(0, 200).center());
+        QTest::mouseRelease(m_column, Qt::LeftButton, {}, cellOf(0, 200).center());
+        lineEdit->editor()->setFocus();
+        QTRY_VERIFY(lineEdit->editor()->hasFocus());
+        lineEdit->editor()->setText(QStringLiteral("42"));
+        m_host->clear();
+        if (byFocusLoss)
+            elsewhere->setFocus();
+        else
+            QTest::keyClick(lineEdit->editor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_host->count(EVT_DELEGATE_LINE_EDIT_COMMITTED), 1);
+        QCOMPARE(m_host->editedTexts, QStringList{QStringLiteral("42")});
+        QVERIFY(!lineEdit->editor()->isVisible());
     }
 
     void spinBoxEndingsSendTheirEvents_data()
