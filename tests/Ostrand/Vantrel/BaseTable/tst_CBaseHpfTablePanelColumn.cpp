@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
 
 #include "CBaseHpfTablePanelColumn.h"
 #include "CBaseTableColumnCheckBoxDelegate.h"
@@ -271,6 +272,21 @@ private slots:
         QVERIFY2(ink.right() <= inner.right(), "the cut text overflows the cell");
         QVERIFY2(icon.left() - ink.right() - 1 >= 5, "icon closer than 5 px");
         QVERIFY2(icon.left() - ink.right() - 1 <= 8, "icon far from the text");
+    }
+
+    void hoveringAnIconShowsTheModelsCurrentTip()
+    {
+        PaintRowPtr r = addRow(QStringLiteral("a"), QStringLiteral("88"));
+        r->m_icons.insert(COL_TEXT, QStringLiteral("img_test_icon"));
+        r->m_iconTips.insert(COL_TEXT, QStringLiteral("停牌"));
+        m_column->setColumnShowIcon(true);
+        const QRect icon = m_column->iconRect(0);
+        QVERIFY(!icon.isNull());
+        QTest::mouseMove(m_column, icon.center());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("停牌"));
+        QTest::mouseMove(m_column, QPoint(icon.left() - 20, icon.center().y()));
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void cutOffTipNeedsTheCellTipFlag_data()
