@@ -642,6 +642,24 @@ private slots:
         table->setCustomWidgetAbovePanel(nullptr);
     }
 
+    // The table does not own the widget above its body: once the host
+    // deletes it, the body moves back up under the header.
+    void deletedWidgetAboveTheBodyIsForgotten()
+    {
+        CTable* table = makeTable(3, 100, QSize(600, 300));
+        auto* above = new QWidget(table);
+        above->resize(600, 30);
+        table->setCustomWidgetAbovePanel(above);
+        const int headerPart = table->getHeaderHeight();
+        QCOMPARE(table->body()->y(), headerPart + 30);
+
+        delete above;
+        table->resize(580, 290);
+        QCOMPARE(table->body()->y(), headerPart);
+        table->adjustTableSize();
+        QCOMPARE(table->body()->y(), headerPart);
+    }
+
     void eventsReachTheirHooks()
     {
         CTable* table = makeTable(3, 5, QSize(600, 300));
