@@ -21,8 +21,11 @@ CBaseTableColumnLineeditDelegate::CBaseTableColumnLineeditDelegate(int columnID,
 
 CBaseTableColumnLineeditDelegate::~CBaseTableColumnLineeditDelegate()
 {
-    // An adopted editor belongs to its column; one never adopted is ours.
-    if (m_pEditor && !m_pEditor->parent())
+    // An adopted editor belongs to its column, and stays there hidden, as
+    // no row takes its text any more; one never adopted is ours.
+    if (m_pEditor && m_pEditor->parent())
+        m_pEditor->hide();
+    else
         delete m_pEditor;
 }
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <limits>
 
 #include <boost/format.hpp>
@@ -676,6 +677,11 @@ void IBaseTable::moveColumn(int columnID, int toIndex)
     // a dropped column snaps back in both.
     if (index < 0 || toIndex < 0 || toIndex >= m_pHeader->columnCount())
         toIndex = index;
+    // The locked columns stay the first ones, as in a drag: a locked column
+    // stops at the end of its block, an unlocked one just behind it.
+    const int locked = m_pHeader->lockedColumnCount();
+    if (index >= 0)
+        toIndex = m_pHeader->columnLocked(columnID) ? std::min(toIndex, locked - 1) : std::max(toIndex, locked);
     m_pHeader->moveColumn_byIndex(index, toIndex);
     m_pPanel->moveColumn_byIndex(index, toIndex);
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QSize>
@@ -353,7 +354,7 @@ protected:
     int m_nTableID;
     EBaseTableFlags m_flag;
     CBaseTableHeader* m_pHeader;
-    QWidget* m_pCustomWidget;          // between header and body; not owned
+    QPointer<QWidget> m_pCustomWidget;  // between header and body; not owned, so it may go first
     IBaseTablePanel* m_pPanel;         // set by the derived table
     CPagingQueryWidget* m_pPagingWidget;
     int m_nSplitLineWidth;             // row spacing in every height and scroll computation

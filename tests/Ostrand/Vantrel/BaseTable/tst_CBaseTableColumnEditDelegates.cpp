@@ -360,6 +360,45 @@ private slots:
         QVERIFY(editor);
         QCOMPARE(editor->parentWidget(), m_column);
     }
+
+    // A delegate replaced while its editor is open leaves the editor behind
+    // hidden: no row takes what is typed into it any more.
+    void openEditorHidesWithItsDelegate()
+    {
+        QPointer<QWidget> lineEdit;
+        {
+            CBaseTableColumnLineeditDelegate d(1, nullptr);
+            adopt(d);
+            d.setItemVisible(kA, true);
+            press(d, kA, kCell.center(), kCell);
+            QVERIFY(d.editor()->isVisible());
+            lineEdit = d.editor();
+        }
+        QPointer<QWidget> spinBox;
+        {
+            CBaseTableColumnDoubleSpinBoxDelegate d(1, nullptr);
+            adopt(d);
+            d.setDoubleSpinBoxParent(m_column);
+            d.setItemVisible(kA, true);
+            press(d, kA, kCell.center(), kCell);
+            QVERIFY(d.editor()->isVisible());
+            spinBox = d.editor();
+        }
+        QPointer<QWidget> combo;
+        {
+            CBaseTableColumnComboxDelegate d(1, nullptr);
+            adopt(d);
+            d.setItems(kA, {QStringLiteral("买"), QStringLiteral("卖")}, {});
+            press(d, kA, kCell.center(), kCell);
+            QVERIFY(d.editor()->isVisible());
+            combo = d.editor();
+        }
+        for (QWidget* editor : {lineEdit.data(), spinBox.data(), combo.data()}) {
+            QVERIFY(editor);
+            QCOMPARE(editor->parentWidget(), m_column);
+            QVERIFY(editor->isHidden());
+        }
+    }
 };
 
 VANTREL_TEST_MAIN(tst_CBaseTableColumnEditDelegates)

@@ -11,6 +11,7 @@
 #include "CTableManager.h"
 #include "EventTypes.h"
 #include "FrameTestSupport.h"
+#include "HeaderTestSupport.h"
 #include "VantrelTest.h"
 
 using namespace UW;
@@ -218,6 +219,41 @@ private slots:
         QCOMPARE(table->columnCount(), 0);
         QVERIFY(table->m_columnWidths.isEmpty());
         QVERIFY(table->bodyFollowsHeader());
+    }
+
+    // A move keeps the locked columns the first ones, as a drag does: a
+    // locked column stops at the end of its block, an unlocked one just
+    // behind it. Columns 0 and 1 of 0..4 are locked.
+    void moveColumnKeepsTheLockedBlock_data()
+    {
+        QTest::addColumn<int>("columnID");
+        QTest::addColumn<int>("toIndex");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("locked column past the block") << 0 << 3 << QStringList({"1", "0", "2", "3", "4"});
+        QTest::newRow("unlocked column into the block") << 3 << 0 << QStringList({"0", "1", "3", "2", "4"});
+        QTest::newRow("inside the block") << 1 << 0 << QStringList({"1", "0", "2", "3", "4"});
+        QTest::newRow("behind the block") << 4 << 2 << QStringList({"0", "1", "4", "2", "3"});
+    }
+    void moveColumnKeepsTheLockedBlock()
+    {
+        QFETCH(int, columnID);
+        QFETCH(int, toIndex);
+        CTable* table = makeTable(5, 5, QSize(600, 300));
+        table->setColumnLocked(0, true);
+        table->setColumnLocked(1, true);
+        QCOMPARE(ids(table), QStringList({"0", "1", "2", "3", "4"}));
+
+        table->moveColumn(columnID, toIndex);
+        QTEST(ids(table), "order");
+        QVERIFY(table->bodyFollowsHeader());
+        const QString problem = HeaderTest::headerConsistency(*table->getHeader());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(table->getHeader()->lockedColumnCount(), 2);
+        for (int i = 0; i < table->columnCount(); ++i) {
+            const int id = table->columnID(i);
+            QCOMPARE(table->columnLocked(id), i < 2);
+            QCOMPARE(table->body()->getColumn(id)->columnLocked(), i < 2);
+        }
     }
 
     // After a removal the header hands out the freed id first; the body must
@@ -640,6 +676,24 @@ private slots:
         QCOMPARE(above.geometry(), QRect(0, headerPart, 500, 30));
         QCOMPARE(table->body()->y(), headerPart + 30);
         table->setCustomWidgetAbovePanel(nullptr);
+    }
+
+    // The table does not own the widget above its body: once the host
+    // deletes it, the body moves back up under the header.
+    void deletedWidgetAboveTheBodyIsForgotten()
+    {
+        CTable* table = makeTable(3, 100, QSize(600, 300));
+        auto* above = new QWidget(table);
+        above->resize(600, 30);
+        table->setCustomWidgetAbovePanel(above);
+        const int headerPart = table->getHeaderHeight();
+        QCOMPARE(table->body()->y(), headerPart + 30);
+
+        delete above;
+        table->resize(580, 290);
+        QCOMPARE(table->body()->y(), headerPart);
+        table->adjustTableSize();
+        QCOMPARE(table->body()->y(), headerPart);
     }
 
     void eventsReachTheirHooks()
