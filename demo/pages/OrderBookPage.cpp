@@ -219,6 +219,8 @@ private:
         }
         updateCumulative();
         m_pTable->updateContent();
+        // Column drags and resizes show up here at the latest.
+        refreshLayoutString();
     }
 
     void refreshLayoutString()
