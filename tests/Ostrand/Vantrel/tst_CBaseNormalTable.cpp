@@ -11,6 +11,7 @@
 #include "BaseTable/CBaseNormalTablePanel.h"
 #include "BaseTable/CBaseNormalTablePanelColumn.h"
 #include "BaseTable/CBaseTableCellPainter.h"
+#include "BaseTable/CBaseTableColumnPushButtonDelegate.h"
 #include "BaseTable/CBaseTableHeader.h"
 #include "BaseTable/CBaseTableStatTitleWidget.h"
 #include "BaseTable/CBaseTableStatWidget.h"
@@ -468,6 +469,33 @@ private slots:
         f.panel()->getColumn_byIndex(0)->grab();
         QVERIFY(painter->rows.size() <= perView);
         QVERIFY(*std::min_element(painter->rows.begin(), painter->rows.end()) > 40000);
+    }
+
+    void cellButtonsReachTheHost()
+    {
+        Fixture f(3);
+        auto* buttons = new CBaseTableColumnPushButtonDelegate(2, nullptr);
+        f.table->setColumnDelegate(2, buttons);
+        f.table->setRowCount(3);
+        for (int id = 0; id < 3; ++id) {
+            buttons->setItemText(QString::number(id), QStringLiteral("撤单"), UT_UPDATE_LATER);
+            buttons->setItemVisible(QString::number(id), true, UT_UPDATE_LATER);
+        }
+        f.host.show();
+        IBaseTablePanelColumn* column = f.panel()->getColumn_byIndex(2);
+        column->grab();  // the buttons learn where they are drawn
+        const int pitch = f.panel()->itemHeight() + 1;
+        const QPoint at(column->width() / 2, pitch + pitch / 2);
+        f.host.clear();
+        VantrelTest::press(column, at);
+        VantrelTest::release(column, at);
+        QCOMPARE(f.host.count(EVT_DELEGATE_BUTTON_CLICKED), 1);
+        QCOMPARE(f.host.last(EVT_DELEGATE_BUTTON_CLICKED).id, 2);
+        QCOMPARE(f.host.last(EVT_DELEGATE_BUTTON_CLICKED).text, QStringLiteral("1"));
+        // A removed row's id comes back without the old button.
+        f.table->removeRow(1);
+        QCOMPARE(f.table->appendRow(), 1);
+        QVERIFY(!buttons->itemVisible(QStringLiteral("1")));
     }
 
     void totalsRowDoubleClickReportsNoBodyRow()
