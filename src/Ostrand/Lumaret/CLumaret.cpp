@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include "CLumaretChangeHandler.h"
+#include "CLumaretGlyphTable.h"
 #include "CLumaretImageResource_p.h"
 #include "CLumaretImages_p.h"
 #include "CLumaretTheme_p.h"
@@ -72,6 +73,8 @@ struct CLumaret::Private
     std::unordered_map<QString, QFont, QStringHash> customFontKeys;
     std::unordered_map<QString, std::unique_ptr<QStaticText>, QStringHash> staticTexts;
     QVector<const QStaticText*> postFix;
+    // Font key -> the glyph table of that font (GUI thread).
+    std::unordered_map<QString, std::unique_ptr<CLumaretGlyphTable>, QStringHash> glyphTables;
     double uiScale = 1.0;
     bool concise = false;
 
@@ -386,6 +389,16 @@ const QVector<const QStaticText*>& CLumaret::getPostFix() const
         d->postFix = {dot, dot, dot};
     }
     return d->postFix;
+}
+
+CLumaretGlyphTable* CLumaret::getGlyphTable(const QFont& font)
+{
+    const QString fontKey = font.key();
+    boost::unique_lock<boost::shared_mutex> lock(d->mutex);
+    auto& table = d->glyphTables[fontKey];
+    if (!table)
+        table.reset(new CLumaretGlyphTable(this, font));
+    return table.get();
 }
 
 double CLumaret::getUIScale() const

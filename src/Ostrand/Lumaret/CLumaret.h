@@ -20,6 +20,7 @@
 namespace UW {
 
 class CLumaretChangeHandler;
+class CLumaretGlyphTable;
 
 // The theme centre: resolves "clr_", "fnt_", "siz_", "img_" and "zv_" keys of
 // the built-in dark theme. Reached through tavvik::CSingletonT<CLumaret>::instance().
@@ -74,6 +75,9 @@ public:
     // Cached glyph runs (GUI thread).
     const QStaticText* getStaticText(const QString& text, const QFont& font);
     const QVector<const QStaticText*>& getPostFix() const;
+    // The glyph table of a font: resolve it once per paint, then look each
+    // character up in it. Same static texts as getStaticText; never null.
+    CLumaretGlyphTable* getGlyphTable(const QFont& font);
 
     double getUIScale() const;
     bool isConciseStyle() const;

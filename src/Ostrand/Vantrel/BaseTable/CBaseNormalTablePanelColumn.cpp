@@ -267,6 +267,17 @@ void CBaseNormalTablePanelColumn::clear()
         m_pWidgetDelegate->clear();
 }
 
+void CBaseNormalTablePanelColumn::resetRowsLike(const CBaseNormalTablePanelColumn& other)
+{
+    clear();
+    setRowCount(other.m_nRoughRowCount);
+    for (auto it = other.m_removedRows.constBegin(); it != other.m_removedRows.constEnd(); ++it) {
+        if (m_bAutoWidth)
+            m_widthHeap.removeByKey(CBaseTableItemWidthItem(it.key(), 0));
+        m_removedRows.insert(it.key(), 0);
+    }
+}
+
 bool CBaseNormalTablePanelColumn::checkConsistency() const
 {
     if (m_nRoughRowCount < 0 || m_nRoughRowCount > m_rowItems.size())

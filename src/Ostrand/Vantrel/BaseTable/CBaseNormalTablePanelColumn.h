@@ -66,6 +66,10 @@ public:
     void removeRow(int rowID);
     // Drops every row; cells stay for reuse.
     void clear();
+    // Drops every row, then holds exactly the other column's row ids (free
+    // ones included), each with a fresh cell: a column that joins or is
+    // emptied later stays in step with its siblings.
+    void resetRowsLike(const CBaseNormalTablePanelColumn& other);
     int rowCount() const override;
     int gapCount() const { return m_removedRows.size(); }
     int rowIndex(int rowID) const override;

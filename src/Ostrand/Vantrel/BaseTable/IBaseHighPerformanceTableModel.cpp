@@ -1722,6 +1722,8 @@ bool IBaseHpfTableModel::containData(const QString& key) const
 
 bool IBaseHpfTableModel::isFlashChange(int row, int columnID) const
 {
+    if (const DataPtr* record = paintSliceRecord(row))
+        return *record && (*record)->isFlashChange(columnID);
     ReadLock lock(m_dataMutex, m_nReadersWaiting);
     const DataPtr data = _getData(row);
     return data ? data->isFlashChange(columnID) : false;

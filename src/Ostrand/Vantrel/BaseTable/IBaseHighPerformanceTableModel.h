@@ -3,6 +3,7 @@
 #include <atomic>
 #include <map>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -77,7 +78,23 @@ public:
     virtual void filterColumn(int columnID, QPair<EFilterType, QSet<QString>>& filter);
     // The same, testing only the rows visible now.
     virtual void filterColumnCombin(int columnID, QPair<EFilterType, QSet<QString>>& filter);
+    // The base answers the record's flash flag; rows of the calling thread's
+    // paint slice (setPaintSlice) are answered without the row lock.
     virtual bool isFlashChange(int row, int columnID) const;
+
+    // The rows one repaint of the GUI thread reads: rows[i] is visible row
+    // first + i. Null ends it. Only the thread that set it reads it.
+    void setPaintSlice(int first, const QList<DataPtr>* rows)
+    {
+        if (!rows) {
+            m_paintSliceThread.store(std::thread::id(), std::memory_order_release);
+            m_pPaintSlice = nullptr;
+            return;
+        }
+        m_pPaintSlice = rows;
+        m_nPaintSliceFirst = first;
+        m_paintSliceThread.store(std::this_thread::get_id(), std::memory_order_release);
+    }
 
     // Writers.
     void addData(const DataPtr& data);
@@ -151,6 +168,16 @@ public:
     bool updated() const { return m_bUpdated.load(std::memory_order_acquire); }
 
 protected:
+    // The record of a row in the calling thread's paint slice, null when the
+    // thread has none or the row lies outside it.
+    const DataPtr* paintSliceRecord(int row) const
+    {
+        if (m_paintSliceThread.load(std::memory_order_acquire) != std::this_thread::get_id())
+            return nullptr;
+        const int i = row - m_nPaintSliceFirst;
+        return m_pPaintSlice && i >= 0 && i < m_pPaintSlice->size() ? &m_pPaintSlice->at(i) : nullptr;
+    }
+
     virtual void _addData(const DataPtr& data);
     virtual void _updateData(const DataPtr& data);
 
@@ -291,6 +318,10 @@ private:
     mutable std::atomic<int> m_nReadersWaiting;
     std::atomic<int> m_nDelegateEntries;
     QMap<int, QPair<EFilterType, QSet<QString>>> m_columnFilters;
+    // Written and read by the slice's own thread; others only compare the id.
+    std::atomic<std::thread::id> m_paintSliceThread{std::thread::id()};
+    const QList<DataPtr>* m_pPaintSlice = nullptr;
+    int m_nPaintSliceFirst = 0;
 };
 
 } // namespace UW

@@ -98,7 +98,7 @@ public:
     CBaseTableColumnWidgetDelegate* getWidgetDelegate() const { return m_pWidgetDelegate; }
     CBaseTableCellPainter* cellPainter() const { return m_pCellPainter; }
     // The smallest selected row id, -1 when none.
-    int selectedRow() const;
+    virtual int selectedRow() const;
     bool drawBorder() const { return m_bDrawBorder; }
     bool drawEdge() const { return m_bDrawEdge; }
     bool inFocus() const { return m_bInFocus; }

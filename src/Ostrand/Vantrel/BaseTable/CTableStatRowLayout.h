@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include "VantrelExport.h"
+
+class QWidget;
+
+namespace UW {
+
+class IBaseTablePanel;
+
+// The geometry both totals rows share (the normal table's and the
+// high-performance table's): a row one item high between two split lines,
+// never scrolled vertically, with its title cell inside the split lines.
+class VANTREL_EXPORT CTableStatRowLayout
+{
+public:
+    // The row's height for an item height and a split-line width.
+    static int rowHeight(int itemHeight, int splitLineWidth) { return itemHeight + 2 * splitLineWidth; }
+    // Resizes the row to its width and rowHeight of the panel's item height
+    // and split line; the end of setItemHeight and setSplitLine.
+    static void fitRowHeight(IBaseTablePanel* row);
+    // The vertical position setPosition passes on, whatever was asked.
+    static int verticalPosition(int) { return 0; }
+    // Title rectangle in a row of the size: inside the split lines, as wide
+    // as its text plus the margin on each side, at most the row's inner width.
+    static QRect titleGeometry(QSize rowSize, int titleTextWidth, int margin, int splitLineWidth);
+};
+
+} // namespace UW
