@@ -17,5 +17,6 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("表头 Header"), createHeaderPage},
         {QStringLiteral("定制 Customise"), createCustomisePage},
         {QStringLiteral("筛选 Filters"), createFiltersPage},
+        {QStringLiteral("委托 Orders"), createOrdersPage},
     };
 }

@@ -41,3 +41,4 @@ QWidget* createFormPage(QWidget* parent);
 QWidget* createHeaderPage(QWidget* parent);
 QWidget* createCustomisePage(QWidget* parent);
 QWidget* createFiltersPage(QWidget* parent);
+QWidget* createOrdersPage(QWidget* parent);
