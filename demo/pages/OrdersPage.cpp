@@ -139,8 +139,9 @@ public:
 protected:
     bool handleEvent(int type, int id, int value, QString text, void* data) override
     {
-        const int rowID = text.toInt();
-        const bool known = rowID >= 0 && rowID < m_orders.size();
+        bool number = false;
+        const int rowID = text.toInt(&number);  // the delegates' events carry the row key
+        const bool known = number && rowID >= 0 && rowID < m_orders.size();
         const QString order = known ? QStringLiteral("#%1").arg(m_orders.at(rowID).number) : text;
         switch (type) {
         case UW::EVT_DELEGATE_CHECK_TOGGLED:
