@@ -137,7 +137,7 @@ public:
     }
 
 protected:
-    bool handleEvent(int type, int id, int value, QString text, void* data) override
+    bool handleEvent(int type, int, int value, QString text, void* data) override
     {
         bool number = false;
         const int rowID = text.toInt(&number);  // the delegates' events carry the row key
@@ -151,7 +151,7 @@ protected:
             if (known)
                 m_orders[rowID].selected = value == 2;
             updateSelection();
-            log(type, QStringLiteral("%1 选择状态 %2 (列 %3)").arg(order).arg(value).arg(id));
+            log(type, QStringLiteral("%1 选择状态 %2").arg(order).arg(value));
             return true;
         case UW::EVT_DELEGATE_RADIO_TOGGLED:
             log(type, QStringLiteral("%1 默认 %2").arg(order, value ? QStringLiteral("选中") : QStringLiteral("取消")));
@@ -320,6 +320,9 @@ private:
         log(0, QStringLiteral("载入当日委托 %1 笔").arg(m_orders.size()));
         m_pRadio->setItemChecked(QString::number(ids.value(0)), true, false);
         m_pDefault->setText(QStringLiteral("默认账户  %1").arg(m_orders.value(ids.value(0)).account));
+        // Two orders picked for a batch cancel, as a user might leave them.
+        for (const int index : {3, 5})
+            m_pCheck->setItemChecked(QString::number(ids.value(index)), true, false);
         m_pTable->updateContent();
         updateTotals();
         updateSelection();
