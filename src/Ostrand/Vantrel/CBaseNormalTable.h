@@ -30,7 +30,7 @@ class CLineEdit;
 // filters its rows on event 53.
 //
 // Flashes end only while the body is active: a host that does not put the
-// table on a tab page (which activates its pages) calls setActive(true).
+// table on a tab page (which activates its pages) calls setActive(true, false).
 class VANTREL_EXPORT CBaseNormalTable : public CStatRowTableT<CBaseTableStatWidget>
 {
     Q_OBJECT

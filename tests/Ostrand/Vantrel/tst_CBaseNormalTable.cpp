@@ -225,6 +225,23 @@ private slots:
         QCOMPARE(f.table->columnWidth(0), before);
     }
 
+    void autoFitMeasuresAgainstTheLoadedLayout()
+    {
+        Fixture a(2);
+        a.table->setColumnWidth(1, 400);
+        const QString config = a.table->saveConfigStr();
+
+        Fixture b(2, EBaseTableFlags(BTF_AUTO_FIT_WIDTH));
+        b.table->loadConfigStr(config);
+        const int loaded = b.table->columnWidth(1);
+        const int id = b.table->appendRow();
+        b.host.clear();
+        // Wider than the column's first 100 px, narrower than the layout's 400.
+        b.table->setItemText(id, 1, QString(20, QLatin1Char('W')));
+        QCOMPARE(b.host.count(EVT_TABLE_COLUMN_RESIZE), 0);
+        QCOMPARE(b.table->columnWidth(1), loaded);
+    }
+
     void totalsRowShowsFromTheSecondRow_data()
     {
         QTest::addColumn<int>("rows");

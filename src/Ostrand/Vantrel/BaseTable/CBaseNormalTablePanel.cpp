@@ -13,6 +13,7 @@
 #include "CBaseNormalTablePanelColumn.h"
 #include "CBaseTableColumnPushButtonDelegate.h"
 #include "CBaseTableHeader.h"
+#include "CBaseTableHeaderCell.h"
 #include "CLogCenter.h"
 #include "CLumaret.h"
 #include "ClockMSec.h"
@@ -571,8 +572,14 @@ void CBaseNormalTablePanel::testAutoFitColumnWidth(int rowID, int columnIndex)
         return;
     const int needed = column->getItemMinSize(rowID).width()
                        + 2 * lumaret()->getSize(QStringLiteral("siz_table_column_x_min_margin"));
-    if (needed > column->columnWidth())
-        deliverEvent(EVT_TABLE_COLUMN_RESIZE, columnID(columnIndex), needed, QString(), nullptr);
+    // The header holds the width in force: a loaded layout reaches the
+    // header's cells, not the column widgets, and asking against a stale
+    // width would narrow the column.
+    const int id = columnID(columnIndex);
+    const CBaseTableHeaderCell* cell = m_pHeader ? m_pHeader->getHeaderCellConst(id) : nullptr;
+    const int current = cell ? cell->cellWidth() : column->columnWidth();
+    if (needed > current)
+        deliverEvent(EVT_TABLE_COLUMN_RESIZE, id, needed, QString(), nullptr);
 }
 
 void CBaseNormalTablePanel::finishEditItem()

@@ -28,7 +28,7 @@ class CLineEdit;
 //
 // Flashes end only while the panel is active (CVantrel::setActive(true));
 // a host that does not put the table on a tab page, which activates its
-// pages, calls the table's setActive(true) itself.
+// pages, calls the table's setActive(true, false) itself.
 //
 // Every row operation takes a row id; operations ending in _byIndex and the
 // item setters take the column's display index.
