@@ -42,3 +42,4 @@ QWidget* createHeaderPage(QWidget* parent);
 QWidget* createCustomisePage(QWidget* parent);
 QWidget* createFiltersPage(QWidget* parent);
 QWidget* createOrderBookPage(QWidget* parent);
+QWidget* createOrdersPage(QWidget* parent);
