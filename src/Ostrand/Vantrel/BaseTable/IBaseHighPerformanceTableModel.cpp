@@ -1,27 +1,24 @@
 #include "IBaseHighPerformanceTableModel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
 #include <climits>
-#include <cmath>
 #include <functional>
-#include <thread>
 #include <unordered_set>
 
-#include <QCollator>
-#include <QCollatorSortKey>
-
 #include <boost/format.hpp>
-#include <boost/lexical_cast/try_lexical_convert.hpp>
 
 #include <log4cxx/logger.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
 #include "CBaseTableColumnWidgetDelegate.h"
+#include "CHpfColumnSums.h"
+#include "CHpfFilterSet.h"
+#include "CHpfRowLock.h"
+#include "CHpfSorter.h"
+#include "CHpfWriterScope.h"
 #include "CLogCenter.h"
 #include "CLumaret.h"
-#include "Pinyin.h"
 
 namespace UW {
 
@@ -30,52 +27,16 @@ namespace {
 // Log switch of the model's debug lines.
 const int LSW_HPF_MODEL = 911;
 
-// The row lock under feeders at market-data rates. A short spin before
-// blocking keeps the hand-over between feeders out of the kernel (a blocked
-// thread wakes far later than the microseconds a writer holds the lock), and
-// writers step back while a reader waits, so painting is never starved by a
-// stream of updates.
-template <bool Exclusive>
-class CRowLock
+// The readers' and the plain (flag-less) writers' row lock.
+struct ReadLock : CHpfRowLock
 {
-public:
-    CRowLock(boost::shared_mutex& mutex, std::atomic<int>& readersWaiting)
-        : m_mutex(mutex)
-    {
-        if (Exclusive) {
-            for (int i = 0; i < 256 && readersWaiting.load(std::memory_order_relaxed) > 0; ++i)
-                std::this_thread::yield();
-            for (int i = 0; i < 32; ++i) {
-                if (m_mutex.try_lock())
-                    return;
-                if (i >= 8)
-                    std::this_thread::yield();
-            }
-            m_mutex.lock();
-        } else {
-            if (m_mutex.try_lock_shared())
-                return;
-            readersWaiting.fetch_add(1, std::memory_order_relaxed);
-            m_mutex.lock_shared();
-            readersWaiting.fetch_sub(1, std::memory_order_relaxed);
-        }
-    }
-    ~CRowLock()
-    {
-        if (Exclusive)
-            m_mutex.unlock();
-        else
-            m_mutex.unlock_shared();
-    }
-    CRowLock(const CRowLock&) = delete;
-    CRowLock& operator=(const CRowLock&) = delete;
-
-private:
-    boost::shared_mutex& m_mutex;
+    ReadLock(boost::shared_mutex& mutex, std::atomic<int>& waiting) : CHpfRowLock(mutex, waiting, Shared) {}
+};
+struct WriteLock : CHpfRowLock
+{
+    WriteLock(boost::shared_mutex& mutex, std::atomic<int>& waiting) : CHpfRowLock(mutex, waiting, Exclusive) {}
 };
 
-typedef CRowLock<true> WriteLock;
-typedef CRowLock<false> ReadLock;
 typedef CHpfTableModelCompareTraits::CBound Bound;
 
 log4cxx::LoggerPtr debugLogger()
@@ -86,256 +47,14 @@ log4cxx::LoggerPtr debugLogger()
 
 std::string toStd(const QString& text) { return text.toStdString(); }
 
-// --- filter tests ---------------------------------------------------------
-
-bool memberMatches(const QString& member, const QString& upperMember, const QString& text)
+// The model's filters with the delegates looked up now, for one operation
+// under the row lock.
+CHpfFilterSet::CBound bindFilters(const CHpfFilterSet& filters, const IBaseHpfTableModel& model)
 {
-    if (member.isEmpty())
-        return text.isEmpty();
-    return text.contains(member, Qt::CaseInsensitive) || Quennet::isInByPy(text, upperMember);
+    return filters.bind([&model](int column) { return model.columnDelegate(column); });
 }
-
-bool valueTest(EFilterType type, const QSet<QString>& set, const QVector<QString>& members,
-               const QVector<QString>& upperMembers, const QString& text)
-{
-    switch (type) {
-    case FT_EQUAL:
-        return set.contains(text);
-    case FT_CONTAIN:
-        if (members.isEmpty())
-            return true;
-        for (int i = 0; i < members.size(); ++i)
-            if (memberMatches(members[i], upperMembers[i], text))
-                return true;
-        return false;
-    case FT_NOT_CONTAIN:
-        for (int i = 0; i < members.size(); ++i)
-            if (memberMatches(members[i], upperMembers[i], text))
-                return false;
-        return true;
-    default:
-        return true;
-    }
-}
-
-void splitMembers(const QSet<QString>& set, QVector<QString>& members, QVector<QString>& upperMembers)
-{
-    members.reserve(set.size());
-    upperMembers.reserve(set.size());
-    for (const QString& m : set) {
-        members.append(m);
-        upperMembers.append(m.toUpper());
-    }
-}
-
-// The number reading of range conditions: the whole UTF-8 text as a double,
-// nothing else accepted (no spaces, separators, units or percent signs).
-bool parseNumber(const QString& text, double& value)
-{
-    const QByteArray utf8 = text.toUtf8();
-    const char* begin = utf8.constData();
-    const char* end = begin + utf8.size();
-    // Plain decimal texts take the quick locale-free path; anything else
-    // (inf, nan, stray characters) gets the full reading.
-    bool plain = begin != end;
-    for (const char* c = begin; c != end && plain; ++c)
-        plain = (*c >= '0' && *c <= '9') || *c == '.' || *c == '-' || *c == '+' || *c == 'e' || *c == 'E';
-    if (plain) {
-        const char* from = begin;
-        if (*from == '+') {
-            ++from;
-            if (from == end || *from == '+' || *from == '-')
-                return false;
-        }
-        double parsed = 0.0;
-        const std::from_chars_result r = std::from_chars(from, end, parsed);
-        if (r.ec == std::errc() && r.ptr == end) {
-            value = parsed;
-            return true;
-        }
-        if (r.ec == std::errc::result_out_of_range)
-            return boost::conversion::try_lexical_convert(utf8.toStdString(), value);
-        return false;
-    }
-    return boost::conversion::try_lexical_convert(utf8.toStdString(), value);
-}
-
-bool numberDirection(double d, EDirectionType dir)
-{
-    switch (dir) {
-    case DT_EQUAL: return std::fabs(d) <= 1e-5;
-    case DT_NOT_EQUAL: return std::fabs(d) > 1e-5;
-    case DT_LESS: return d < -1e-5;
-    case DT_LESS_EQUAL: return d <= 1e-5;
-    case DT_GREATER: return d > 1e-5;
-    case DT_GREATER_EQUAL: return d >= -1e-5;
-    default: return false;
-    }
-}
-
-bool stringCondition(const QString& text, EDirectionType dir, const QString& condition, bool upperLower)
-{
-    if (condition.isEmpty())
-        return true;
-    const int c = QString::compare(text, condition, upperLower ? Qt::CaseSensitive : Qt::CaseInsensitive);
-    switch (dir) {
-    case DT_EQUAL: return c == 0;
-    case DT_NOT_EQUAL: return c != 0;
-    case DT_LESS: return c < 0;
-    case DT_LESS_EQUAL: return c <= 0;
-    case DT_GREATER: return c > 0;
-    case DT_GREATER_EQUAL: return c >= 0;
-    default: return false;
-    }
-}
-
-bool joinConditions(const CRangeFilterData& range, bool c1, bool c2)
-{
-    if (range.m_bAnd)
-        return c1 && c2;
-    const bool has1 = !range.m_qsCondition1.isEmpty();
-    const bool has2 = !range.m_qsCondition2.isEmpty();
-    if (has1 && has2)
-        return c1 || c2;
-    if (has2)
-        return c2;
-    if (has1)
-        return c1;
-    return false;
-}
-
-// A range condition with its operand read once.
-struct NumberCondition
-{
-    bool empty = true;
-    bool ok = false;
-    double value = 0.0;
-
-    void set(const QString& condition)
-    {
-        empty = condition.isEmpty();
-        ok = !empty && parseNumber(condition, value);
-    }
-    bool test(bool haveCell, double cell, EDirectionType dir) const
-    {
-        if (empty)
-            return true;
-        if (!ok || !haveCell)
-            return false;
-        return numberDirection(cell - value, dir);
-    }
-};
-
 
 } // namespace
-
-// The model's filters with the delegates looked up and the operands prepared
-// once, for one operation under the row lock.
-class IBaseHpfTableModel::CBoundFilter
-{
-public:
-    explicit CBoundFilter(const IBaseHpfTableModel& model)
-    {
-        for (auto it = model.m_columnFilters.constBegin(); it != model.m_columnFilters.constEnd(); ++it)
-            addValue(it.key(), it.value(), false, nullptr);
-        for (auto it = model.m_rangeFilters.constBegin(); it != model.m_rangeFilters.constEnd(); ++it)
-            addRange(it.key(), it.value(), false, nullptr);
-        for (auto it = model.m_delegateFilters.constBegin(); it != model.m_delegateFilters.constEnd(); ++it)
-            addValue(it.key(), it.value(), true, model.columnDelegate(it.key()));
-        for (auto it = model.m_delegateRangeFilters.constBegin(); it != model.m_delegateRangeFilters.constEnd(); ++it)
-            addRange(it.key(), it.value(), true, model.columnDelegate(it.key()));
-    }
-
-    bool isEmpty() const { return m_steps.empty(); }
-
-    bool test(IBaseHpfTableData* data) const
-    {
-        QString key;
-        bool haveKey = false;
-        for (const Step& step : m_steps) {
-            QString text;
-            if (step.viaDelegate) {
-                if (step.delegate) {
-                    if (!haveKey) {
-                        key = data->getKey();
-                        haveKey = true;
-                    }
-                    text = step.delegate->getFilterText(key);
-                }
-            } else {
-                text = data->getFilterQString(step.column);
-            }
-            if (!(step.range ? rangeTest(step, text) : valueTest(step.type, *step.set, step.members, step.upperMembers, text)))
-                return false;
-        }
-        return true;
-    }
-
-private:
-    struct Step
-    {
-        int column = -1;
-        bool range = false;
-        bool viaDelegate = false;
-        CBaseTableColumnWidgetDelegate* delegate = nullptr;
-        EFilterType type = FT_EQUAL;
-        const QSet<QString>* set = nullptr;
-        QVector<QString> members;
-        QVector<QString> upperMembers;
-        const CRangeFilterData* rangeData = nullptr;
-        NumberCondition number1;
-        NumberCondition number2;
-    };
-
-    void addValue(int column, const QPair<EFilterType, QSet<QString>>& filter, bool viaDelegate,
-                  CBaseTableColumnWidgetDelegate* delegate)
-    {
-        Step step;
-        step.column = column;
-        step.viaDelegate = viaDelegate;
-        step.delegate = delegate;
-        step.type = filter.first;
-        step.set = &filter.second;
-        if (filter.first == FT_CONTAIN || filter.first == FT_NOT_CONTAIN)
-            splitMembers(filter.second, step.members, step.upperMembers);
-        m_steps.push_back(std::move(step));
-    }
-
-    void addRange(int column, const RangeFilterPtr& range, bool viaDelegate, CBaseTableColumnWidgetDelegate* delegate)
-    {
-        if (!range)
-            return; // an entry without a record passes
-        Step step;
-        step.column = column;
-        step.range = true;
-        step.viaDelegate = viaDelegate;
-        step.delegate = delegate;
-        step.rangeData = range.get();
-        step.number1.set(range->m_qsCondition1);
-        step.number2.set(range->m_qsCondition2);
-        m_steps.push_back(std::move(step));
-    }
-
-    static bool rangeTest(const Step& step, const QString& text)
-    {
-        const CRangeFilterData& range = *step.rangeData;
-        if (range.m_bSelectedAll)
-            return true;
-        bool c1, c2;
-        if (range.m_filterType == RFT_NUMBER) {
-            double cell = 0.0;
-            const bool haveCell = (!step.number1.empty || !step.number2.empty) && parseNumber(text, cell);
-            c1 = step.number1.test(haveCell, cell, range.m_dir1);
-            c2 = step.number2.test(haveCell, cell, range.m_dir2);
-        } else {
-            c1 = stringCondition(text, range.m_dir1, range.m_qsCondition1, range.m_bUpperLower1);
-            c2 = stringCondition(text, range.m_dir2, range.m_qsCondition2, range.m_bUpperLower2);
-        }
-        return joinConditions(range, c1, c2);
-    }
-
-    std::vector<Step> m_steps;
-};
 
 #define HPF_MODEL_LOG(message)                                        \
     do {                                                              \
@@ -358,6 +77,8 @@ IBaseHpfTableModel::IBaseHpfTableModel(bool appendSeq)
     , m_bTreeRows(false)
     , m_pVisibleCompareTraits(new CHpfTableModelCompareTraits(this))
     , m_pAllCompareTraits(new CHpfTableModelCompareTraits(this))
+    , m_pSums(new CHpfColumnSums([this](int column) { return static_cast<int>(getColumnDataType(column)); }))
+    , m_pFilters(new CHpfFilterSet)
     , m_bUpdated(false)
     , m_nWritersRunning(0)
     , m_bSortByPin(false)
@@ -370,6 +91,11 @@ IBaseHpfTableModel::~IBaseHpfTableModel()
 {
     delete m_pVisibleCompareTraits;
     delete m_pAllCompareTraits;
+}
+
+CHpfWriterScope IBaseHpfTableModel::writerScope()
+{
+    return CHpfWriterScope(m_dataMutex, m_nReadersWaiting, m_bUpdated, m_nWritersRunning);
 }
 
 // --- logging --------------------------------------------------------------
@@ -557,7 +283,7 @@ bool IBaseHpfTableModel::admit(CHpfRowEntry* entry, bool forceAppend, bool addSt
     }
     entry->visible = true;
     if (addStat)
-        statAdd(data, +1);
+        m_pSums->add(data, +1);
     return true;
 }
 
@@ -565,36 +291,31 @@ bool IBaseHpfTableModel::admit(CHpfRowEntry* entry, bool forceAppend, bool addSt
 
 void IBaseHpfTableModel::addData(const DataPtr& data)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     _addData(data);
 }
 
 void IBaseHpfTableModel::updateData(const DataPtr& data)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     _updateData(data);
 }
 
 void IBaseHpfTableModel::updateDatas(const QVector<DataPtr>& datas)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     _doUpdateDatas(datas);
 }
 
 void IBaseHpfTableModel::removeData(const DataPtr& data)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     _removeData(data);
 }
 
 void IBaseHpfTableModel::removeDataByKey(const QString& key)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     auto it = m_dataIndex.find(key);
     if (it == m_dataIndex.end())
         return;
@@ -604,15 +325,13 @@ void IBaseHpfTableModel::removeDataByKey(const QString& key)
 
 void IBaseHpfTableModel::relocateData(int row)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     _relocateData(row);
 }
 
 void IBaseHpfTableModel::clear()
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     m_visibleDatas.clear();
     m_allDatas.clear();
     m_dataIndex.clear();
@@ -624,8 +343,7 @@ void IBaseHpfTableModel::clear()
 
 void IBaseHpfTableModel::exchangeRowIndex(int from, int to)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     const int size = m_visibleDatas.size();
     if (from < 0 || from >= size || to < 0 || to >= size || from == to)
         return;
@@ -636,10 +354,9 @@ void IBaseHpfTableModel::exchangeRowIndex(int from, int to)
 
 void IBaseHpfTableModel::setColumnDelegate(int columnID, CBaseTableColumnWidgetDelegate* delegate)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     // Row lock first (the one order of the two locks), so the sort state can
     // note that the sort column now reads other values.
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     {
         boost::unique_lock<boost::shared_mutex> delegateLock(m_delegateMutex);
         m_columnDelegates.insert(columnID, delegate);
@@ -802,7 +519,7 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
         if (idx >= 0) {
             m_visibleDatas.removeAt(idx);
             // The stored values are what the sums hold.
-            statAdd(stored.get(), -1);
+            m_pSums->add(stored.get(), -1);
         }
     }
     if (idxAll >= 0)
@@ -879,7 +596,7 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
     }
 
     // New rows go through the filters like any other new row.
-    const CBoundFilter filters(*this);
+    const CHpfFilterSet::CBound filters = bindFilters(*m_pFilters, *this);
     std::vector<CHpfRowEntry*> admitted;
     admitted.reserve(fresh.size());
     if (m_nSortColumnID < 0) {
@@ -900,7 +617,7 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
         }
     } else {
         const Bound allCmp = boundAll();
-        sortEntries(fresh, allCmp);
+        CHpfSorter::sort(fresh, allCmp);
         for (CHpfRowEntry* entry : fresh)
             if (filters.isEmpty() || filters.test(entry->data.get()))
                 admitted.push_back(entry);
@@ -916,7 +633,7 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
     }
     for (CHpfRowEntry* entry : admitted) {
         entry->visible = true;
-        statAdd(entry->data.get(), +1);
+        m_pSums->add(entry->data.get(), +1);
     }
     // The batch ends sorted, inside the same lock.
     if (m_nSortColumnID >= 0 && (!m_bAllOrdered || !m_bVisibleOrdered))
@@ -956,10 +673,9 @@ void IBaseHpfTableModel::addDataToVisible(DataPtr data, bool append)
 
 bool IBaseHpfTableModel::_testData(IBaseHpfTableData* data) const
 {
-    if (m_columnFilters.isEmpty() && m_rangeFilters.isEmpty() && m_delegateFilters.isEmpty()
-        && m_delegateRangeFilters.isEmpty())
+    if (m_pFilters->isEmpty())
         return true;
-    return CBoundFilter(*this).test(data);
+    return bindFilters(*m_pFilters, *this).test(data);
 }
 
 void IBaseHpfTableModel::_relocateData(int row)
@@ -988,46 +704,26 @@ bool IBaseHpfTableModel::_needAllDataRelocate(int allIndex) const
 
 // --- filters --------------------------------------------------------------
 
-bool IBaseHpfTableModel::_testDataImpl(QMap<int, QPair<EFilterType, QSet<QString>>>::const_iterator entry,
-                                       QString text) const
+bool IBaseHpfTableModel::_testDataImpl(QMap<int, ValueFilter>::const_iterator entry, QString text) const
 {
-    QVector<QString> members, upperMembers;
-    splitMembers(entry.value().second, members, upperMembers);
-    return valueTest(entry.value().first, entry.value().second, members, upperMembers, text);
+    return CHpfFilterSet::testValue(entry.value(), text);
 }
 
 bool IBaseHpfTableModel::filter(const QString& text, const RangeFilterPtr& range) const
 {
-    if (!range)
-        return true;
-    if (range->m_bSelectedAll)
-        return true;
-    bool c1, c2;
-    if (range->m_filterType == RFT_NUMBER) {
-        c1 = checkConditionNumber(text, range->m_dir1, range->m_qsCondition1);
-        c2 = checkConditionNumber(text, range->m_dir2, range->m_qsCondition2);
-    } else {
-        c1 = checkConditionString(text, range->m_dir1, range->m_qsCondition1, range->m_bUpperLower1);
-        c2 = checkConditionString(text, range->m_dir2, range->m_qsCondition2, range->m_bUpperLower2);
-    }
-    return joinConditions(*range, c1, c2);
+    return CHpfFilterSet::testRange(range.get(), text);
 }
 
 bool IBaseHpfTableModel::checkConditionString(const QString& text, const EDirectionType& dir,
                                               const QString& condition, bool upperLower) const
 {
-    return stringCondition(text, dir, condition, upperLower);
+    return CHpfFilterSet::checkConditionString(text, dir, condition, upperLower);
 }
 
 bool IBaseHpfTableModel::checkConditionNumber(const QString& text, const EDirectionType& dir,
                                               const QString& condition) const
 {
-    if (condition.isEmpty())
-        return true;
-    double value = 0.0, operand = 0.0;
-    if (!parseNumber(text, value) || !parseNumber(condition, operand))
-        return false;
-    return numberDirection(value - operand, dir);
+    return CHpfFilterSet::checkConditionNumber(text, dir, condition);
 }
 
 bool IBaseHpfTableModel::_testDataRangeImpl(QMap<int, RangeFilterPtr>::const_iterator& entry,
@@ -1040,7 +736,7 @@ void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candid
 {
     // Every visible row is a candidate, so one pass sets every flag.
     _resetStatMap();
-    const CBoundFilter filters(*this);
+    const CHpfFilterSet::CBound filters = bindFilters(*m_pFilters, *this);
     std::vector<CHpfRowEntry*> visible;
     visible.reserve(candidates.size());
     const size_t n = candidates.size();
@@ -1061,9 +757,9 @@ void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candid
 void IBaseHpfTableModel::finishRebuild(std::vector<CHpfRowEntry*>&& visible,
                                        const std::vector<CHpfRowEntry*>& candidates)
 {
-    if (!m_statColumns.empty())
+    if (!m_pSums->isEmpty())
         for (CHpfRowEntry* entry : visible)
-            statAdd(entry->data.get(), +1);
+            m_pSums->add(entry->data.get(), +1);
     if (shouldLog()) {
         for (CHpfRowEntry* entry : candidates) {
             IBaseHpfTableData* data = entry->data.get();
@@ -1078,32 +774,11 @@ void IBaseHpfTableModel::finishRebuild(std::vector<CHpfRowEntry*>&& visible,
     m_visibleDatas.assign(std::move(visible));
 }
 
-// The column's entry may sit in the other map if its delegate changed since
-// it was set: drop it from both, then file it by the delegate it has now.
-void IBaseHpfTableModel::storeValueFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter)
-{
-    m_columnFilters.remove(columnID);
-    m_delegateFilters.remove(columnID);
-    if (!filter.second.isEmpty())
-        (columnDelegate(columnID) ? m_delegateFilters : m_columnFilters).insert(columnID, filter);
-}
-
-void IBaseHpfTableModel::storeRangeFilter(int columnID, const RangeFilterPtr& range)
-{
-    m_rangeFilters.remove(columnID);
-    m_delegateRangeFilters.remove(columnID);
-    if (!range || (!range->m_bSelectedAll && range->m_qsCondition1.isEmpty() && range->m_qsCondition2.isEmpty()))
-        return;
-    (columnDelegate(columnID) ? m_delegateRangeFilters : m_rangeFilters)
-        .insert(columnID, RangeFilterPtr(new CRangeFilterData(*range)));
-}
-
-void IBaseHpfTableModel::applyValueFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter,
+void IBaseHpfTableModel::applyValueFilter(int columnID, const ValueFilter& filter,
                                           bool allRows)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
-    storeValueFilter(columnID, filter);
+    const CHpfWriterScope scope = writerScope();
+    m_pFilters->setValueFilter(columnID, filter, columnDelegate(columnID) != nullptr);
     if (allRows) {
         rebuildVisible(m_allDatas.toVector());
         m_bVisibleOrdered = m_bAllOrdered;
@@ -1112,35 +787,33 @@ void IBaseHpfTableModel::applyValueFilter(int columnID, const QPair<EFilterType,
     }
 }
 
-void IBaseHpfTableModel::filterColumn(int columnID, QPair<EFilterType, QSet<QString>>& filter)
+void IBaseHpfTableModel::filterColumn(int columnID, ValueFilter& filter)
 {
     applyValueFilter(columnID, filter, true);
 }
 
-void IBaseHpfTableModel::filterColumnCombin(int columnID, QPair<EFilterType, QSet<QString>>& filter)
+void IBaseHpfTableModel::filterColumnCombin(int columnID, ValueFilter& filter)
 {
     applyValueFilter(columnID, filter, false);
 }
 
 void IBaseHpfTableModel::filterColumnRange(int columnID, RangeFilterPtr& range,
-                                           QPair<EFilterType, QSet<QString>>& filter)
+                                           ValueFilter& filter)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
-    storeRangeFilter(columnID, range);
-    storeValueFilter(columnID, filter);
+    const CHpfWriterScope scope = writerScope();
+    // Filed by the delegate the column has now (it may have changed since
+    // the column's filters were set).
+    const bool viaDelegate = columnDelegate(columnID) != nullptr;
+    m_pFilters->setRangeFilter(columnID, range, viaDelegate);
+    m_pFilters->setValueFilter(columnID, filter, viaDelegate);
     rebuildVisible(m_allDatas.toVector());
     m_bVisibleOrdered = m_bAllOrdered;
 }
 
 void IBaseHpfTableModel::clearFilter()
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
-    m_columnFilters.clear();
-    m_rangeFilters.clear();
-    m_delegateFilters.clear();
-    m_delegateRangeFilters.clear();
+    const CHpfWriterScope scope = writerScope();
+    m_pFilters->clear();
     rebuildVisible(m_allDatas.toVector());
     m_bVisibleOrdered = m_bAllOrdered;
 }
@@ -1153,159 +826,10 @@ void IBaseHpfTableModel::setComparatorsSort(int columnID, int order)
     m_pAllCompareTraits->setSortInfo(columnID, order);
 }
 
-namespace {
-
-// One row's sort values, fetched once per sort.
-struct SortItem
-{
-    long long i;
-    double d;
-    int index;
-};
-
-enum SortKind
-{
-    SK_NONE,
-    SK_INT,
-    SK_LONGLONG,
-    SK_DOUBLE,
-    SK_DELEGATE_INT,
-    SK_DELEGATE_DOUBLE,
-    SK_TEXT
-};
-
-int compareSign(long long x, long long y) { return x < y ? -1 : (x > y ? 1 : 0); }
-
-} // namespace
-
-void IBaseHpfTableModel::sortEntries(std::vector<CHpfRowEntry*>& rows, const Bound& cmp) const
-{
-    const size_t n = rows.size();
-
-    SortKind kind = SK_NONE;
-    bool generic = cmp.columnID < 0;
-    if (!generic) {
-        if (!cmp.delegate) {
-            switch (cmp.type) {
-            case QVariant::Int: kind = SK_INT; break;
-            case QVariant::LongLong: kind = SK_LONGLONG; break;
-            case QVariant::Double: kind = SK_DOUBLE; break;
-            case QVariant::String: kind = SK_TEXT; break;
-            default: kind = SK_NONE; break;
-            }
-        } else {
-            switch (cmp.type) {
-            case QVariant::Int: kind = SK_DELEGATE_INT; break;
-            case QVariant::Double: kind = SK_DELEGATE_DOUBLE; break;
-            case QVariant::StringList: generic = true; break;
-            default: kind = SK_TEXT; break;
-            }
-        }
-    }
-
-    std::vector<QString> keys;
-    std::vector<QString> texts;
-    std::vector<SortItem> items;
-    if (!generic) {
-        keys.resize(n);
-        if (kind == SK_TEXT)
-            texts.resize(n);
-        items.resize(n);
-        const int column = cmp.columnID;
-        for (size_t k = 0; k < n && !generic; ++k) {
-            IBaseHpfTableData* row = rows[k]->data.get();
-            if (m_bTreeRows && row->treeParentRow()) {
-                generic = true; // tree rows: the ancestry rule needs the full comparator
-                break;
-            }
-            keys[k] = row->getKey();
-            SortItem& item = items[k];
-            item.index = static_cast<int>(k);
-            item.i = 0;
-            item.d = 0.0;
-            switch (kind) {
-            case SK_INT: item.i = row->getInt(column); break;
-            case SK_LONGLONG: item.i = row->getLongLong(column); break;
-            case SK_DOUBLE: item.d = row->getDouble(column); break;
-            case SK_DELEGATE_INT: item.i = cmp.delegate->getInt(keys[k]); break;
-            case SK_DELEGATE_DOUBLE: item.d = cmp.delegate->getDouble(keys[k]); break;
-            case SK_TEXT: texts[k] = cmp.delegate ? cmp.delegate->getText(keys[k]) : row->getQString(column); break;
-            case SK_NONE: break;
-            }
-        }
-    }
-
-    if (generic) {
-        std::stable_sort(rows.begin(), rows.end(), [&cmp](CHpfRowEntry* a, CHpfRowEntry* b) {
-            return cmp.compare(a->data.get(), b->data.get()) < 0;
-        });
-    } else {
-        const int order = cmp.order;
-        const bool byPinyin = cmp.byPinyin;
-        // Pinyin order of many texts: collation keys made once, not per
-        // comparison (below a few ten thousand rows comparing is cheaper).
-        // Keys only break ties and are compared when needed.
-        std::vector<QCollatorSortKey> textSort;
-        const bool sortKeys = byPinyin && kind == SK_TEXT && n >= 20000;
-        if (sortKeys) {
-            QCollator& collator = hpfChineseCollator();
-            textSort.reserve(n);
-            for (const QString& text : texts)
-                textSort.push_back(collator.sortKey(text));
-        }
-        auto textCompare = [&](int a, int b) {
-            if (sortKeys) {
-                const int r = textSort[a].compare(textSort[b]);
-                if (r != 0)
-                    return r < 0 ? -1 : 1;
-                return compareKeysLengthFirst(texts[a], texts[b]);
-            }
-            return compareHpfTexts(texts[a], texts[b], byPinyin);
-        };
-        auto compareItems = [&](const SortItem& x, const SortItem& y) {
-            int r = 0;
-            switch (kind) {
-            case SK_INT:
-                r = compareIntWithSentinel(static_cast<int>(x.i), static_cast<int>(y.i), order);
-                break;
-            case SK_LONGLONG: r = compareLongLongWithSentinel(x.i, y.i, order); break;
-            case SK_DOUBLE: r = compareDoubleWithSentinel(x.d, y.d, order); break;
-            case SK_DELEGATE_INT: {
-                const bool nx = x.i == INT_MAX, ny = y.i == INT_MAX;
-                r = (nx || ny) ? (nx == ny ? 0 : (nx ? 1 : -1)) : compareSign(x.i, y.i);
-                break;
-            }
-            case SK_DELEGATE_DOUBLE: {
-                const bool nx = isDoubleNoValue(x.d), ny = isDoubleNoValue(y.d);
-                if (nx || ny) {
-                    r = nx == ny ? 0 : (nx ? 1 : -1);
-                } else {
-                    const double diff = x.d - y.d;
-                    r = diff < -1e-5 ? -1 : (diff > 1e-5 ? 1 : 0);
-                }
-                break;
-            }
-            case SK_TEXT: r = textCompare(x.index, y.index); break;
-            case SK_NONE: break;
-            }
-            if (r == 0)
-                r = compareHpfTexts(keys[x.index], keys[y.index], byPinyin);
-            return order != 0 ? -r : r;
-        };
-        std::stable_sort(items.begin(), items.end(),
-                         [&](const SortItem& x, const SortItem& y) { return compareItems(x, y) < 0; });
-        std::vector<CHpfRowEntry*> sorted;
-        sorted.reserve(n);
-        for (const SortItem& item : items)
-            sorted.push_back(rows[item.index]);
-        rows.swap(sorted);
-    }
-}
-
 void IBaseHpfTableModel::sortLists()
 {
     std::vector<CHpfRowEntry*> rows = m_allDatas.toVector();
-    sortEntries(rows, boundAll());
+    CHpfSorter::sort(rows, boundAll());
 
     // The visible rows are a subset of all rows: their sorted order is the
     // order they take in the sorted all list.
@@ -1326,8 +850,7 @@ void IBaseHpfTableModel::sortLists()
 
 void IBaseHpfTableModel::sortByColumnID(int columnID, int order)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     HPF_MODEL_LOG(boost::format("[Model] [%1%] sort col id = %2%, order = %3%.") % this % columnID % order);
     m_nSortColumnID = columnID < 0 ? -1 : columnID;
     m_nSortOrder = order;
@@ -1364,8 +887,7 @@ void IBaseHpfTableModel::backupSortColumnID()
 
 void IBaseHpfTableModel::reSortByColumnID()
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     m_nSortColumnID = m_nBackupSortColumnID;
     m_nSortOrder = m_nBackupSortOrder;
     if (m_nSortColumnID < 0)
@@ -1424,140 +946,79 @@ int IBaseHpfTableModel::getStringCompareResult(const QString& a, const QString& 
 
 // --- sums -----------------------------------------------------------------
 
-long long IBaseHpfTableModel::contribution(IBaseHpfTableData* data, int columnID, int type, double* asDouble) const
-{
-    *asDouble = 0.0;
-    if (data->getDisplayQString(columnID) == QLatin1String("-"))
-        return 0;
-    switch (type) {
-    case QVariant::Int: {
-        const int v = data->getInt(columnID);
-        return v == INT_MAX ? 0 : v;
-    }
-    case QVariant::LongLong: {
-        const long long v = data->getLongLong(columnID);
-        return v == LLONG_MAX ? 0 : v;
-    }
-    case QVariant::Double: {
-        const double v = data->getDouble(columnID);
-        *asDouble = isDoubleNoValue(v) ? 0.0 : v;
-        return 0;
-    }
-    default:
-        return 0;
-    }
-}
-
-void IBaseHpfTableModel::statAdd(IBaseHpfTableData* data, int sign)
-{
-    for (auto& entry : m_statColumns) {
-        const int type = getColumnDataType(entry.first);
-        double d = 0.0;
-        const long long v = contribution(data, entry.first, type, &d);
-        if (type == QVariant::Double)
-            entry.second.d += sign * d;
-        else if (type == QVariant::Int || type == QVariant::LongLong)
-            entry.second.ll += sign * v;
-    }
-}
-
 void IBaseHpfTableModel::_addStatColumnData(IBaseHpfTableData* data)
 {
-    if (data)
-        statAdd(data, +1);
+    m_pSums->add(data, +1);
 }
 
 void IBaseHpfTableModel::_removeStatColumnData(IBaseHpfTableData* data)
 {
-    if (data)
-        statAdd(data, -1);
+    m_pSums->add(data, -1);
 }
 
 void IBaseHpfTableModel::_updateStatColumnData(IBaseHpfTableData* oldData, IBaseHpfTableData* newData)
 {
-    if (!oldData || !newData)
-        return;
-    for (auto& entry : m_statColumns) {
-        const int column = entry.first;
-        const int type = getColumnDataType(column);
-        if (type != QVariant::Int && type != QVariant::LongLong && type != QVariant::Double)
-            continue;
-        // A side that shows "-" counts as 0, so a row can enter or leave the sum.
-        double oldD = 0.0, newD = 0.0;
-        const long long oldV = contribution(oldData, column, type, &oldD);
-        const long long newV = contribution(newData, column, type, &newD);
-        if (type == QVariant::Double) {
-            entry.second.d += newD - oldD;
-            if (oldData->getDisplayQString(column) != QLatin1String("-")
-                && newData->getDisplayQString(column) != QLatin1String("-"))
-                entry.second.d += newData->getChangedValue(column);
-        } else {
-            entry.second.ll += newV - oldV;
-        }
-    }
+    m_pSums->replace(oldData, newData);
 }
 
 void IBaseHpfTableModel::_resetStatMap()
 {
-    for (auto& entry : m_statColumns)
-        entry.second = CStatSum();
+    m_pSums->reset();
 }
 
 void IBaseHpfTableModel::_clearStatMap()
 {
-    m_statColumns.clear();
+    m_pSums->clear();
 }
 
 void IBaseHpfTableModel::setColumnStatEnable(int columnID, bool enable)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     if (!enable) {
-        m_statColumns.erase(columnID);
+        m_pSums->disable(columnID);
         return;
     }
-    if (m_statColumns.count(columnID))
+    if (m_pSums->isEnabled(columnID))
         return;
     // Starts at the sum of the rows visible now.
-    CStatSum sum;
+    long long integerSum = 0;
+    double doubleSum = 0.0;
     const int type = getColumnDataType(columnID);
     m_visibleDatas.forEach([&](CHpfRowEntry* row) {
         double d = 0.0;
-        const long long v = contribution(row->data.get(), columnID, type, &d);
-        sum.ll += v;
-        sum.d += d;
+        integerSum += CHpfColumnSums::contribution(row->data.get(), columnID, type, &d);
+        doubleSum += d;
     });
-    m_statColumns[columnID] = sum;
+    m_pSums->enable(columnID, integerSum, doubleSum);
 }
 
 double IBaseHpfTableModel::getStatColumnDouble(int columnID) const
 {
     ReadLock lock(m_dataMutex, m_nReadersWaiting);
-    auto it = m_statColumns.find(columnID);
-    if (it == m_statColumns.end() || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Double)
+    if (!m_pSums->isEnabled(columnID)
+        || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Double)
         return DBL_MAX;
-    return it->second.d;
+    return m_pSums->doubleSum(columnID);
 }
 
 int IBaseHpfTableModel::getStatColumnInt(int columnID) const
 {
     ReadLock lock(m_dataMutex, m_nReadersWaiting);
-    auto it = m_statColumns.find(columnID);
-    if (it == m_statColumns.end() || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Int)
+    if (!m_pSums->isEnabled(columnID)
+        || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Int)
         return INT_MAX;
-    return static_cast<int>(it->second.ll);
+    return static_cast<int>(m_pSums->integerSum(columnID));
 }
 
 long long IBaseHpfTableModel::getStatColumnLongLong(int columnID) const
 {
     ReadLock lock(m_dataMutex, m_nReadersWaiting);
-    auto it = m_statColumns.find(columnID);
-    if (it == m_statColumns.end())
+    if (!m_pSums->isEnabled(columnID))
         return LLONG_MAX;
     const int type = const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID);
     if (type != QVariant::LongLong && type != QVariant::Int)
         return LLONG_MAX;
-    return it->second.ll;
+    return m_pSums->integerSum(columnID);
 }
 
 // --- readers --------------------------------------------------------------
