@@ -890,8 +890,12 @@ void IBaseHpfTableModel::reSortByColumnID()
     const CHpfWriterScope scope = writerScope();
     m_nSortColumnID = m_nBackupSortColumnID;
     m_nSortOrder = m_nBackupSortOrder;
-    if (m_nSortColumnID < 0)
+    if (m_nSortColumnID < 0) {
+        // Nothing saved: unsorted, with the comparators and order flags to
+        // match, or later writers would trust an order no longer kept.
+        clearSortLocked();
         return;
+    }
     HPF_MODEL_LOG(boost::format("[Model] [%1%] sort col id = %2%, order = %3%.") % this % m_nSortColumnID
                   % m_nSortOrder);
     setComparatorsSort(m_nSortColumnID, m_nSortOrder);

@@ -29,6 +29,13 @@ Filter makeFilter(EFilterType type, const QStringList& members)
     return Filter(type, QSet<QString>(members.begin(), members.end()));
 }
 
+// How a test takes the sort away.
+enum EUnsort
+{
+    UNSORT_CLEAR,
+    UNSORT_RESORT_NOTHING_SAVED
+};
+
 } // namespace
 
 class TestHpfModel : public QObject
@@ -356,6 +363,34 @@ private slots:
         unsorted.reSortByColumnID();
         QCOMPARE(unsorted.sortColumnID(), -1);
         QCOMPARE(unsorted.visibleKeys(), (QStringList{"b", "a"}));
+    }
+
+    // A re-sort with no column saved leaves the model unsorted as clearSort
+    // does: rows keep their places, updates stay in place, new rows append.
+    void unsortedAfterResortWithNothingSaved_data()
+    {
+        QTest::addColumn<int>("unsort");
+        QTest::newRow("clearSort") << int(UNSORT_CLEAR);
+        QTest::newRow("reSortByColumnID, nothing saved") << int(UNSORT_RESORT_NOTHING_SAVED);
+    }
+    void unsortedAfterResortWithNothingSaved()
+    {
+        QFETCH(int, unsort);
+        CModel model;
+        model.addData(row("a", 5));
+        model.addData(row("b", 1));
+        model.sortByColumnID(COL_INT, 0);
+        QCOMPARE(model.visibleKeys(), (QStringList{"b", "a"}));
+        if (unsort == UNSORT_CLEAR)
+            model.clearSort();
+        else
+            model.reSortByColumnID();
+        QCOMPARE(model.sortColumnID(), -1);
+        model.updateData(row("a", 0));
+        model.addData(row("c", -1));
+        QCOMPARE(model.visibleKeys(), (QStringList{"b", "a", "c"}));
+        QString why;
+        QVERIFY2(model.checkInvariants(&why), qPrintable(why));
     }
 
     void clearKeepsFiltersAndSort()
