@@ -14,6 +14,7 @@
 #include "CBaseTableColumnWidgetDelegate.h"
 #include "CHpfColumnSums.h"
 #include "CHpfFilterSet.h"
+#include "CHpfNodePool.h"
 #include "CHpfRowLock.h"
 #include "CHpfSorter.h"
 #include "CHpfWriterScope.h"
@@ -62,6 +63,19 @@ CHpfFilterSet::CBound bindFilters(const CHpfFilterSet& filters, const IBaseHpfTa
             logLine(__LINE__, __func__, (message).str());             \
     } while (0)
 
+struct IBaseHpfTableModel::CKeyIndex
+{
+    typedef std::pair<const QString, CHpfRowEntry> Node;
+    typedef std::unordered_map<QString, CHpfRowEntry, std::hash<QString>, std::equal_to<QString>,
+                               CHpfPoolAllocator<Node>>
+        Map;
+
+    CKeyIndex() : map(0, std::hash<QString>(), std::equal_to<QString>(), CHpfPoolAllocator<Node>(&pool)) {}
+
+    CHpfNodePool pool; // declared first: outlives the map's nodes
+    Map map;
+};
+
 // --- construction ---------------------------------------------------------
 
 IBaseHpfTableModel::IBaseHpfTableModel(bool appendSeq)
@@ -75,6 +89,7 @@ IBaseHpfTableModel::IBaseHpfTableModel(bool appendSeq)
     , m_bVisibleOrdered(true)
     , m_bAllOrdered(true)
     , m_bTreeRows(false)
+    , m_pKeyIndex(new CKeyIndex)
     , m_pVisibleCompareTraits(new CHpfTableModelCompareTraits(this))
     , m_pAllCompareTraits(new CHpfTableModelCompareTraits(this))
     , m_pSums(new CHpfColumnSums([this](int column) { return static_cast<int>(getColumnDataType(column)); }))
@@ -179,7 +194,11 @@ int IBaseHpfTableModel::findEntry(const CHpfRowSequence& list, bool ordered, con
 {
     if (!entry || list.isEmpty())
         return -1;
-    std::atomic<int>& hint = &list == &m_visibleDatas ? entry->visibleHint : entry->allHint;
+    const bool visibleList = &list == &m_visibleDatas;
+    // A hidden row is in no visible list, and its hint word holds the flag.
+    if (visibleList && !entry->isVisible())
+        return -1;
+    std::atomic<int>& hint = visibleList ? entry->visibleHint : entry->allHint;
     const int hinted = hint.load(std::memory_order_relaxed);
     if (hinted >= 0 && hinted < list.size() && list.at(hinted) == entry)
         return hinted;
@@ -197,7 +216,7 @@ int IBaseHpfTableModel::findEntry(const CHpfRowSequence& list, bool ordered, con
     // Out of order: find it by identity rather than lose track of it.
     if (found < 0)
         found = list.indexOfPointer(entry);
-    hint.store(found, std::memory_order_relaxed);
+    hint.store(found >= 0 ? found : -1, std::memory_order_relaxed);
     return found;
 }
 
@@ -255,7 +274,7 @@ void IBaseHpfTableModel::insertIntoAll(CHpfRowEntry* entry, const Bound& cmp)
 bool IBaseHpfTableModel::admit(CHpfRowEntry* entry, bool forceAppend, bool addStat)
 {
     // A key that is visible already changes neither the list nor the sums.
-    if (!entry || entry->visible)
+    if (!entry || entry->isVisible())
         return false;
     IBaseHpfTableData* data = entry->data.get();
     const int size = m_visibleDatas.size();
@@ -281,7 +300,7 @@ bool IBaseHpfTableModel::admit(CHpfRowEntry* entry, bool forceAppend, bool addSt
         HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : prepend.") % this
                       % toStd(data->getKey()) % data->m_nSeq);
     }
-    entry->visible = true;
+    entry->setVisible(true);
     if (addStat)
         m_pSums->add(data, +1);
     return true;
@@ -316,8 +335,8 @@ void IBaseHpfTableModel::removeData(const DataPtr& data)
 void IBaseHpfTableModel::removeDataByKey(const QString& key)
 {
     const CHpfWriterScope scope = writerScope();
-    auto it = m_dataIndex.find(key);
-    if (it == m_dataIndex.end())
+    auto it = m_pKeyIndex->map.find(key);
+    if (it == m_pKeyIndex->map.end())
         return;
     const DataPtr stored = it->second.data;
     _removeData(stored);
@@ -334,7 +353,7 @@ void IBaseHpfTableModel::clear()
     const CHpfWriterScope scope = writerScope();
     m_visibleDatas.clear();
     m_allDatas.clear();
-    m_dataIndex.clear();
+    m_pKeyIndex->map.clear();
     _resetStatMap();
     m_nNextSeq = 0;
     m_bVisibleOrdered = true;
@@ -373,15 +392,15 @@ void IBaseHpfTableModel::_addData(const DataPtr& data)
     if (!data)
         return;
     const QString key = data->getKey();
-    auto it = m_dataIndex.find(key);
-    if (it != m_dataIndex.end() && it->second.visible) {
+    auto it = m_pKeyIndex->map.find(key);
+    if (it != m_pKeyIndex->map.end() && it->second.isVisible()) {
         _updateData(data);
         return;
     }
     noteRecord(data.get());
     data->m_nSeq = m_nNextSeq++;
-    if (it == m_dataIndex.end()) {
-        CHpfRowEntry* entry = &m_dataIndex.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(data)).first->second;
+    if (it == m_pKeyIndex->map.end()) {
+        CHpfRowEntry* entry = &m_pKeyIndex->map.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(data)).first->second;
         _testAddDataToVisible(data, false, true);
         insertIntoAll(entry, boundAll());
         return;
@@ -415,8 +434,8 @@ void IBaseHpfTableModel::_updateData(const DataPtr& data)
     if (!data)
         return;
     const QString key = data->getKey();
-    auto it = m_dataIndex.find(key);
-    if (it == m_dataIndex.end()) {
+    auto it = m_pKeyIndex->map.find(key);
+    if (it == m_pKeyIndex->map.end()) {
         HPF_MODEL_LOG(boost::format("[Model] [%1%] [UPDATE] key = %2%, seq = %3% : <all %4%> idxAll = %5%, "
                                     "all_size = %6%, <%7%> idx = %8%, size = %9%")
                       % this % toStd(key) % data->m_nSeq % "FAIL" % -1 % m_allDatas.size() % "FAIL" % -1
@@ -427,7 +446,7 @@ void IBaseHpfTableModel::_updateData(const DataPtr& data)
     CHpfRowEntry* entry = &it->second;
     const DataPtr old = entry->data;
     data->m_nSeq = old->m_nSeq;
-    const bool wasVisible = entry->visible;
+    const bool wasVisible = entry->isVisible();
     const Bound allCmp = boundAll();
     const int allSize = m_allDatas.size();
     const int size = m_visibleDatas.size();
@@ -444,7 +463,7 @@ void IBaseHpfTableModel::_updateData(const DataPtr& data)
         }
         if (shouldLog()) {
             const int idxAll = findEntry(m_allDatas, m_bAllOrdered, allCmp, entry);
-            const int idx = entry->visible ? findEntry(m_visibleDatas, m_bVisibleOrdered, boundVisible(), entry) : -1;
+            const int idx = entry->isVisible() ? findEntry(m_visibleDatas, m_bVisibleOrdered, boundVisible(), entry) : -1;
             HPF_MODEL_LOG(boost::format("[Model] [%1%] [UPDATE] key = %2%, seq = %3% : <all %4%> idxAll = %5%, "
                                         "all_size = %6%, <%7%> idx = %8%, size = %9%")
                           % this % toStd(key) % data->m_nSeq % (idxAll >= 0 ? "pass" : "FAIL") % idxAll % allSize
@@ -492,8 +511,8 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
     if (!data)
         return;
     const QString key = data->getKey();
-    auto it = m_dataIndex.find(key);
-    if (it == m_dataIndex.end())
+    auto it = m_pKeyIndex->map.find(key);
+    if (it == m_pKeyIndex->map.end())
         return;
     CHpfRowEntry* entry = &it->second;
     const DataPtr stored = entry->data;
@@ -508,10 +527,10 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
     }
     const int size = m_visibleDatas.size();
     const int allSize = m_allDatas.size();
-    const bool mirrored = entry->visible && listsMirrored();
+    const bool mirrored = entry->isVisible() && listsMirrored();
     const int idxAll = findEntry(m_allDatas, m_bAllOrdered, allCmp, entry);
     int idx = -1;
-    if (entry->visible) {
+    if (entry->isVisible()) {
         if (mirrored && idxAll >= 0 && m_visibleDatas.at(idxAll) == entry)
             idx = idxAll;
         else
@@ -524,7 +543,7 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
     }
     if (idxAll >= 0)
         m_allDatas.removeAt(idxAll);
-    m_dataIndex.erase(it);
+    m_pKeyIndex->map.erase(it);
     HPF_MODEL_LOG(boost::format("[Model] [%1%] [REMOVE] key = %2%, seq = %3% : <all %4%> idxAll = %5%, "
                                 "all_size = %6%, <%7%> idx = %8%, size = %9%")
                   % this % toStd(key) % stored->m_nSeq % (idxAll >= 0 ? "pass" : "FAIL") % idxAll % allSize
@@ -569,8 +588,8 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
         if (!data)
             continue;
         const QString key = data->getKey();
-        auto it = m_dataIndex.find(key);
-        if (it != m_dataIndex.end()) {
+        auto it = m_pKeyIndex->map.find(key);
+        if (it != m_pKeyIndex->map.end()) {
             CHpfRowEntry* entry = &it->second;
             if (entry->allHint.load(std::memory_order_relaxed) == -2) {
                 data->m_nSeq = entry->data->m_nSeq;
@@ -582,7 +601,7 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
         }
         noteRecord(data.get());
         data->m_nSeq = m_nNextSeq++;
-        CHpfRowEntry* entry = &m_dataIndex.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+        CHpfRowEntry* entry = &m_pKeyIndex->map.emplace(std::piecewise_construct, std::forward_as_tuple(key),
                                                   std::forward_as_tuple(data)).first->second;
         entry->allHint.store(-2, std::memory_order_relaxed); // new to this batch, in no list yet
         fresh.push_back(entry);
@@ -632,7 +651,7 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
         mergeSorted(m_visibleDatas, admitted, visCmp, insertIndexVisible);
     }
     for (CHpfRowEntry* entry : admitted) {
-        entry->visible = true;
+        entry->setVisible(true);
         m_pSums->add(entry->data.get(), +1);
     }
     // The batch ends sorted, inside the same lock.
@@ -649,9 +668,9 @@ bool IBaseHpfTableModel::_testAddDataToVisible(DataPtr data, bool forceAppend, b
                       % toStd(data->getKey()) % data->m_nSeq);
         return false;
     }
-    auto it = m_dataIndex.find(data->getKey());
+    auto it = m_pKeyIndex->map.find(data->getKey());
     // Only the stored record of a key can be visible.
-    if (it == m_dataIndex.end() || it->second.data != data)
+    if (it == m_pKeyIndex->map.end() || it->second.data != data)
         return false;
     return admit(&it->second, forceAppend, addStat);
 }
@@ -660,8 +679,8 @@ void IBaseHpfTableModel::setData(DataPtr data, bool append)
 {
     if (!data)
         return;
-    auto it = m_dataIndex.find(data->getKey());
-    if (it != m_dataIndex.end() && it->second.data == data)
+    auto it = m_pKeyIndex->map.find(data->getKey());
+    if (it != m_pKeyIndex->map.end() && it->second.data == data)
         admit(&it->second, append, true);
 }
 
@@ -747,8 +766,8 @@ void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candid
         if (i + 8 < n)
             __builtin_prefetch(candidates[i + 8]->data.get());
         CHpfRowEntry* entry = candidates[i];
-        entry->visible = filters.isEmpty() || filters.test(entry->data.get());
-        if (entry->visible)
+        entry->setVisible(filters.isEmpty() || filters.test(entry->data.get()));
+        if (entry->isVisible())
             visible.push_back(entry);
     }
     finishRebuild(std::move(visible), candidates);
@@ -763,7 +782,7 @@ void IBaseHpfTableModel::finishRebuild(std::vector<CHpfRowEntry*>&& visible,
     if (shouldLog()) {
         for (CHpfRowEntry* entry : candidates) {
             IBaseHpfTableData* data = entry->data.get();
-            if (entry->visible)
+            if (entry->isVisible())
                 HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : append.") % this
                               % toStd(data->getKey()) % data->m_nSeq);
             else
@@ -839,7 +858,7 @@ void IBaseHpfTableModel::sortLists()
     } else {
         visible.reserve(m_visibleDatas.size());
         for (CHpfRowEntry* row : rows)
-            if (row->visible)
+            if (row->isVisible())
                 visible.push_back(row);
     }
     m_allDatas.assign(std::move(rows));
@@ -1034,8 +1053,8 @@ IBaseHpfTableModel::DataPtr IBaseHpfTableModel::_getData(int row) const
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::_getDataByKey(const QString& key) const
 {
-    auto it = m_dataIndex.find(key);
-    return it != m_dataIndex.end() ? it->second.data : m_nullData;
+    auto it = m_pKeyIndex->map.find(key);
+    return it != m_pKeyIndex->map.end() ? it->second.data : m_nullData;
 }
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::_getDataFromAll(int allIndex) const
@@ -1047,8 +1066,8 @@ int IBaseHpfTableModel::_getDataIndex(const DataPtr& data) const
 {
     if (!data || m_visibleDatas.isEmpty())
         return -1;
-    auto it = m_dataIndex.find(data->getKey());
-    if (it == m_dataIndex.end() || !it->second.visible)
+    auto it = m_pKeyIndex->map.find(data->getKey());
+    if (it == m_pKeyIndex->map.end() || !it->second.isVisible())
         return -1;
     const CHpfRowEntry* entry = &it->second;
     const int i = binarySearch(m_visibleDatas, m_bVisibleOrdered, data.get(), boundVisible(), BSBM_EXACT);
@@ -1069,8 +1088,8 @@ int IBaseHpfTableModel::_getAllDataIndex(const DataPtr& data) const
 {
     if (!data || m_allDatas.isEmpty())
         return -1;
-    auto it = m_dataIndex.find(data->getKey());
-    if (it == m_dataIndex.end())
+    auto it = m_pKeyIndex->map.find(data->getKey());
+    if (it == m_pKeyIndex->map.end())
         return -1;
     const CHpfRowEntry* entry = &it->second;
     const int i = binarySearch(m_allDatas, m_bAllOrdered, data.get(), boundAll(), BSBM_EXACT);
@@ -1081,8 +1100,8 @@ int IBaseHpfTableModel::_getAllDataIndex(const DataPtr& data) const
 
 int IBaseHpfTableModel::_getAllDataIndexByKey(const QString& key) const
 {
-    auto it = m_dataIndex.find(key);
-    if (it == m_dataIndex.end())
+    auto it = m_pKeyIndex->map.find(key);
+    if (it == m_pKeyIndex->map.end())
         return -1;
     return findEntry(m_allDatas, m_bAllOrdered, boundAll(), const_cast<CHpfRowEntry*>(&it->second));
 }
@@ -1115,8 +1134,8 @@ int IBaseHpfTableModel::getDataIndex(const DataPtr& data) const
 int IBaseHpfTableModel::getDataIndexByKey(const QString& key) const
 {
     ReadLock lock(m_dataMutex, m_nReadersWaiting);
-    auto it = m_dataIndex.find(key);
-    if (it == m_dataIndex.end() || !it->second.visible)
+    auto it = m_pKeyIndex->map.find(key);
+    if (it == m_pKeyIndex->map.end() || !it->second.isVisible())
         return -1;
     return findEntry(m_visibleDatas, m_bVisibleOrdered, boundVisible(), const_cast<CHpfRowEntry*>(&it->second));
 }
@@ -1162,8 +1181,8 @@ void IBaseHpfTableModel::getVisibleDataKey(QSet<QString>& keys) const
     ReadLock lock(m_dataMutex, m_nReadersWaiting);
     keys.clear();
     keys.reserve(m_visibleDatas.size());
-    for (const auto& entry : m_dataIndex)
-        if (entry.second.visible)
+    for (const auto& entry : m_pKeyIndex->map)
+        if (entry.second.isVisible())
             keys.insert(entry.first);
 }
 
@@ -1182,7 +1201,7 @@ int IBaseHpfTableModel::originalSize() const
 bool IBaseHpfTableModel::containData(const QString& key) const
 {
     ReadLock lock(m_dataMutex, m_nReadersWaiting);
-    return m_dataIndex.count(key) != 0;
+    return m_pKeyIndex->map.count(key) != 0;
 }
 
 bool IBaseHpfTableModel::isFlashChange(int row, int columnID) const
@@ -1297,8 +1316,8 @@ bool IBaseHpfTableModel::_checkInvariants(QString* why, bool checkOrder) const
             *why = text;
         return false;
     };
-    if (static_cast<size_t>(m_allDatas.size()) != m_dataIndex.size())
-        return fail(QStringLiteral("all list has %1 rows, key index %2").arg(m_allDatas.size()).arg(m_dataIndex.size()));
+    if (static_cast<size_t>(m_allDatas.size()) != m_pKeyIndex->map.size())
+        return fail(QStringLiteral("all list has %1 rows, key index %2").arg(m_allDatas.size()).arg(m_pKeyIndex->map.size()));
     std::unordered_set<const CHpfRowEntry*> all;
     bool ok = true;
     QString problem;
@@ -1310,17 +1329,17 @@ bool IBaseHpfTableModel::_checkInvariants(QString* why, bool checkOrder) const
             return;
         }
         const QString key = entry->data->getKey();
-        auto it = m_dataIndex.find(key);
+        auto it = m_pKeyIndex->map.find(key);
         if (!all.insert(entry).second)
             ok = false, problem = QStringLiteral("key %1 twice in the all list").arg(key);
-        else if (it == m_dataIndex.end() || &it->second != entry)
+        else if (it == m_pKeyIndex->map.end() || &it->second != entry)
             ok = false, problem = QStringLiteral("key index does not hold the listed entry of %1").arg(key);
     });
     if (!ok)
         return fail(problem);
     size_t visibleFlags = 0;
-    for (const auto& entry : m_dataIndex) {
-        visibleFlags += entry.second.visible ? 1 : 0;
+    for (const auto& entry : m_pKeyIndex->map) {
+        visibleFlags += entry.second.isVisible() ? 1 : 0;
         if (!entry.second.data || entry.second.data->getKey() != entry.first)
             return fail(QStringLiteral("key index entry %1 holds another key").arg(entry.first));
     }
@@ -1337,7 +1356,7 @@ bool IBaseHpfTableModel::_checkInvariants(QString* why, bool checkOrder) const
             ok = false, problem = QStringLiteral("key %1 twice in the visible list").arg(key);
         else if (!all.count(entry))
             ok = false, problem = QStringLiteral("visible row %1 is not in the all list").arg(key);
-        else if (!entry->visible)
+        else if (!entry->isVisible())
             ok = false, problem = QStringLiteral("visible row %1 not marked visible").arg(key);
     });
     if (!ok)

@@ -247,7 +247,9 @@ private:
     bool m_bAllOrdered;
     // Set once a tree row entered: only then does the ancestry rule run.
     bool m_bTreeRows;
-    std::unordered_map<QString, CHpfRowEntry> m_dataIndex;
+    // The key index (key -> its entry), its nodes in a pool of their own.
+    struct CKeyIndex;
+    std::unique_ptr<CKeyIndex> m_pKeyIndex;
     DataPtr m_nullData;
     CHpfTableModelCompareTraits* m_pVisibleCompareTraits;
     CHpfTableModelCompareTraits* m_pAllCompareTraits;
