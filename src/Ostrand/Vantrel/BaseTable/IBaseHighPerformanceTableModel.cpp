@@ -55,6 +55,36 @@ CHpfFilterSet::CBound bindFilters(const CHpfFilterSet& filters, const IBaseHpfTa
     return filters.bind([&model](int column) { return model.columnDelegate(column); });
 }
 
+// Sets the visible flag of each row by the filters, visiting the rows in
+// order of arrival (sequence number). That is about the order their records
+// were made in, so records and texts are read front to back, where the sort
+// order of the lists jumps all over memory; the test itself is the same.
+void testInArrivalOrder(const std::vector<CHpfRowEntry*>& rows, const CHpfFilterSet::CBound& filters, int nextSeq)
+{
+    const size_t n = rows.size();
+    std::vector<CHpfRowEntry*> bySeq;
+    if (nextSeq > 0 && static_cast<size_t>(nextSeq) <= 4 * n + 1024)
+        bySeq.assign(static_cast<size_t>(nextSeq), nullptr);
+    std::vector<CHpfRowEntry*> rest; // sequence numbers outside the range or taken
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 16 < n)
+            __builtin_prefetch(rows[i + 16]);
+        if (i + 8 < n)
+            __builtin_prefetch(rows[i + 8]->data.get());
+        CHpfRowEntry* entry = rows[i];
+        const int seq = entry->data->m_nSeq;
+        if (seq >= 0 && static_cast<size_t>(seq) < bySeq.size() && !bySeq[seq])
+            bySeq[seq] = entry;
+        else
+            rest.push_back(entry);
+    }
+    for (CHpfRowEntry* entry : bySeq)
+        if (entry)
+            entry->setVisible(filters.test(entry->data.get()));
+    for (CHpfRowEntry* entry : rest)
+        entry->setVisible(filters.test(entry->data.get()));
+}
+
 } // namespace
 
 #define HPF_MODEL_LOG(message)                                        \
@@ -756,19 +786,23 @@ void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candid
     // Every visible row is a candidate, so one pass sets every flag.
     _resetStatMap();
     const CHpfFilterSet::CBound filters = bindFilters(*m_pFilters, *this);
+    if (filters.isEmpty()) {
+        for (CHpfRowEntry* entry : candidates)
+            entry->setVisible(true);
+    } else {
+        testInArrivalOrder(candidates, filters, m_nNextSeq);
+    }
     std::vector<CHpfRowEntry*> visible;
     visible.reserve(candidates.size());
     const size_t n = candidates.size();
     for (size_t i = 0; i < n; ++i) {
-        // The rows are visited in sort order, scattered in memory: fetch ahead.
         if (i + 16 < n)
             __builtin_prefetch(candidates[i + 16]);
-        if (i + 8 < n)
-            __builtin_prefetch(candidates[i + 8]->data.get());
         CHpfRowEntry* entry = candidates[i];
-        entry->setVisible(filters.isEmpty() || filters.test(entry->data.get()));
-        if (entry->isVisible())
+        if (entry->isVisible()) {
+            entry->visibleHint.store(static_cast<int>(visible.size()), std::memory_order_relaxed);
             visible.push_back(entry);
+        }
     }
     finishRebuild(std::move(visible), candidates);
 }

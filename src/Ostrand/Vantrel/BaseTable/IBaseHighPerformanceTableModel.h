@@ -223,6 +223,8 @@ private:
     void insertIntoAll(CHpfRowEntry* entry, const CHpfTableModelCompareTraits::CBound& cmp);
     // Sets a value filter and tests every row (allRows) or the visible ones again.
     void applyValueFilter(int columnID, const ValueFilter& filter, bool allRows);
+    // Tests the candidates again (all rows, or the visible ones) and rebuilds
+    // the visible list from those that pass, in the candidates' order.
     void rebuildVisible(const std::vector<CHpfRowEntry*>& candidates);
     void finishRebuild(std::vector<CHpfRowEntry*>&& visible, const std::vector<CHpfRowEntry*>& candidates);
     void sortLists();

@@ -446,6 +446,40 @@ private slots:
         QVERIFY(model.checkInvariants());
     }
 
+    // Filtering visits rows by sequence number; rows whose numbers a host
+    // changed (out of range, or the same as another's) are filtered too.
+    void filterWithForeignSequenceNumbers_data()
+    {
+        QTest::addColumn<int>("seqB");
+        QTest::addColumn<int>("seqC");
+        QTest::newRow("as given") << 1 << 2;
+        QTest::newRow("out of range") << 1000000 << -5;
+        QTest::newRow("shared") << 0 << 0;
+    }
+    void filterWithForeignSequenceNumbers()
+    {
+        QFETCH(int, seqB);
+        QFETCH(int, seqC);
+        CModel model;
+        model.sortByColumnID(COL_INT, 0);
+        RowPtr a = row("a", 3, 0, "keep"), b = row("b", 1, 0, "drop"), c = row("c", 2, 0, "keep");
+        RowPtr d = row("d", 0, 0, "keep");
+        for (const RowPtr& r : {a, b, c, d})
+            model.addData(r);
+        b->m_nSeq = seqB;
+        c->m_nSeq = seqC;
+        Filter f = makeFilter(UW::FT_CONTAIN, {"keep"});
+        model.filterColumn(COL_TEXT, f);
+        QCOMPARE(model.visibleKeys(), (QStringList{"d", "c", "a"}));
+        for (const QString& key : QStringList{"d", "c", "a"})
+            QCOMPARE(model.getDataKeyByIndex(model.getDataIndexByKey(key)), key);
+        Filter none = makeFilter(UW::FT_CONTAIN, {});
+        model.filterColumn(COL_TEXT, none);
+        QCOMPARE(model.visibleKeys(), (QStringList{"d", "b", "c", "a"}));
+        QString why;
+        QVERIFY2(model.checkInvariants(&why), qPrintable(why));
+    }
+
     void valueFilterThroughDelegate()
     {
         CModel model;
