@@ -1,12 +1,23 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
 #include <boost/thread/shared_mutex.hpp>
 
 #include "VantrelExport.h"
 
 namespace UW {
+
+// What the lockers of one row mutex share beside it.
+struct CHpfRowLockState
+{
+    // Readers blocked on the mutex; writers step back while there are any.
+    std::atomic<int> readersWaiting{0};
+    // Writers queue here first, so the row mutex sees one writer at a time
+    // (several feeders spinning on it at once would only slow each other).
+    std::mutex writers;
+};
 
 // The row lock of the row model under feeders at market-data rates, held for
 // one scope. A short spin before blocking keeps the hand-over between
@@ -22,31 +33,34 @@ public:
         Exclusive
     };
 
-    // readersWaiting counts the readers blocked on the mutex; writers yield to them.
-    CHpfRowLock(boost::shared_mutex& mutex, std::atomic<int>& readersWaiting, EMode mode)
+    CHpfRowLock(boost::shared_mutex& mutex, CHpfRowLockState& state, EMode mode)
         : m_mutex(mutex)
+        , m_state(state)
         , m_mode(mode)
     {
         if (mode == Exclusive)
-            lockExclusive(readersWaiting);
+            lockExclusive();
         else if (!m_mutex.try_lock_shared())
-            lockShared(readersWaiting);
+            lockShared();
     }
     ~CHpfRowLock()
     {
-        if (m_mode == Exclusive)
+        if (m_mode == Exclusive) {
             m_mutex.unlock();
-        else
+            m_state.writers.unlock();
+        } else {
             m_mutex.unlock_shared();
+        }
     }
     CHpfRowLock(const CHpfRowLock&) = delete;
     CHpfRowLock& operator=(const CHpfRowLock&) = delete;
 
 private:
-    void lockExclusive(std::atomic<int>& readersWaiting);
-    void lockShared(std::atomic<int>& readersWaiting);
+    void lockExclusive();
+    void lockShared();
 
     boost::shared_mutex& m_mutex;
+    CHpfRowLockState& m_state;
     const EMode m_mode;
 };
 

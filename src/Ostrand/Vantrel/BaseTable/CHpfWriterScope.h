@@ -17,12 +17,12 @@ namespace UW {
 class VANTREL_EXPORT CHpfWriterScope
 {
 public:
-    // The counters and the flag are the model's; writersRunning counts the
+    // The lock state and the flag are the model's; writersRunning counts the
     // writer scopes alive now.
-    CHpfWriterScope(boost::shared_mutex& mutex, std::atomic<int>& readersWaiting, std::atomic<bool>& updated,
+    CHpfWriterScope(boost::shared_mutex& mutex, CHpfRowLockState& lockState, std::atomic<bool>& updated,
                     std::atomic<int>& writersRunning)
         : m_flag(updated, writersRunning)
-        , m_lock(mutex, readersWaiting, CHpfRowLock::Exclusive)
+        , m_lock(mutex, lockState, CHpfRowLock::Exclusive)
     {
     }
     CHpfWriterScope(const CHpfWriterScope&) = delete;

@@ -31,11 +31,11 @@ const int LSW_HPF_MODEL = 911;
 // The readers' and the plain (flag-less) writers' row lock.
 struct ReadLock : CHpfRowLock
 {
-    ReadLock(boost::shared_mutex& mutex, std::atomic<int>& waiting) : CHpfRowLock(mutex, waiting, Shared) {}
+    ReadLock(boost::shared_mutex& mutex, CHpfRowLockState& state) : CHpfRowLock(mutex, state, Shared) {}
 };
 struct WriteLock : CHpfRowLock
 {
-    WriteLock(boost::shared_mutex& mutex, std::atomic<int>& waiting) : CHpfRowLock(mutex, waiting, Exclusive) {}
+    WriteLock(boost::shared_mutex& mutex, CHpfRowLockState& state) : CHpfRowLock(mutex, state, Exclusive) {}
 };
 
 typedef CHpfTableModelCompareTraits::CBound Bound;
@@ -62,6 +62,17 @@ CHpfFilterSet::CBound bindFilters(const CHpfFilterSet& filters, const IBaseHpfTa
 void testInArrivalOrder(const std::vector<CHpfRowEntry*>& rows, const CHpfFilterSet::CBound& filters, int nextSeq)
 {
     const size_t n = rows.size();
+    if (n < 32768) {
+        // Rows that fit the caches: one pass in list order is cheaper.
+        for (size_t i = 0; i < n; ++i) {
+            if (i + 16 < n)
+                __builtin_prefetch(rows[i + 16]);
+            if (i + 8 < n)
+                __builtin_prefetch(rows[i + 8]->data.get());
+            rows[i]->setVisible(filters.test(rows[i]->data.get()));
+        }
+        return;
+    }
     std::vector<CHpfRowEntry*> bySeq;
     if (nextSeq > 0 && static_cast<size_t>(nextSeq) <= 4 * n + 1024)
         bySeq.assign(static_cast<size_t>(nextSeq), nullptr);
@@ -127,7 +138,7 @@ IBaseHpfTableModel::IBaseHpfTableModel(bool appendSeq)
     , m_bUpdated(false)
     , m_nWritersRunning(0)
     , m_bSortByPin(false)
-    , m_nReadersWaiting(0)
+    , m_pLockState(new CHpfRowLockState)
     , m_nDelegateEntries(0)
 {
 }
@@ -140,7 +151,7 @@ IBaseHpfTableModel::~IBaseHpfTableModel()
 
 CHpfWriterScope IBaseHpfTableModel::writerScope()
 {
-    return CHpfWriterScope(m_dataMutex, m_nReadersWaiting, m_bUpdated, m_nWritersRunning);
+    return CHpfWriterScope(m_dataMutex, *m_pLockState, m_bUpdated, m_nWritersRunning);
 }
 
 // --- logging --------------------------------------------------------------
@@ -187,17 +198,18 @@ int IBaseHpfTableModel::binarySearch(const CHpfRowSequence& list, bool ordered, 
     const int size = list.size();
     if (size == 0)
         return mode == BSBM_EXACT ? -1 : 0;
+    const CHpfTableModelCompareTraits::CTarget target(cmp, data);
     if (ordered) {
         // In an ordered list both answers follow from the lower bound.
-        const int lo = list.lowerBound([&](CHpfRowEntry* e) { return cmp.compare(e->data.get(), data); });
+        const int lo = list.lowerBound([&](CHpfRowEntry* e) { return target.compare(e->data.get()); });
         if (mode == BSBM_INSERT_INDEX)
             return lo;
-        return lo < size && cmp.compare(list.at(lo)->data.get(), data) == 0 ? lo : -1;
+        return lo < size && target.compare(list.at(lo)->data.get()) == 0 ? lo : -1;
     }
     int lo = 0, hi = size - 1;
     while (lo <= hi) {
         const int mid = lo + (hi - lo) / 2;
-        const int c = cmp.compare(list.at(mid)->data.get(), data);
+        const int c = target.compare(list.at(mid)->data.get());
         if (c == 0)
             return mid;
         if (c < 0)
@@ -208,15 +220,15 @@ int IBaseHpfTableModel::binarySearch(const CHpfRowSequence& list, bool ordered, 
     if (mode == BSBM_EXACT)
         return -1;
     if (lo < size) {
-        if (cmp.compare(list.at(lo)->data.get(), data) < 0)
+        if (target.compare(list.at(lo)->data.get()) < 0)
             return lo + 1;
         if (hi < 0)
             return 0;
-        return cmp.compare(list.at(hi)->data.get(), data) > 0 ? hi : lo;
+        return target.compare(list.at(hi)->data.get()) > 0 ? hi : lo;
     }
     if (hi < 0)
         return lo;
-    return cmp.compare(list.at(hi)->data.get(), data) > 0 ? hi : size;
+    return target.compare(list.at(hi)->data.get()) > 0 ? hi : size;
 }
 
 int IBaseHpfTableModel::findEntry(const CHpfRowSequence& list, bool ordered, const Bound& cmp,
@@ -234,8 +246,8 @@ int IBaseHpfTableModel::findEntry(const CHpfRowSequence& list, bool ordered, con
         return hinted;
     int found = -1;
     if (ordered) {
-        IBaseHpfTableData* data = entry->data.get();
-        const int lo = list.lowerBound([&](CHpfRowEntry* e) { return cmp.compare(e->data.get(), data); });
+        const CHpfTableModelCompareTraits::CTarget target(cmp, entry->data.get());
+        const int lo = list.lowerBound([&](CHpfRowEntry* e) { return target.compare(e->data.get()); });
         if (lo < list.size() && list.at(lo) == entry)
             found = lo;
     } else {
@@ -483,7 +495,10 @@ void IBaseHpfTableModel::_updateData(const DataPtr& data)
 
     // Same sort values and key: the row keeps its place in both lists, so
     // only the entry changes.
-    if (m_nSortColumnID < 0 || allCmp.compare(old.get(), data.get()) == 0) {
+    // (The keys are equal, so outside trees the values alone decide.)
+    const bool samePlace = m_nSortColumnID < 0
+        || (allCmp.treeRows ? allCmp.compare(old.get(), data.get()) : allCmp.compareValues(old.get(), data.get())) == 0;
+    if (samePlace) {
         entry->data = data;
         if (wasVisible) {
             if (old != data)
@@ -913,7 +928,7 @@ void IBaseHpfTableModel::sortByColumnID(int columnID, int order)
 
 void IBaseHpfTableModel::clearSort()
 {
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    WriteLock lock(m_dataMutex, *m_pLockState);
     clearSortLocked();
 }
 
@@ -932,7 +947,7 @@ void IBaseHpfTableModel::clearSortLocked()
 
 void IBaseHpfTableModel::backupSortColumnID()
 {
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    WriteLock lock(m_dataMutex, *m_pLockState);
     m_nBackupSortColumnID = m_nSortColumnID;
     m_nBackupSortOrder = m_nSortOrder;
     clearSortLocked();
@@ -957,7 +972,7 @@ void IBaseHpfTableModel::reSortByColumnID()
 
 void IBaseHpfTableModel::setSortByPin(bool byPin)
 {
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    WriteLock lock(m_dataMutex, *m_pLockState);
     if (m_bSortByPin.exchange(byPin) == byPin)
         return;
     // Text and key comparisons change: the lists wait for the next sort.
@@ -974,19 +989,19 @@ bool IBaseHpfTableModel::getSortByPin() const
 
 int IBaseHpfTableModel::sortColumnID() const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return m_nSortColumnID;
 }
 
 int IBaseHpfTableModel::sortOrder() const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return m_nSortOrder;
 }
 
 void IBaseHpfTableModel::setAppendSeq(bool appendSeq)
 {
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    WriteLock lock(m_dataMutex, *m_pLockState);
     if (m_bAppendSeq.exchange(appendSeq) == appendSeq)
         return;
     // Sequence order reverses.
@@ -1051,7 +1066,7 @@ void IBaseHpfTableModel::setColumnStatEnable(int columnID, bool enable)
 
 double IBaseHpfTableModel::getStatColumnDouble(int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     if (!m_pSums->isEnabled(columnID)
         || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Double)
         return DBL_MAX;
@@ -1060,7 +1075,7 @@ double IBaseHpfTableModel::getStatColumnDouble(int columnID) const
 
 int IBaseHpfTableModel::getStatColumnInt(int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     if (!m_pSums->isEnabled(columnID)
         || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Int)
         return INT_MAX;
@@ -1069,7 +1084,7 @@ int IBaseHpfTableModel::getStatColumnInt(int columnID) const
 
 long long IBaseHpfTableModel::getStatColumnLongLong(int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     if (!m_pSums->isEnabled(columnID))
         return LLONG_MAX;
     const int type = const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID);
@@ -1149,25 +1164,25 @@ int IBaseHpfTableModel::_getAllDataInsertIndex(const DataPtr& data) const
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::getData(int row)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return _getData(row);
 }
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::getDataByKey(const QString& key)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return _getDataByKey(key);
 }
 
 int IBaseHpfTableModel::getDataIndex(const DataPtr& data) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return _getDataIndex(data);
 }
 
 int IBaseHpfTableModel::getDataIndexByKey(const QString& key) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     auto it = m_pKeyIndex->map.find(key);
     if (it == m_pKeyIndex->map.end() || !it->second.isVisible())
         return -1;
@@ -1176,14 +1191,14 @@ int IBaseHpfTableModel::getDataIndexByKey(const QString& key) const
 
 QString IBaseHpfTableModel::getDataKeyByIndex(int row)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getKey() : QString();
 }
 
 void IBaseHpfTableModel::getDatas(QList<DataPtr>& out) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     out.clear();
     out.reserve(m_visibleDatas.size());
     m_visibleDatas.forEach([&out](CHpfRowEntry* entry) { out.append(entry->data); });
@@ -1191,7 +1206,7 @@ void IBaseHpfTableModel::getDatas(QList<DataPtr>& out) const
 
 void IBaseHpfTableModel::getDatas(int first, int count, QList<DataPtr>& out) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     out.clear();
     const int begin = std::max(0, first);
     // 64 bits: a count of INT_MAX ("to the end") must not wrap.
@@ -1203,7 +1218,7 @@ void IBaseHpfTableModel::getDatas(int first, int count, QList<DataPtr>& out) con
 
 QList<IBaseHpfTableModel::DataPtr> IBaseHpfTableModel::getAllDatas()
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     QList<DataPtr> out;
     out.reserve(m_allDatas.size());
     m_allDatas.forEach([&out](CHpfRowEntry* entry) { out.append(entry->data); });
@@ -1212,7 +1227,7 @@ QList<IBaseHpfTableModel::DataPtr> IBaseHpfTableModel::getAllDatas()
 
 void IBaseHpfTableModel::getVisibleDataKey(QSet<QString>& keys) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     keys.clear();
     keys.reserve(m_visibleDatas.size());
     for (const auto& entry : m_pKeyIndex->map)
@@ -1222,60 +1237,60 @@ void IBaseHpfTableModel::getVisibleDataKey(QSet<QString>& keys) const
 
 int IBaseHpfTableModel::size() const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return m_visibleDatas.size();
 }
 
 int IBaseHpfTableModel::originalSize() const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return m_allDatas.size();
 }
 
 bool IBaseHpfTableModel::containData(const QString& key) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return m_pKeyIndex->map.count(key) != 0;
 }
 
 bool IBaseHpfTableModel::isFlashChange(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->isFlashChange(columnID) : false;
 }
 
 QString IBaseHpfTableModel::getDisplayQString(int row, int columnID)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getDisplayQString(columnID) : QString();
 }
 
 QString IBaseHpfTableModel::getQString(int row, int columnID)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getQString(columnID) : QString();
 }
 
 int IBaseHpfTableModel::getInt(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getInt(columnID) : INT_MAX;
 }
 
 double IBaseHpfTableModel::getDouble(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getDouble(columnID) : DBL_MAX;
 }
 
 long long IBaseHpfTableModel::getLongLong(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getLongLong(columnID) : LLONG_MAX;
 }
@@ -1283,7 +1298,7 @@ long long IBaseHpfTableModel::getLongLong(int row, int columnID) const
 const QColor* IBaseHpfTableModel::getColor(int row, int columnID) const
 {
     {
-        ReadLock lock(m_dataMutex, m_nReadersWaiting);
+        ReadLock lock(m_dataMutex, *m_pLockState);
         const DataPtr data = _getData(row);
         if (data)
             return data->getColor(columnID);
@@ -1293,35 +1308,35 @@ const QColor* IBaseHpfTableModel::getColor(int row, int columnID) const
 
 const QColor* IBaseHpfTableModel::getBackgroundColor(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getBackgroundColor(columnID) : nullptr;
 }
 
 QString IBaseHpfTableModel::getDisplayUnit(int row, int columnID)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getDisplayUnit(columnID) : QString();
 }
 
 const QString IBaseHpfTableModel::getItemIconKey(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getItemIconKey(columnID) : QString();
 }
 
 const QString IBaseHpfTableModel::getItemIconTip(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getItemIconTip(columnID) : QString();
 }
 
 QString IBaseHpfTableModel::getDisplayQStringFromAll(int allIndex, int columnID)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getDataFromAll(allIndex);
     return data ? data->getDisplayQString(columnID) : QString();
 }

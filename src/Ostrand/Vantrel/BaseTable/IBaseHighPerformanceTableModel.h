@@ -37,6 +37,7 @@ namespace UW {
 class CBaseTableColumnWidgetDelegate;
 class CHpfColumnSums;
 class CHpfFilterSet;
+struct CHpfRowLockState;
 class CHpfWriterScope;
 
 // The row model of the high-performance table: keyed rows fed from any
@@ -262,7 +263,7 @@ private:
     std::atomic<bool> m_bUpdated;
     std::atomic<int> m_nWritersRunning;
     std::atomic<bool> m_bSortByPin;
-    mutable std::atomic<int> m_nReadersWaiting;
+    std::unique_ptr<CHpfRowLockState> m_pLockState;
     std::atomic<int> m_nDelegateEntries;
 };
 

@@ -19,15 +19,15 @@ namespace {
 struct CLockState
 {
     boost::shared_mutex mutex;
-    std::atomic<int> readersWaiting{0};
+    UW::CHpfRowLockState lock;
     std::atomic<bool> updated{false};
     std::atomic<int> writersRunning{0};
 };
 
-std::unique_ptr<CHpfWriterScope> openScope(CLockState& state, boost::shared_mutex& mutex)
+// A writer of state's flag on a mutex and lock state of its own choosing.
+std::unique_ptr<CHpfWriterScope> openScope(CLockState& state, boost::shared_mutex& mutex, UW::CHpfRowLockState& lock)
 {
-    return std::unique_ptr<CHpfWriterScope>(
-        new CHpfWriterScope(mutex, state.readersWaiting, state.updated, state.writersRunning));
+    return std::unique_ptr<CHpfWriterScope>(new CHpfWriterScope(mutex, lock, state.updated, state.writersRunning));
 }
 
 } // namespace
@@ -52,9 +52,10 @@ private slots:
         state.updated = true;
         // Two writers of one flag on different mutexes, so one thread can hold both.
         boost::shared_mutex other;
-        auto first = openScope(state, state.mutex);
+        UW::CHpfRowLockState otherLock;
+        auto first = openScope(state, state.mutex, state.lock);
         QVERIFY(!state.updated);
-        auto second = openScope(state, other);
+        auto second = openScope(state, other, otherLock);
         (firstEndsFirst ? first : second).reset();
         QVERIFY(!state.updated);
         QCOMPARE(state.writersRunning.load(), 1);
@@ -68,13 +69,16 @@ private slots:
     {
         CLockState state;
         {
-            const CHpfWriterScope scope(state.mutex, state.readersWaiting, state.updated, state.writersRunning);
+            const CHpfWriterScope scope(state.mutex, state.lock, state.updated, state.writersRunning);
             QVERIFY(!state.mutex.try_lock_shared());
+            QVERIFY(!state.lock.writers.try_lock()); // other writers queue
         }
         QVERIFY(state.mutex.try_lock());
         state.mutex.unlock();
+        QVERIFY(state.lock.writers.try_lock());
+        state.lock.writers.unlock();
         {
-            const CHpfRowLock shared(state.mutex, state.readersWaiting, CHpfRowLock::Shared);
+            const CHpfRowLock shared(state.mutex, state.lock, CHpfRowLock::Shared);
             QVERIFY(state.mutex.try_lock_shared()); // readers share
             state.mutex.unlock_shared();
             QVERIFY(!state.mutex.try_lock());
@@ -97,7 +101,7 @@ private slots:
         for (int w = 0; w < writers; ++w)
             threads.emplace_back([&] {
                 for (int i = 0; i < rounds; ++i) {
-                    const CHpfWriterScope scope(state.mutex, state.readersWaiting, state.updated, state.writersRunning);
+                    const CHpfWriterScope scope(state.mutex, state.lock, state.updated, state.writersRunning);
                     ++first;
                     second += 2;
                 }
@@ -106,7 +110,7 @@ private slots:
         for (int r = 0; r < readers; ++r)
             readerThreads.emplace_back([&] {
                 while (!stop.load()) {
-                    const CHpfRowLock lock(state.mutex, state.readersWaiting, CHpfRowLock::Shared);
+                    const CHpfRowLock lock(state.mutex, state.lock, CHpfRowLock::Shared);
                     if (second != 2 * first)
                         torn.fetch_add(1);
                 }
@@ -121,7 +125,7 @@ private slots:
         QCOMPARE(torn.load(), 0);
         QVERIFY(state.updated);
         QCOMPARE(state.writersRunning.load(), 0);
-        QCOMPARE(state.readersWaiting.load(), 0);
+        QCOMPARE(state.lock.readersWaiting.load(), 0);
     }
 };
 

@@ -875,6 +875,46 @@ private slots:
         QVERIFY(traits.lessThan(low, high));
     }
 
+    // A search's comparison against one record agrees in sign with the full
+    // comparison, ties, sentinels and the order included.
+    void targetComparisonMatchesFullComparison_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("byPinyin");
+        for (int column : {int(COL_INT), int(COL_LL), int(COL_DOUBLE), int(COL_TEXT), int(COL_LIST)})
+            for (int order : {0, 1})
+                for (bool byPinyin : {false, true})
+                    QTest::addRow("column %d, order %d%s", column, order, byPinyin ? ", pinyin" : "")
+                        << column << order << byPinyin;
+    }
+    void targetComparisonMatchesFullComparison()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(bool, byPinyin);
+        CModel model;
+        model.setSortByPin(byPinyin);
+        UW::CHpfTableModelCompareTraits traits(&model);
+        traits.setSortInfo(column, order);
+        UW::CHpfTableModelCompareTraits::CBound bound = traits.bind();
+        bound.treeRows = false;
+        const QStringList texts{"a", "b", "ab", QString::fromUtf8("中"), QString::fromUtf8("国")};
+        QVector<RowPtr> rows;
+        for (int i = 0; i < 40; ++i) {
+            const int v = i % 5 == 0 ? INT_MAX : i % 4;
+            RowPtr r = row(QStringLiteral("k%1").arg(i % 7), v, i % 6 == 0 ? DBL_MAX : (i % 3) * 1e-6 + i % 2,
+                           texts[i % texts.size()], i % 9 == 0 ? LLONG_MAX : i % 3);
+            rows << r;
+        }
+        auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+        for (const RowPtr& target : rows) {
+            const UW::CHpfTableModelCompareTraits::CTarget probe(bound, target.get());
+            for (const RowPtr& r : rows)
+                QCOMPARE(sign(probe.compare(r.get())), sign(bound.compare(r.get(), target.get())));
+        }
+    }
+
     // Two different keys that the collator ranks equal must stay two rows.
     void collatorTieKeepsRowsApart()
     {
