@@ -62,17 +62,6 @@ CHpfFilterSet::CBound bindFilters(const CHpfFilterSet& filters, const IBaseHpfTa
 void testInArrivalOrder(const std::vector<CHpfRowEntry*>& rows, const CHpfFilterSet::CBound& filters, int nextSeq)
 {
     const size_t n = rows.size();
-    if (n < 32768) {
-        // Rows that fit the caches: one pass in list order is cheaper.
-        for (size_t i = 0; i < n; ++i) {
-            if (i + 16 < n)
-                __builtin_prefetch(rows[i + 16]);
-            if (i + 8 < n)
-                __builtin_prefetch(rows[i + 8]->data.get());
-            rows[i]->setVisible(filters.test(rows[i]->data.get()));
-        }
-        return;
-    }
     std::vector<CHpfRowEntry*> bySeq;
     if (nextSeq > 0 && static_cast<size_t>(nextSeq) <= 4 * n + 1024)
         bySeq.assign(static_cast<size_t>(nextSeq), nullptr);
@@ -801,19 +790,22 @@ void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candid
     // Every visible row is a candidate, so one pass sets every flag.
     _resetStatMap();
     const CHpfFilterSet::CBound filters = bindFilters(*m_pFilters, *this);
-    if (filters.isEmpty()) {
-        for (CHpfRowEntry* entry : candidates)
-            entry->setVisible(true);
-    } else {
+    const size_t n = candidates.size();
+    // Up to a few hundred thousand rows one pass in list order, fetching
+    // ahead, is cheaper than testing in order of arrival first.
+    const bool testFirst = !filters.isEmpty() && n >= 262144;
+    if (testFirst)
         testInArrivalOrder(candidates, filters, m_nNextSeq);
-    }
     std::vector<CHpfRowEntry*> visible;
     visible.reserve(candidates.size());
-    const size_t n = candidates.size();
     for (size_t i = 0; i < n; ++i) {
         if (i + 16 < n)
             __builtin_prefetch(candidates[i + 16]);
+        if (i + 8 < n && !testFirst)
+            __builtin_prefetch(candidates[i + 8]->data.get());
         CHpfRowEntry* entry = candidates[i];
+        if (!testFirst)
+            entry->setVisible(filters.isEmpty() || filters.test(entry->data.get()));
         if (entry->isVisible()) {
             entry->visibleHint.store(static_cast<int>(visible.size()), std::memory_order_relaxed);
             visible.push_back(entry);

@@ -448,24 +448,37 @@ private slots:
 
     // Filtering visits rows by sequence number; rows whose numbers a host
     // changed (out of range, or the same as another's) are filtered too.
+    // Filtering may visit rows by sequence number; rows whose numbers a host
+    // changed (out of range, or the same as another's) are filtered too. The
+    // large variant has enough rows for that path.
     void filterWithForeignSequenceNumbers_data()
     {
         QTest::addColumn<int>("seqB");
         QTest::addColumn<int>("seqC");
-        QTest::newRow("as given") << 1 << 2;
-        QTest::newRow("out of range") << 1000000 << -5;
-        QTest::newRow("shared") << 0 << 0;
+        QTest::addColumn<int>("fillers");
+        for (int fillers : {0, 300000}) {
+            const char* size = fillers ? ", large" : "";
+            QTest::addRow("as given%s", size) << 1 << 2 << fillers;
+            QTest::addRow("out of range%s", size) << 1000000 << -5 << fillers;
+            QTest::addRow("shared%s", size) << 0 << 0 << fillers;
+        }
     }
     void filterWithForeignSequenceNumbers()
     {
         QFETCH(int, seqB);
         QFETCH(int, seqC);
+        QFETCH(int, fillers);
         CModel model;
         model.sortByColumnID(COL_INT, 0);
         RowPtr a = row("a", 3, 0, "keep"), b = row("b", 1, 0, "drop"), c = row("c", 2, 0, "keep");
         RowPtr d = row("d", 0, 0, "keep");
         for (const RowPtr& r : {a, b, c, d})
             model.addData(r);
+        // Rows that sort after the four and that the filter hides.
+        QVector<DataPtr> batch;
+        for (int i = 0; i < fillers; ++i)
+            batch << row(QStringLiteral("f%1").arg(i), 100 + i, 0, "filler");
+        model.updateDatas(batch);
         b->m_nSeq = seqB;
         c->m_nSeq = seqC;
         Filter f = makeFilter(UW::FT_CONTAIN, {"keep"});
@@ -475,7 +488,8 @@ private slots:
             QCOMPARE(model.getDataKeyByIndex(model.getDataIndexByKey(key)), key);
         Filter none = makeFilter(UW::FT_CONTAIN, {});
         model.filterColumn(COL_TEXT, none);
-        QCOMPARE(model.visibleKeys(), (QStringList{"d", "b", "c", "a"}));
+        QCOMPARE(model.size(), 4 + fillers);
+        QCOMPARE(model.visibleKeys().mid(0, 4), (QStringList{"d", "b", "c", "a"}));
         QString why;
         QVERIFY2(model.checkInvariants(&why), qPrintable(why));
     }
