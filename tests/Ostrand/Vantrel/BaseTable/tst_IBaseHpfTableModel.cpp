@@ -36,7 +36,16 @@ enum EUnsort
     UNSORT_RESORT_NOTHING_SAVED
 };
 
+
+// What happens to the row showing "-" after it entered the model.
+enum class DashStep { Add, Replace, Remove };
+// How the list order is broken before the rows are updated and removed.
+enum class OrderBreaker { Exchange, ClearSort, Backup, StaleDelegate, ReAdd };
+
 } // namespace
+
+Q_DECLARE_METATYPE(DashStep)
+Q_DECLARE_METATYPE(OrderBreaker)
 
 class TestHpfModel : public QObject
 {
@@ -700,14 +709,14 @@ private slots:
 
     void dashRowsLeaveSumsAlone_data()
     {
-        QTest::addColumn<QString>("step");
-        QTest::newRow("add") << "add";
-        QTest::newRow("replace") << "replace";
-        QTest::newRow("remove") << "remove";
+        QTest::addColumn<DashStep>("step");
+        QTest::newRow("add") << DashStep::Add;
+        QTest::newRow("replace") << DashStep::Replace;
+        QTest::newRow("remove") << DashStep::Remove;
     }
     void dashRowsLeaveSumsAlone()
     {
-        QFETCH(QString, step);
+        QFETCH(DashStep, step);
         CModel model;
         model.setColumnStatEnable(COL_INT, true);
         model.addData(row("a", 5));
@@ -715,11 +724,11 @@ private slots:
         dash->m_dashColumns.insert(COL_INT);
         model.addData(dash);
         QCOMPARE(model.getStatColumnInt(COL_INT), 5);
-        if (step == "replace") {
+        if (step == DashStep::Replace) {
             RowPtr dash2 = row("d", 200);
             dash2->m_dashColumns.insert(COL_INT);
             model.addData(dash2);
-        } else if (step == "remove") {
+        } else if (step == DashStep::Remove) {
             model.removeDataByKey("d");
         }
         QCOMPARE(model.getStatColumnInt(COL_INT), 5);
@@ -801,48 +810,48 @@ private slots:
     // the list order; rows must stay reachable and removable.
     void outOfOrderListsLoseNothing_data()
     {
-        QTest::addColumn<QString>("breaker");
-        QTest::newRow("exchangeRowIndex") << "exchange";
-        QTest::newRow("clearSort") << "clearSort";
-        QTest::newRow("backupSortColumnID") << "backup";
-        QTest::newRow("stale delegate values") << "delegate";
-        QTest::newRow("re-add at sort column -1") << "readd";
+        QTest::addColumn<OrderBreaker>("breaker");
+        QTest::newRow("exchangeRowIndex") << OrderBreaker::Exchange;
+        QTest::newRow("clearSort") << OrderBreaker::ClearSort;
+        QTest::newRow("backupSortColumnID") << OrderBreaker::Backup;
+        QTest::newRow("stale delegate values") << OrderBreaker::StaleDelegate;
+        QTest::newRow("re-add at sort column -1") << OrderBreaker::ReAdd;
     }
     void outOfOrderListsLoseNothing()
     {
-        QFETCH(QString, breaker);
+        QFETCH(OrderBreaker, breaker);
         CModel model;
         CDelegate delegate(COL_DLG_INT);
         Filter f = makeFilter(UW::FT_NOT_CONTAIN, {"hide"});
         const QStringList keys{"a", "b", "c", "d", "e", "f", "g"};
         for (int i = 0; i < keys.size(); ++i)
             delegate.m_ints.setValue(keys[i], i);
-        if (breaker == "delegate") {
+        if (breaker == OrderBreaker::StaleDelegate) {
             model.setColumnDelegate(COL_DLG_INT, &delegate);
             model.sortByColumnID(COL_DLG_INT, 0);
-        } else if (breaker != "readd") {
+        } else if (breaker != OrderBreaker::ReAdd) {
             model.sortByColumnID(COL_INT, 0);
         }
         for (int i = 0; i < keys.size(); ++i)
             model.addData(row(keys[i], i * 10));
-        if (breaker == "readd")
+        if (breaker == OrderBreaker::ReAdd)
             model.filterColumn(COL_TEXT, f);
 
-        if (breaker == "exchange") {
+        if (breaker == OrderBreaker::Exchange) {
             model.exchangeRowIndex(6, 0);
             model.exchangeRowIndex(1, 5);
-        } else if (breaker == "clearSort") {
+        } else if (breaker == OrderBreaker::ClearSort) {
             model.sortByColumnID(COL_INT, 1);
             model.clearSort();
             model.addData(row("h", 35));
-        } else if (breaker == "backup") {
+        } else if (breaker == OrderBreaker::Backup) {
             model.sortByColumnID(COL_INT, 1);
             model.backupSortColumnID();
             model.addData(row("h", 35));
-        } else if (breaker == "delegate") {
+        } else if (breaker == OrderBreaker::StaleDelegate) {
             for (int i = 0; i < keys.size(); ++i)
                 delegate.m_ints.setValue(keys[i], 100 - i); // reversed, no re-sort
-        } else if (breaker == "readd") {
+        } else if (breaker == OrderBreaker::ReAdd) {
             RowPtr hidden = row("c", 20, 0, "hide");
             model.addData(hidden); // a visible key: replaced, stays visible
             model.filterColumn(COL_TEXT, f);
@@ -853,7 +862,7 @@ private slots:
         }
         QString why;
         // Stale delegate values leave the order behind; everything else holds.
-        const bool orderKnown = breaker != "delegate";
+        const bool orderKnown = breaker != OrderBreaker::StaleDelegate;
         QVERIFY2(model.checkInvariants(&why, orderKnown), qPrintable(why));
 
         // Update every row; every update must land.
