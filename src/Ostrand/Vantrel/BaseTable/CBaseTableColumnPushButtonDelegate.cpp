@@ -11,22 +11,15 @@
 #include "DelegateMouseTracking.h"
 #include "DelegatePainting.h"
 #include "EventTypes.h"
+#include "SmallButtonImages_p.h"
 
 namespace UW {
 
-namespace {
-
-const char* const kImageKeys[] = {"img_btn_small_lite", "img_btn_small_normal", "img_btn_small_warning",
-                                  "img_btn_small_critical"};
-
-} // namespace
-
 CBaseTableColumnPushButtonDelegate::CBaseTableColumnPushButtonDelegate(int columnID, CEventDeliverer* parent)
     : CBaseTableColumnWidgetDelegate(columnID, parent)
+    , m_images(SmallButtonImages::make())
     , m_qsTextColorKey(QStringLiteral("clr_btn_default"))
 {
-    for (int i = 0; i < 4; ++i)
-        m_images[i] = std::make_unique<CNStateJiuGongImage>(true, QLatin1String(kImageKeys[i]), 4, 7, 30, 6, 15);
 }
 
 CBaseTableColumnPushButtonDelegate::~CBaseTableColumnPushButtonDelegate() = default;
@@ -145,14 +138,12 @@ QString CBaseTableColumnPushButtonDelegate::getText(const QString& key)
 
 const CNStateJiuGongImage* CBaseTableColumnPushButtonDelegate::getImageByStatus(const ButtonStatus& status) const
 {
-    if (!status.m_bVisible || status.m_eType < NBT_LITE || status.m_eType > NBT_CRITICAL)
-        return nullptr;
-    return m_images[status.m_eType].get();
+    return SmallButtonImages::forButton(m_images, status.m_bVisible, status.m_eType);
 }
 
 int CBaseTableColumnPushButtonDelegate::getImageIndex(EButtonState state)
 {
-    return state >= BS_NORMAL && state <= BS_DISABLED ? int(state) : 0;
+    return SmallButtonImages::stateIndex(state);
 }
 
 void CBaseTableColumnPushButtonDelegate::update()
