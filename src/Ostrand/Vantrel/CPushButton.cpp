@@ -555,12 +555,17 @@ void CPushButton::paintBackground(QPainter* painter)
     }
 }
 
+QRect CPushButton::textArea() const
+{
+    return QRect(m_textMargin.m_nLeft, m_textMargin.m_nTop, width() - m_textMargin.m_nRight - m_textMargin.m_nLeft,
+                 height() - m_textMargin.m_nBottom - m_textMargin.m_nTop);
+}
+
 void CPushButton::drawIconAndTextHorizontal(QPainter* painter)
 {
     if (!painter)
         return;
-    const QRect area(m_textMargin.m_nLeft, m_textMargin.m_nTop, width() - m_textMargin.m_nRight - m_textMargin.m_nLeft,
-                     height() - m_textMargin.m_nBottom - m_textMargin.m_nTop);
+    const QRect area = textArea();
     const bool bold = isBoldForPaint();
     const QSize textExtent = textSize(bold);
     const QSize icon = iconSize();
@@ -627,8 +632,7 @@ void CPushButton::drawIconAndTextVertical(QPainter* painter)
 {
     if (!painter)
         return;
-    const QRect area(m_textMargin.m_nLeft, m_textMargin.m_nTop, width() - m_textMargin.m_nRight - m_textMargin.m_nLeft,
-                     height() - m_textMargin.m_nBottom - m_textMargin.m_nTop);
+    const QRect area = textArea();
     const bool bold = isBoldForPaint();
     const QString content = text();
     QVector<QSize> sizes;
