@@ -96,10 +96,7 @@ bool CBaseTableColumnPushButtonDelegate::itemVisible(const QString& key) const
 void CBaseTableColumnPushButtonDelegate::removeKey(const QString& key)
 {
     m_status.remove(key);
-    if (m_qsHoveredKey == key)
-        m_qsHoveredKey.clear();
-    if (m_qsPressedKey == key)
-        m_qsPressedKey.clear();
+    DelegateMouse::forget(key, m_qsHoveredKey, m_qsPressedKey);
 }
 
 void CBaseTableColumnPushButtonDelegate::removeItem(const QString& key)
