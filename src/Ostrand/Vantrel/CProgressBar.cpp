@@ -55,34 +55,37 @@ void CProgressBar::setUseCustomImage(bool use)
     update();
 }
 
-// An empty range has no fraction to show.
-bool CProgressBar::hasFraction() const
+// The completed share of the range; none on a vertical bar or an empty
+// range.
+std::optional<double> CProgressBar::completedFraction() const
 {
-    return orientation() == Qt::Horizontal && maximum() != minimum();
+    if (orientation() != Qt::Horizontal || maximum() == minimum())
+        return std::nullopt;
+    return double(value() - minimum()) / double(maximum() - minimum());
 }
 
 QRect CProgressBar::completedRect() const
 {
-    if (!hasFraction())
+    const std::optional<double> f = completedFraction();
+    if (!f)
         return QRect();
-    const double f = double(value() - minimum()) / double(maximum() - minimum());
     const double w = width();
     const int h = m_nHeaderWidth;
     if (invertedAppearance())
-        return QRect(int(h + w * (1.0 - f)), 0, int(w * f - h), height());
-    return QRect(0, 0, int(w * f - h), height());
+        return QRect(int(h + w * (1.0 - *f)), 0, int(w * *f - h), height());
+    return QRect(0, 0, int(w * *f - h), height());
 }
 
 QRect CProgressBar::headerRect() const
 {
-    if (!hasFraction())
+    const std::optional<double> f = completedFraction();
+    if (!f)
         return QRect();
-    const double f = double(value() - minimum()) / double(maximum() - minimum());
     const double w = width();
     const int h = m_nHeaderWidth;
     if (invertedAppearance())
-        return QRect(int(w * (1.0 - f)), 0, h, height());
-    return QRect(int(w * f - h), 0, h, height());
+        return QRect(int(w * (1.0 - *f)), 0, h, height());
+    return QRect(int(w * *f - h), 0, h, height());
 }
 
 void CProgressBar::paintEvent(QPaintEvent* event)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #include "CEventWidgetT.h"
 #include "CLumaretChangeHandler.h"
@@ -44,7 +45,7 @@ protected:
 
 private:
     void applyStyleSheet();
-    bool hasFraction() const;
+    std::optional<double> completedFraction() const;
 
     int m_nID;
     bool m_bUseCustomImage;

@@ -29,6 +29,19 @@ const int kTextFlags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
 const char* const kDefaultTextKey = "clr_text_highlight_default";
 const char* const kDefaultDisabledTextKey = "clr_btn_d_default";
 
+CButtonColor utf8ColorKeys(const char* normal, const char* hover, const char* pressed, const char* disabled)
+{
+    return CButtonColor(QString::fromUtf8(normal), QString::fromUtf8(hover), QString::fromUtf8(pressed),
+                        QString::fromUtf8(disabled));
+}
+
+// One colour key per button state, in state order.
+void copyStateKeys(QString (&keys)[4], const CButtonColor& colors)
+{
+    for (int i = 0; i < 4; ++i)
+        keys[i] = colors.keyOf(i);
+}
+
 bool isRound(EPushButtonShapeStyle style)
 {
     return style == PBSS_ROUND || style == PBSS_ROUND_ALT;
@@ -139,14 +152,12 @@ void CPushButton::setDefaultStyle()
 
 void CPushButton::setTextColorKey(const char* normal, const char* hover, const char* pressed, const char* disabled)
 {
-    setTextColorKey(CButtonColor(QString::fromUtf8(normal), QString::fromUtf8(hover), QString::fromUtf8(pressed),
-                                 QString::fromUtf8(disabled)));
+    setTextColorKey(utf8ColorKeys(normal, hover, pressed, disabled));
 }
 
 void CPushButton::setTextColorKey(const CButtonColor& colors)
 {
-    for (int i = 0; i < 4; ++i)
-        m_szTextColorKeys[i] = colors.keyOf(i);
+    copyStateKeys(m_szTextColorKeys, colors);
     update();
 }
 
@@ -186,10 +197,7 @@ void CPushButton::setShadowInfo(int dx, int dy, const char* normal, const char* 
     m_bShowShadow = true;
     m_nShadowOffsetX = dx;
     m_nShadowOffsetY = dy;
-    const CButtonColor keys(QString::fromUtf8(normal), QString::fromUtf8(hover), QString::fromUtf8(pressed),
-                            QString::fromUtf8(disabled));
-    for (int i = 0; i < 4; ++i)
-        m_szShadowColorKeys[i] = keys.keyOf(i);
+    copyStateKeys(m_szShadowColorKeys, utf8ColorKeys(normal, hover, pressed, disabled));
     update();
 }
 
@@ -547,12 +555,17 @@ void CPushButton::paintBackground(QPainter* painter)
     }
 }
 
+QRect CPushButton::textArea() const
+{
+    return QRect(m_textMargin.m_nLeft, m_textMargin.m_nTop, width() - m_textMargin.m_nRight - m_textMargin.m_nLeft,
+                 height() - m_textMargin.m_nBottom - m_textMargin.m_nTop);
+}
+
 void CPushButton::drawIconAndTextHorizontal(QPainter* painter)
 {
     if (!painter)
         return;
-    const QRect area(m_textMargin.m_nLeft, m_textMargin.m_nTop, width() - m_textMargin.m_nRight - m_textMargin.m_nLeft,
-                     height() - m_textMargin.m_nBottom - m_textMargin.m_nTop);
+    const QRect area = textArea();
     const bool bold = isBoldForPaint();
     const QSize textExtent = textSize(bold);
     const QSize icon = iconSize();
@@ -619,8 +632,7 @@ void CPushButton::drawIconAndTextVertical(QPainter* painter)
 {
     if (!painter)
         return;
-    const QRect area(m_textMargin.m_nLeft, m_textMargin.m_nTop, width() - m_textMargin.m_nRight - m_textMargin.m_nLeft,
-                     height() - m_textMargin.m_nBottom - m_textMargin.m_nTop);
+    const QRect area = textArea();
     const bool bold = isBoldForPaint();
     const QString content = text();
     QVector<QSize> sizes;

@@ -166,6 +166,8 @@ private:
     void popupMenuAtBottomLeft();
     QSize iconSize() const;
     QSize textSize(bool bold) const;
+    // The button inside its text margins, where icon and text are laid out.
+    QRect textArea() const;
 };
 
 } // namespace UW

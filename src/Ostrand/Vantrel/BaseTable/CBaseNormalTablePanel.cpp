@@ -662,17 +662,25 @@ void CBaseNormalTablePanel::slotTimeout()
 
 // --- mouse and focus ---
 
+CBaseNormalTablePanelColumn* CBaseNormalTablePanel::bodyCellAt(const QPoint& pos, int& rowID, int& index)
+{
+    CBaseNormalTablePanelColumn* column = getNormalColumn_byIndex(xToColumnIndex(pos.x()));
+    if (!column)
+        return nullptr;
+    rowID = column->yToRowID(pos.y());
+    index = rowIndex(rowID);
+    return index >= 0 && index < m_rowIDList.size() ? column : nullptr;
+}
+
 void CBaseNormalTablePanel::mousePressEvent(QMouseEvent* event)
 {
     IBaseTablePanel::mousePressEvent(event);
     if (!procMouseEvent())
         return;
-    CBaseNormalTablePanelColumn* column = getNormalColumn_byIndex(xToColumnIndex(event->pos().x()));
+    int id = -1;
+    int index = -1;
+    CBaseNormalTablePanelColumn* column = bodyCellAt(event->pos(), id, index);
     if (!column)
-        return;
-    const int id = column->yToRowID(event->pos().y());
-    const int index = rowIndex(id);
-    if (index < 0 || index >= m_rowIDList.size())
         return;
     const bool wasSelected = id == selectedRow();
     selectRow_byIndex(index, event->modifiers(), -1);
@@ -690,12 +698,10 @@ void CBaseNormalTablePanel::mouseDoubleClickEvent(QMouseEvent* event)
     CVantrel::mouseDoubleClickEvent(event);
     if (!procMouseEvent())
         return;
-    CBaseNormalTablePanelColumn* column = getNormalColumn_byIndex(xToColumnIndex(event->pos().x()));
+    int id = -1;
+    int index = -1;
+    CBaseNormalTablePanelColumn* column = bodyCellAt(event->pos(), id, index);
     if (!column)
-        return;
-    const int id = column->yToRowID(event->pos().y());
-    const int index = rowIndex(id);
-    if (index < 0 || index >= m_rowIDList.size())
         return;
     selectRow_byIndex(index, event->modifiers(), -1);
     if (selectedRow() == id)

@@ -168,6 +168,9 @@ private:
     void placeSorted(int rowID);
     void rebuildIndexMap();
     int compareRowsForSort(int a, int b) const;
+    // The column at pos with the id and display index of the row there; null
+    // off the columns or the placed rows.
+    CBaseNormalTablePanelColumn* bodyCellAt(const QPoint& pos, int& rowID, int& index);
     void logSort(const char* line) const;
     void logRowCount(const char* line) const;
 

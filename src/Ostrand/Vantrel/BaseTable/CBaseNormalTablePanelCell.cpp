@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "CLineEdit.h"
 #include "CLumaret.h"
@@ -118,13 +119,14 @@ EBaseTableCellBgFlag CBaseNormalTablePanelCell::setDouble(double value, int deci
     return change;
 }
 
-EBaseTableCellBgFlag CBaseNormalTablePanelCell::setInt(int value, FormatFlags flags, bool flash)
+template <class T>
+EBaseTableCellBgFlag CBaseNormalTablePanelCell::setWholeNumber(T value, FormatFlags flags, bool flash,
+                                                             T (CBaseNormalTablePanelCell::*read)() const)
 {
     EBaseTableCellBgFlag change = BTCBF_NONE;
     if (flash) {
-        bool ok = false;
-        const int old = m_value.toInt(&ok);
-        if (ok && old != INT_MAX)
+        const T old = (this->*read)();
+        if (old != std::numeric_limits<T>::max())
             change = value > old ? BTCBF_RISE : (value < old ? BTCBF_FALL : BTCBF_NONE);
         if (change != BTCBF_NONE)
             m_dUpdateTime = tavvik::clockMSec();
@@ -135,21 +137,14 @@ EBaseTableCellBgFlag CBaseNormalTablePanelCell::setInt(int value, FormatFlags fl
     return change;
 }
 
+EBaseTableCellBgFlag CBaseNormalTablePanelCell::setInt(int value, FormatFlags flags, bool flash)
+{
+    return setWholeNumber(value, flags, flash, &CBaseNormalTablePanelCell::getInt);
+}
+
 EBaseTableCellBgFlag CBaseNormalTablePanelCell::setLonglong(long long value, FormatFlags flags, bool flash)
 {
-    EBaseTableCellBgFlag change = BTCBF_NONE;
-    if (flash) {
-        bool ok = false;
-        const long long old = m_value.toLongLong(&ok);
-        if (ok && old != LLONG_MAX)
-            change = value > old ? BTCBF_RISE : (value < old ? BTCBF_FALL : BTCBF_NONE);
-        if (change != BTCBF_NONE)
-            m_dUpdateTime = tavvik::clockMSec();
-    }
-    m_dataFlag |= flags;
-    m_value = QVariant(value);
-    resetStaticTexts();
-    return change;
+    return setWholeNumber(value, flags, flash, &CBaseNormalTablePanelCell::getLonglong);
 }
 
 EBaseTableCellBgFlag CBaseNormalTablePanelCell::setPriceDouble(double price, double step, bool flash)

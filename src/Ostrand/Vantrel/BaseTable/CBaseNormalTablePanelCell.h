@@ -127,6 +127,12 @@ protected:
     const QColor* color() const;
     void resetStaticTexts();
     void drawText(QPainter* painter, const QRect* rect, int row, const char* textColorKey) const;
+
+private:
+    // setInt and setLonglong; read gives the old value, T's maximum when none.
+    template <class T>
+    EBaseTableCellBgFlag setWholeNumber(T value, FormatFlags flags, bool flash,
+                                        T (CBaseNormalTablePanelCell::*read)() const);
 };
 
 } // namespace UW

@@ -95,11 +95,7 @@ void CBaseTableColumnCheckBoxDelegate::clear()
 void CBaseTableColumnCheckBoxDelegate::removeKey(const QString& key)
 {
     m_status.remove(key);
-    // A reused key must not pick up the old hover or press.
-    if (m_qsHoveredKey == key)
-        m_qsHoveredKey.clear();
-    if (m_qsPressedKey == key)
-        m_qsPressedKey.clear();
+    DelegateMouse::forget(key, m_qsHoveredKey, m_qsPressedKey);
 }
 
 QString CBaseTableColumnCheckBoxDelegate::getText(const QString&)

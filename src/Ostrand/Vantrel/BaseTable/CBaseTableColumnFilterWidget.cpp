@@ -1,6 +1,5 @@
 #include "CBaseTableColumnFilterWidget.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 
 #include "CBaseHpfColumnDrawListWidget.h"
@@ -114,9 +113,7 @@ void CBaseTableColumnFilterWidget::createUi(QList<QString>& values, QList<QStrin
         widest = qMax(widest, CSimpleText::getSize(value, QStringLiteral("fnt_btn_default")).width());
     const int popupWidth = qBound(120, widest + 90, 300);
 
-    QScreen* screen = QGuiApplication::screenAt(pos);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    QScreen* screen = FilterPopup::screenHolding(pos);
     const int screenWidth = screen ? screen->geometry().width() : popupWidth + pos.x();
     m_nOffsetX = screenWidth < popupWidth + pos.x() ? popupWidth - screenWidth + pos.x() : 0;
 

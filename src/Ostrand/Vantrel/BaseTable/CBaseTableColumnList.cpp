@@ -64,11 +64,7 @@ void CBaseTableColumnList::setHeader(CBaseTableHeader* header)
     m_slotMap.clear();
     m_nTotalHeight = 0;
     m_nLockedCount = 0;
-    m_eDragState = kIdle;
-    m_nDragIndex = -1;
-    m_nDragPressY = -1;
-    m_nDragTargetSlot = -1;
-    m_bDragMoved = false;
+    clearDrag();
     m_pHeader = header;
     for (int i = 0; i < header->columnCount(); ++i) {
         const int id = header->columnID(i);
@@ -176,6 +172,15 @@ int CBaseTableColumnList::columnIndex(int columnID) const
             return i;
     }
     return -1;
+}
+
+void CBaseTableColumnList::clearDrag()
+{
+    m_eDragState = kIdle;
+    m_nDragIndex = -1;
+    m_nDragPressY = -1;
+    m_nDragTargetSlot = -1;
+    m_bDragMoved = false;
 }
 
 void CBaseTableColumnList::resetSlotMap()
@@ -289,11 +294,7 @@ bool CBaseTableColumnList::endDragColumn()
         m_items.removeAt(m_nDragIndex);
         m_items.insert(std::clamp(m_nDragTargetSlot, 0, m_items.size()), dragged);
         resetSlotMap();
-        m_eDragState = kIdle;
-        m_nDragIndex = -1;
-        m_nDragPressY = -1;
-        m_nDragTargetSlot = -1;
-        m_bDragMoved = false;
+        clearDrag();
         resetLayout(size());
     }
     return moved;

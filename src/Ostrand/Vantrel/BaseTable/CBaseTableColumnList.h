@@ -78,6 +78,8 @@ protected:
 
 private:
     void resetSlotMap();
+    // Back to no drag: no dragged row, press or target.
+    void clearDrag();
     void lockRow(int index, bool locked);
 };
 

@@ -9,13 +9,11 @@
 #include "CSimpleText.h"
 #include "DelegatePainting.h"
 #include "EventTypes.h"
+#include "SmallButtonImages_p.h"
 
 namespace UW {
 
 namespace {
-
-const char* const kImageKeys[] = {"img_btn_small_lite", "img_btn_small_normal", "img_btn_small_warning",
-                                  "img_btn_small_critical"};
 
 bool isLive(const CBaseTableColumnMultiButtonsDelegate::ButtonStatus& b)
 {
@@ -26,9 +24,8 @@ bool isLive(const CBaseTableColumnMultiButtonsDelegate::ButtonStatus& b)
 
 CBaseTableColumnMultiButtonsDelegate::CBaseTableColumnMultiButtonsDelegate(int columnID, CEventDeliverer* parent)
     : CBaseTableColumnWidgetDelegate(columnID, parent)
+    , m_images(SmallButtonImages::make())
 {
-    for (int i = 0; i < 4; ++i)
-        m_images[i] = std::make_unique<CNStateJiuGongImage>(true, QLatin1String(kImageKeys[i]), 4, 7, 30, 6, 15);
 }
 
 CBaseTableColumnMultiButtonsDelegate::~CBaseTableColumnMultiButtonsDelegate() = default;
@@ -247,14 +244,12 @@ QString CBaseTableColumnMultiButtonsDelegate::getText(const QString&)
 
 const CNStateJiuGongImage* CBaseTableColumnMultiButtonsDelegate::getImageByStatus(const ButtonStatus& status) const
 {
-    if (!status.m_bVisible || status.m_eType < NBT_LITE || status.m_eType > NBT_CRITICAL)
-        return nullptr;
-    return m_images[status.m_eType].get();
+    return SmallButtonImages::forButton(m_images, status.m_bVisible, status.m_eType);
 }
 
 int CBaseTableColumnMultiButtonsDelegate::getImageIndex(EButtonState state)
 {
-    return state >= BS_NORMAL && state <= BS_DISABLED ? int(state) : 0;
+    return SmallButtonImages::stateIndex(state);
 }
 
 void CBaseTableColumnMultiButtonsDelegate::update()

@@ -11,22 +11,15 @@
 #include "DelegateMouseTracking.h"
 #include "DelegatePainting.h"
 #include "EventTypes.h"
+#include "SmallButtonImages_p.h"
 
 namespace UW {
 
-namespace {
-
-const char* const kImageKeys[] = {"img_btn_small_lite", "img_btn_small_normal", "img_btn_small_warning",
-                                  "img_btn_small_critical"};
-
-} // namespace
-
 CBaseTableColumnPushButtonDelegate::CBaseTableColumnPushButtonDelegate(int columnID, CEventDeliverer* parent)
     : CBaseTableColumnWidgetDelegate(columnID, parent)
+    , m_images(SmallButtonImages::make())
     , m_qsTextColorKey(QStringLiteral("clr_btn_default"))
 {
-    for (int i = 0; i < 4; ++i)
-        m_images[i] = std::make_unique<CNStateJiuGongImage>(true, QLatin1String(kImageKeys[i]), 4, 7, 30, 6, 15);
 }
 
 CBaseTableColumnPushButtonDelegate::~CBaseTableColumnPushButtonDelegate() = default;
@@ -103,10 +96,7 @@ bool CBaseTableColumnPushButtonDelegate::itemVisible(const QString& key) const
 void CBaseTableColumnPushButtonDelegate::removeKey(const QString& key)
 {
     m_status.remove(key);
-    if (m_qsHoveredKey == key)
-        m_qsHoveredKey.clear();
-    if (m_qsPressedKey == key)
-        m_qsPressedKey.clear();
+    DelegateMouse::forget(key, m_qsHoveredKey, m_qsPressedKey);
 }
 
 void CBaseTableColumnPushButtonDelegate::removeItem(const QString& key)
@@ -145,14 +135,12 @@ QString CBaseTableColumnPushButtonDelegate::getText(const QString& key)
 
 const CNStateJiuGongImage* CBaseTableColumnPushButtonDelegate::getImageByStatus(const ButtonStatus& status) const
 {
-    if (!status.m_bVisible || status.m_eType < NBT_LITE || status.m_eType > NBT_CRITICAL)
-        return nullptr;
-    return m_images[status.m_eType].get();
+    return SmallButtonImages::forButton(m_images, status.m_bVisible, status.m_eType);
 }
 
 int CBaseTableColumnPushButtonDelegate::getImageIndex(EButtonState state)
 {
-    return state >= BS_NORMAL && state <= BS_DISABLED ? int(state) : 0;
+    return SmallButtonImages::stateIndex(state);
 }
 
 void CBaseTableColumnPushButtonDelegate::update()

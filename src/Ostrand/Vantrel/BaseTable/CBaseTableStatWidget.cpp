@@ -131,8 +131,9 @@ void CBaseTableStatWidget::paintEvent(QPaintEvent* event)
     if (!m_backgroundColorKey)
         return;
     QPainter painter(this);
-    painter.fillRect(QRect(m_nSplitLineWidth / 2 - m_nHorizontalPosition, 0, panelWidth(), height()),
-                     lumaret()->getColorValue(QLatin1String(m_backgroundColorKey)));
+    const QRect band =
+        CTableStatRowLayout::backgroundRect(m_nSplitLineWidth, m_nHorizontalPosition, panelWidth(), height());
+    painter.fillRect(band, lumaret()->getColorValue(QLatin1String(m_backgroundColorKey)));
 }
 
 void CBaseTableStatWidget::resizeEvent(QResizeEvent* event)

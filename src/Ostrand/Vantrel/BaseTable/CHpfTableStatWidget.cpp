@@ -133,8 +133,9 @@ void CHpfTableStatWidget::paintEvent(QPaintEvent* event)
     if (!m_backgroundColorKey)
         return;
     QPainter painter(this);
-    painter.fillRect(QRect(m_nSplitLineWidth / 2 - m_nHorizontalPosition, 0, panelWidth(), height()),
-                     *lumaret()->getColor(QLatin1String(m_backgroundColorKey)));
+    const QRect band =
+        CTableStatRowLayout::backgroundRect(m_nSplitLineWidth, m_nHorizontalPosition, panelWidth(), height());
+    painter.fillRect(band, *lumaret()->getColor(QLatin1String(m_backgroundColorKey)));
 }
 
 void CHpfTableStatWidget::resizeEvent(QResizeEvent* event)

@@ -27,6 +27,12 @@ public:
     // Title rectangle in a row of the size: inside the split lines, as wide
     // as its text plus the margin on each side, at most the row's inner width.
     static QRect titleGeometry(QSize rowSize, int titleTextWidth, int margin, int splitLineWidth);
+    // The band the row's background fills: the cells' whole width from half
+    // a split line in, moving with the horizontal scroll.
+    static QRect backgroundRect(int splitLineWidth, int horizontalPosition, int panelWidth, int height)
+    {
+        return QRect(splitLineWidth / 2 - horizontalPosition, 0, panelWidth, height);
+    }
 };
 
 } // namespace UW

@@ -122,6 +122,16 @@ DelegateMouseOutcome release(CDelegateKeyStateT<R>& store, S R::*state, QString&
     return outcome;
 }
 
+// A removed row's key is no longer hovered or pressed, so a row that reuses
+// the key does not start in the old row's hover or press.
+inline void forget(const QString& key, QString& hovered, QString& pressed)
+{
+    if (hovered == key)
+        hovered.clear();
+    if (pressed == key)
+        pressed.clear();
+}
+
 // The mouse left the column: every live control goes back to normal.
 template <class R, class S>
 void leave(CDelegateKeyStateT<R>& store, S R::*state, QString& hovered)

@@ -126,11 +126,15 @@ QSet<QString> appliedSet(const QSet<QString>& checks, int valueCount, bool allCh
     return checks;
 }
 
-int heightBelow(const QPoint& pos)
+QScreen* screenHolding(const QPoint& pos)
 {
     QScreen* screen = QGuiApplication::screenAt(pos);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+int heightBelow(const QPoint& pos)
+{
+    QScreen* screen = screenHolding(pos);
     if (!screen)
         return 0;
     return screen->availableGeometry().bottom() - pos.y() + 1;

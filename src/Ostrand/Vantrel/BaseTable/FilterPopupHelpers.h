@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+class QScreen;
+
 // The pure parts of the filter pop-ups' value page: the listing of one
 // opening and the set it applies.
 namespace UW {
@@ -33,6 +35,9 @@ ValueListing makeListing(const QList<QString>& values, const QList<QString>& che
 // checked, or the custom text alone while the custom rule is on.
 QSet<QString> appliedSet(const QSet<QString>& checks, int valueCount, bool allChecked, bool customOn,
                          const QString& customText);
+
+// The screen that holds pos, else the primary one; null without screens.
+QScreen* screenHolding(const QPoint& pos);
 
 // Room below pos on the screen that holds it.
 int heightBelow(const QPoint& pos);

@@ -111,33 +111,20 @@ void IBaseTablePanel::setSplitLine(const char* colorKey, int width, const char* 
     m_nSplitLineWidth = std::max(width, 0);
     m_sortSplitLineColorKey = sortColorKey;
     m_sortNoActiveSplitLineColorKey = sortNoActiveColorKey;
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setSplitLine(colorKey, m_nSplitLineWidth, sortColorKey, sortNoActiveColorKey);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setSplitLine(colorKey, m_nSplitLineWidth, sortColorKey, sortNoActiveColorKey);
+    forEachColumn([&](IBaseTablePanelColumn* column) {
+        column->setSplitLine(colorKey, m_nSplitLineWidth, sortColorKey, sortNoActiveColorKey);
+    });
 }
 
 void IBaseTablePanel::setMotionColorKeys(const char* plainKey, const char* riseKey, const char* fallKey)
 {
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setMotionColorKeys(plainKey, riseKey, fallKey);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setMotionColorKeys(plainKey, riseKey, fallKey);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setMotionColorKeys(plainKey, riseKey, fallKey); });
 }
 
 void IBaseTablePanel::setItemHeight(int height)
 {
     m_nItemHeight = std::max(height, kMinItemHeight);
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setItemHeight(height);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setItemHeight(height);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setItemHeight(height); });
 }
 
 void IBaseTablePanel::clearColumns()
@@ -217,45 +204,25 @@ tavvik::CFlags<tavvik::EFormatNumberFlag> IBaseTablePanel::itemFlag(int row, int
 
 void IBaseTablePanel::setSelectedRow(int rowID)
 {
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setSelectedRow(rowID);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setSelectedRow(rowID);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setSelectedRow(rowID); });
     confirmShowRow_byIndex(rowIndex(rowID));
 }
 
 void IBaseTablePanel::setSelectedRowMove(int rowID)
 {
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setSelectedRow(rowID);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setSelectedRow(rowID);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setSelectedRow(rowID); });
     confirmShowRowMove_byIndex(rowIndex(rowID));
 }
 
 void IBaseTablePanel::toggleRowSelectedByCtrl(int rowID)
 {
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->toggleRowSelectedByCtrl(rowID);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->toggleRowSelectedByCtrl(rowID);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->toggleRowSelectedByCtrl(rowID); });
     confirmShowRow_byIndex(rowIndex(rowID));
 }
 
 void IBaseTablePanel::shiftSelectRowsByShiftEnd(int rowID)
 {
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->shiftSelectRowsByShiftEnd(rowID);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->shiftSelectRowsByShiftEnd(rowID);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->shiftSelectRowsByShiftEnd(rowID); });
     confirmShowRow_byIndex(rowIndex(rowID));
 }
 
@@ -263,12 +230,7 @@ void IBaseTablePanel::setPosition(int horizontalPosition, int, int verticalPosit
 {
     m_nHorizontalPosition = horizontalPosition;
     m_nVerticalPosition = verticalPosition;
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setVerticalPosition(verticalPosition);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setVerticalPosition(verticalPosition);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setVerticalPosition(verticalPosition); });
     updateUi();
     deliverEvent(EVT_TABLE_PANEL_LAYOUT_CHANGED, m_nTableID, 0, QString(), nullptr);
 }
@@ -469,12 +431,7 @@ void IBaseTablePanel::updateColumns()
 {
     if (m_nTableID == kColumnUpdateTableID && tavvik::CLogCenter::conLogEnabled(kColumnUpdateSwitch))
         tavvik::kdDebugNew("UPDATE : by panels");
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->update();
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->update();
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->update(); });
 }
 
 // --- rows ---
@@ -626,24 +583,14 @@ void IBaseTablePanel::setItemSelectedBackgroundColorKey(const char* key, const c
 {
     m_selectedBackgroundColorKey = key;
     m_selectedNoFocusBackgroundColorKey = noFocusKey;
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setItemSelectedBackgroundColorKey(key, noFocusKey);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setItemSelectedBackgroundColorKey(key, noFocusKey);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setItemSelectedBackgroundColorKey(key, noFocusKey); });
 }
 
 void IBaseTablePanel::setItemSelectedTextColorKey(const char* key, bool textColorOnly)
 {
     m_selectedTextColorKey = key;
     m_bSelectedTextColorOnly = textColorOnly;
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setItemSelectedTextColorKey(key, textColorOnly);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setItemSelectedTextColorKey(key, textColorOnly);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setItemSelectedTextColorKey(key, textColorOnly); });
 }
 
 void IBaseTablePanel::setNumberColumnSelectedBackgroundColorKey(const char* key, const char* noFocusKey)
@@ -662,35 +609,20 @@ void IBaseTablePanel::setNumberTextInfo(const char* colorKey, const char* fontKe
 
 void IBaseTablePanel::setSortShow(bool show)
 {
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setSortShow(show);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setSortShow(show);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setSortShow(show); });
 }
 
 void IBaseTablePanel::drawCurStockBackground(int row, bool on)
 {
     m_nCurStockRow = row;
     m_bDrawCurStockBackground = on;
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->drawCurStockBackground(row, on);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->drawCurStockBackground(row, on);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->drawCurStockBackground(row, on); });
 }
 
 void IBaseTablePanel::setFlag(EBaseTableFlags flag)
 {
     m_flag = flag;
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setFlag(flag);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setFlag(flag);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setFlag(flag); });
     updateUi();
 }
 
@@ -914,12 +846,7 @@ void IBaseTablePanel::focusInEvent(QFocusEvent* event)
     if (tavvik::CLogCenter::conLogEnabled(kPanelFocusSwitch))
         tavvik::kdDebugNew("[focus in] %p reason : %d.", static_cast<void*>(this), static_cast<int>(event->reason()));
     CVantrel::focusInEvent(event);  // sends EVT_WIDGET_ACTIVATED
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setInFocus(true);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setInFocus(true);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setInFocus(true); });
 }
 
 void IBaseTablePanel::focusOutEvent(QFocusEvent* event)
@@ -927,12 +854,7 @@ void IBaseTablePanel::focusOutEvent(QFocusEvent* event)
     if (tavvik::CLogCenter::conLogEnabled(kPanelFocusSwitch))
         tavvik::kdDebugNew("[focus out] %p reason : %d.", static_cast<void*>(this), static_cast<int>(event->reason()));
     CVantrel::focusOutEvent(event);
-    for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
-        if (column)
-            column->setInFocus(false);
-    }
-    if (m_pNumberColumn)
-        m_pNumberColumn->setInFocus(false);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setInFocus(false); });
 }
 
 void IBaseTablePanel::resizeEvent(QResizeEvent* event)

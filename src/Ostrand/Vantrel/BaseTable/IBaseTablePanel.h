@@ -170,6 +170,18 @@ protected:
     void setNewDrawBorderColumn_byIndex(int index);
     void recalcAndUpdate(QSize size);
     void updateColumns();
+    // Calls f on every data column in display order, then on the
+    // row-number column.
+    template <class F>
+    void forEachColumn(F f)
+    {
+        for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
+            if (column)
+                f(column);
+        }
+        if (m_pNumberColumn)
+            f(m_pNumberColumn);
+    }
 
     // Header queries with the fallbacks of a panel without header.
     int columnCount() const;
