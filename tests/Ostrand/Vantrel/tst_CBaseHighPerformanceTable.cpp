@@ -13,6 +13,7 @@
 #include "BaseTable/CBaseTableColumnRangeFilterWidget.h"
 #include "BaseTable/CBaseTableHeader.h"
 #include "BaseTable/CBaseTableHeaderCell.h"
+#include "BaseTable/CBaseTableHeaderCellTipWidget.h"
 #include "BaseTable/CBaseTableStatTitleWidget.h"
 #include "BaseTable/CRangeFilterData.h"
 #include "BaseTable/EDirectionType.h"
@@ -23,6 +24,8 @@
 #include "CStandScrollBar.h"
 #include "ClockMSec.h"
 #include "EventTypes.h"
+#include "BaseTable/FilterTestSupport.h"
+#include "CSmallNormalButton.h"
 #include "HpfTableTestRows.h"
 #include "ThemeFixtures.h"
 #include "VantrelTest.h"
@@ -419,6 +422,33 @@ private slots:
         }
         QVERIFY(found);
         QCOMPARE(visibleCodes(m_table), QStringList{"600036"});
+    }
+
+    // The header cell's filter tip opens the pop-up; its "全消" button
+    // clears every filter: each step announces 53 once.
+    void filterFromTheHeaderTipAndClearAll()
+    {
+        makeTable();
+        fillQuotes();
+        CBaseTableHeaderCell* cell = m_table->getHeader()->getHeaderCell(COL_NAME);
+        QVERIFY(cell && cell->tipWidget());
+        cell->setCellFilteredStyle(true);
+        QTest::mousePress(cell->tipWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(cell->tipWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        CBaseTableColumnFilterWidget* popup = m_table->getFilterWidget();
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->columnID(), int(COL_NAME));
+        pick(popup, {QStringLiteral("平安银行")});
+        QCOMPARE(visibleCodes(m_table), QStringList{"000001"});
+        QCOMPARE(m_host->count(EVT_TABLE_FILTER_CHANGED), 1);
+
+        m_table->showFilterMenu(COL_CODE, QRect(50, 50, 80, 24));
+        m_now += 1000.0;
+        auto* clearAll = FilterTest::childById<CSmallNormalButton>(popup, 15);
+        QVERIFY(clearAll);
+        QTest::mouseClick(clearAll, Qt::LeftButton, Qt::NoModifier, clearAll->rect().center());
+        QCOMPARE(m_table->rowCount(), 4);
+        QCOMPARE(m_host->count(EVT_TABLE_FILTER_CHANGED), 2);
     }
 
     void clearFilterShowsEveryRowAgain()
