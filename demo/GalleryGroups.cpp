@@ -12,6 +12,7 @@ QVector<GalleryGroup> galleryGroups()
          {QStringLiteral("布局 Layout"), QStringLiteral("列表 Lists"), QStringLiteral("滚动列表 Draw list"),
           QStringLiteral("对话框 Dialogs")}},
         {QStringLiteral("表格 Tables"),
-         {QStringLiteral("表头 Header"), QStringLiteral("筛选 Filters"), QStringLiteral("定制 Customise")}},
+         {QStringLiteral("表头 Header"), QStringLiteral("筛选 Filters"), QStringLiteral("定制 Customise"),
+          QStringLiteral("盘口 Order book"), QStringLiteral("委托 Orders")}},
     };
 }

@@ -41,3 +41,5 @@ QWidget* createFormPage(QWidget* parent);
 QWidget* createHeaderPage(QWidget* parent);
 QWidget* createCustomisePage(QWidget* parent);
 QWidget* createFiltersPage(QWidget* parent);
+QWidget* createOrderBookPage(QWidget* parent);
+QWidget* createOrdersPage(QWidget* parent);

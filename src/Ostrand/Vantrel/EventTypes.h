@@ -133,9 +133,9 @@ enum EEventType : int
     EVT_DELEGATE_TEXT_CLICKED           = 227, // press on a clickable row of the simple-text delegate
     EVT_DELEGATE_BUTTON_CLICKED         = 228, // release inside a push-button or multi-buttons delegate button
     EVT_DELEGATE_BUTTON_HOVER           = 229, // mouse moved onto a push-button delegate button
-    EVT_DELEGATE_LINE_EDIT_COMMITTED    = 230, // high-performance column committed its line-edit delegate edit
+    EVT_DELEGATE_LINE_EDIT_COMMITTED    = 230, // a column committed its line-edit delegate edit
     EVT_DELEGATE_LINE_EDIT_PRESSED      = 231, // press on a line-edit delegate cell; the editor opens
-    EVT_DELEGATE_SPIN_BOX_COMMITTED     = 232, // high-performance column committed its spin-box delegate edit (Retur...
+    EVT_DELEGATE_SPIN_BOX_COMMITTED     = 232, // a column committed its spin-box delegate edit (Retur...
     EVT_DELEGATE_SPIN_BOX_PRESSED       = 233, // press on a spin-box delegate cell; the editor opens
     EVT_DELEGATE_SPIN_BOX_ESCAPE        = 234, // Escape in the spin-box delegate editor (the text is stored too)
     EVT_LINE_EDIT_NAVIGATE              = 235, // navigation key in a CLineEdit (event filter on itself)

@@ -14,8 +14,11 @@
 #include <cmath>
 
 #include "CBaseTableCellPainter.h"
+#include "CBaseTableColumnDoubleSpinBoxDelegate.h"
+#include "CBaseTableColumnLineeditDelegate.h"
 #include "CBaseTableColumnWidgetDelegate.h"
 #include "CBaseTableItemEditParam.h"
+#include "CDoubleSpinBox.h"
 #include "CLineEdit.h"
 #include "CLogCenter.h"
 #include "CLumaret.h"
@@ -262,6 +265,17 @@ void CBaseNormalTablePanelColumn::clear()
     m_widthHeap.clear();
     if (m_pWidgetDelegate)
         m_pWidgetDelegate->clear();
+}
+
+void CBaseNormalTablePanelColumn::resetRowsLike(const CBaseNormalTablePanelColumn& other)
+{
+    clear();
+    setRowCount(other.m_nRoughRowCount);
+    for (auto it = other.m_removedRows.constBegin(); it != other.m_removedRows.constEnd(); ++it) {
+        if (m_bAutoWidth)
+            m_widthHeap.removeByKey(CBaseTableItemWidthItem(it.key(), 0));
+        m_removedRows.insert(it.key(), 0);
+    }
 }
 
 bool CBaseNormalTablePanelColumn::checkConsistency() const
@@ -946,6 +960,10 @@ void CBaseNormalTablePanelColumn::tryShowTip(int rowID)
 void CBaseNormalTablePanelColumn::mousePressEvent(QMouseEvent* event)
 {
     const int y = event->pos().y();
+    // The spin box opens over a cell in this column's coordinates, and its
+    // events must reach this column to end the edit.
+    if (auto* spinBox = dynamic_cast<CBaseTableColumnDoubleSpinBoxDelegate*>(m_pWidgetDelegate))
+        spinBox->setDoubleSpinBoxParent(this);
     if (m_pWidgetDelegate)
         m_pWidgetDelegate->handlePress(QString::number(yToRowID(y)), cellRect(yToRowIndex(y)), event);
     IBaseTablePanelColumn::mousePressEvent(event);
@@ -1200,8 +1218,57 @@ void CBaseNormalTablePanelColumn::commitEdit()
     m_pEditor->selectAll();
 }
 
+bool CBaseNormalTablePanelColumn::endDelegateEdit(int type, void* data)
+{
+    if (!data || !m_pWidgetDelegate)
+        return false;
+    CBaseTableColumnWidgetDelegate* const delegate = m_pWidgetDelegate;
+    int committed = 0;
+    QWidget* editor = nullptr;
+    void* sender = nullptr;  // the editor as it names itself in its events
+    auto* lineEdit = dynamic_cast<CBaseTableColumnLineeditDelegate*>(delegate);
+    auto* spinBox = dynamic_cast<CBaseTableColumnDoubleSpinBoxDelegate*>(delegate);
+    if (lineEdit && (type == EVT_LINE_EDIT_EDITING_FINISHED || type == EVT_LINE_EDIT_FOCUS_OUT)) {
+        CLineEdit* own = lineEdit->editor();
+        editor = own;
+        sender = own;
+        committed = EVT_DELEGATE_LINE_EDIT_COMMITTED;
+    } else if (spinBox && (type == EVT_DOUBLE_SPIN_BOX_FOCUS_OUT || type == EVT_DOUBLE_SPIN_BOX_RETURN
+                           || type == EVT_DOUBLE_SPIN_BOX_ESCAPE)) {
+        CDoubleSpinBox* own = spinBox->editor();
+        editor = own;
+        sender = own;
+        committed = type == EVT_DOUBLE_SPIN_BOX_ESCAPE ? EVT_DELEGATE_SPIN_BOX_ESCAPE : EVT_DELEGATE_SPIN_BOX_COMMITTED;
+    }
+    // Other editors (the column's own, a host's widget in a cell) keep their events.
+    if (!editor || data != sender)
+        return false;
+    // Hiding the focused editor finishes it once more: only an open edit ends,
+    // so the host hears of each edit once.
+    if (!editor->isVisible())
+        return true;
+    QString edited = lineEdit ? lineEdit->getText() : spinBox->getText();
+    if (lineEdit)
+        lineEdit->modifyValue(edited);
+    else
+        spinBox->modifyValue(edited);
+    const QString key = lineEdit ? lineEdit->lastKey() : spinBox->lastKey();
+    deliverEvent(committed, 0, m_nColumnID, key, &edited);
+    // The host may have replaced the delegate meanwhile.
+    if (m_pWidgetDelegate != delegate)
+        return true;
+    if (lineEdit)
+        lineEdit->hideLineedit();
+    else
+        spinBox->hideDoubleSpinBox();
+    update();
+    return true;
+}
+
 bool CBaseNormalTablePanelColumn::handleEvent(int type, int id, int value, QString text, void* data)
 {
+    if (endDelegateEdit(type, data))
+        return true;
     switch (type) {
     case EVT_DELEGATE_UPDATE:
         update();

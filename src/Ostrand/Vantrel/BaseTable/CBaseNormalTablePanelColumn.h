@@ -26,6 +26,10 @@ struct CBaseTableItemEditParam;
 // selected rows, hosts child widgets in cells, shows a tip over a cut-off
 // cell, edits a cell in place and can track its widest cell.
 //
+// With a line-edit or spin-box delegate the column also ends the delegate's
+// edit when its editor finishes (230, 232 or 234 with the row key and the
+// text); the spin box becomes the column's child on each press.
+//
 // Row identity belongs to the panel: the column reads, never writes, the
 // panel's map and list and the id of the row being added.
 //
@@ -62,6 +66,10 @@ public:
     void removeRow(int rowID);
     // Drops every row; cells stay for reuse.
     void clear();
+    // Drops every row, then holds exactly the other column's row ids (free
+    // ones included), each with a fresh cell: a column that joins or is
+    // emptied later stays in step with its siblings.
+    void resetRowsLike(const CBaseNormalTablePanelColumn& other);
     int rowCount() const override;
     int gapCount() const { return m_removedRows.size(); }
     int rowIndex(int rowID) const override;
@@ -232,6 +240,10 @@ private:
     void refreshAllRowWidths();
     void logColumnUpdate(const char* method) const;
     void commitEdit();
+    // Ends a line-edit or spin-box delegate's edit on its editor's finishing
+    // events: the text goes into the edited row and 230, 232 or 234 reports
+    // it. True when the event came from that editor (consumed).
+    bool endDelegateEdit(int type, void* data);
     // Sets the editor's text without reporting it as the user's change.
     void setEditorText(const QString& text);
 
