@@ -7,6 +7,39 @@
 
 namespace UW {
 
+class CHpfTreeTableNodes::CBatch
+{
+public:
+    explicit CBatch(CHpfTreeTableNodes& nodes) : m_nodes(nodes)
+    {
+        if (!m_nodes.m_pBatch)
+            m_nodes.m_pBatch = &m_rows;
+    }
+    ~CBatch()
+    {
+        if (m_nodes.m_pBatch != &m_rows)
+            return;  // an outer batch flushes
+        m_nodes.m_pBatch = nullptr;
+        if (!m_rows.isEmpty() && m_nodes.m_pModel)
+            m_nodes.m_pModel->updateDatas(m_rows);
+    }
+    CBatch(const CBatch&) = delete;
+    CBatch& operator=(const CBatch&) = delete;
+
+private:
+    CHpfTreeTableNodes& m_nodes;
+    QVector<IBaseHpfTableModel::DataPtr> m_rows;
+};
+
+void CHpfTreeTableNodes::enter(const NodePtr& node)
+{
+    if (m_pBatch)
+        m_pBatch->append(node);
+    else
+        m_pModel->addDataNoRecursive(node);
+    m_pModel->insertHiddenData(node, false);
+}
+
 CHpfTreeTableNodes::NodePtr CHpfTreeTableNodes::getData(int index) const
 {
     return m_pModel ? boost::dynamic_pointer_cast<CHpfTreeTableData>(m_pModel->getData(index)) : NodePtr();
@@ -28,9 +61,12 @@ bool CHpfTreeTableNodes::expandItem(const QString& key)
     if (!node || node->selfExpanded() || node->isEmpty())
         return false;
     node->setExpanded(true);
-    for (const NodePtr& child : node->children())
-        if (child->isShow())
-            recursiveShow(child);
+    {
+        CBatch batch(*this);
+        for (const NodePtr& child : node->children())
+            if (child->isShow())
+                recursiveShow(child);
+    }
     if (m_pDelegate)
         m_pDelegate->setItemExpand(key, true);
     return true;
@@ -71,8 +107,10 @@ void CHpfTreeTableNodes::hideItemNoRecursive(const QString& key)
 
 void CHpfTreeTableNodes::showItem(const QString& key)
 {
-    if (m_pModel)
-        recursiveShow(m_pModel->getHiddenDataByKey(key));
+    if (!m_pModel)
+        return;
+    CBatch batch(*this);
+    recursiveShow(m_pModel->getHiddenDataByKey(key));
 }
 
 void CHpfTreeTableNodes::showItemNoRecursive(const QString& key)
@@ -91,6 +129,7 @@ void CHpfTreeTableNodes::updateData(const NodePtr& node)
 
 void CHpfTreeTableNodes::updateDatas(const QVector<NodePtr>& nodes)
 {
+    CBatch batch(*this);
     for (const NodePtr& node : nodes)
         if (node)
             replaceOrPlace(node);
@@ -101,6 +140,7 @@ void CHpfTreeTableNodes::replaceOrPlace(const NodePtr& node)
     if (!m_pModel)
         return;
     if (!m_pModel->containData(node->getKey())) {
+        CBatch batch(*this);
         place(node);
         return;
     }
@@ -121,8 +161,7 @@ void CHpfTreeTableNodes::place(const NodePtr& node)
         m_pModel->insertHiddenData(node, true);
         return;
     }
-    m_pModel->addDataNoRecursive(node);
-    m_pModel->insertHiddenData(node, false);
+    enter(node);
     if (!node->selfExpanded())
         return;
     for (const NodePtr& child : node->children())
@@ -182,10 +221,8 @@ void CHpfTreeTableNodes::noRecursiveShow(const NodePtr& node)
     if (!node)
         return;
     node->setShow(true);
-    if (m_pModel && node->parentExpanded()) {
-        m_pModel->addDataNoRecursive(node);
-        m_pModel->insertHiddenData(node, false);
-    }
+    if (m_pModel && node->parentExpanded())
+        enter(node);
 }
 
 void CHpfTreeTableNodes::noRecursiveHide(const NodePtr& node, bool markHidden)

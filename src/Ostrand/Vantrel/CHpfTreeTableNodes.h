@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 
+#include "BaseTable/IBaseHighPerformanceTableModel.h"
 #include "CHpfTreeTableData.h"
 #include "VantrelExport.h"
 
@@ -77,6 +78,11 @@ public:
     bool checkConsistency(QString* why = nullptr) const;
 
 private:
+    // Nodes entering the model within one operation go in as one sorted
+    // batch (a merge instead of one sorted insert each).
+    class CBatch;
+    void enter(const NodePtr& node);
+
     // A node the model does not hold (see updateData).
     void place(const NodePtr& node);
     void replaceOrPlace(const NodePtr& node);
@@ -84,6 +90,7 @@ private:
 
     CHpfTreeTableModel* m_pModel = nullptr;
     CBaseTableColumnVHeaderDelegate* m_pDelegate = nullptr;
+    QVector<IBaseHpfTableModel::DataPtr>* m_pBatch = nullptr;  // set while a batch is open
 };
 
 } // namespace UW
