@@ -3,6 +3,7 @@
 QVector<GalleryGroup> galleryGroups()
 {
     return {
+        {QStringLiteral("行情 Quote board"), {QStringLiteral("行情 Quote board")}},
         {QStringLiteral("基础 Foundation"),
          {QStringLiteral("概览 Overview"), QStringLiteral("事件链 Event chain"), QStringLiteral("主题 Theme")}},
         {QStringLiteral("控件 Controls"),

@@ -3,6 +3,7 @@
 QVector<GalleryPage> galleryPages()
 {
     return {
+        {QStringLiteral("行情 Quote board"), createQuoteBoardPage},
         {QStringLiteral("概览 Overview"), createOverviewPage},
         {QStringLiteral("事件链 Event chain"), createEventChainPage},
         {QStringLiteral("主题 Theme"), createThemePage},

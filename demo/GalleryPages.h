@@ -27,6 +27,7 @@ struct GalleryGroup
 QVector<GalleryGroup> galleryGroups();
 
 // Pages (one source file each under pages/).
+QWidget* createQuoteBoardPage(QWidget* parent);
 QWidget* createOverviewPage(QWidget* parent);
 QWidget* createEventChainPage(QWidget* parent);
 QWidget* createThemePage(QWidget* parent);

@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     configureLogging();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantrel-demo"));
+    QApplication::setOrganizationName(QStringLiteral("Vantrel"));  // where QSettings keeps the board layout
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Gallery of the Vantrel widget library"));
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
 
     if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);
-        QTimer::singleShot(800, &window, [&window, file] {
+        QTimer::singleShot(2000, &window, [&window, file] {
             const bool saved = window.grab().save(file);
             QApplication::exit(saved ? 0 : 1);
         });

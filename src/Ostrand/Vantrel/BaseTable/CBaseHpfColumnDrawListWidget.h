@@ -39,6 +39,8 @@ public:
     int distinctCount() const { return m_nDistinctCount; }
     bool isAllChecked() const;
     QList<QString> values() const { return m_values; }
+    // One text per value drawn beside it, or empty.
+    QList<QString> displayTexts() const { return m_displayTexts; }
     int shiftAnchor() const { return m_nShiftAnchor; }
 
     int getPerLineHeight() const { return getLineHeightWithSplitter(); }

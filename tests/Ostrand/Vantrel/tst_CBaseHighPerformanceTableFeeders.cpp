@@ -1,0 +1,134 @@
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "BaseTable/CBaseHpfTablePanel.h"
+#include "CBaseHighPerformanceTable.h"
+#include "HpfTableTestRows.h"
+#include "VantrelTest.h"
+
+using namespace UW;
+using namespace HpfTableTest;
+
+namespace {
+
+const int kRows = 300;
+
+QString codeOf(int i)
+{
+    return QStringLiteral("K%1").arg(i);
+}
+
+// Feeds a model and filters it through the name column (its delegate once
+// the table set one) until stopped.
+class CFeeder
+{
+public:
+    explicit CFeeder(CQuoteModel* model) : m_model(model)
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    ~CFeeder() { stop(); }
+
+    void stop()
+    {
+        m_stop.store(true);
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    long rounds() const { return m_rounds.load(); }
+
+private:
+    void run()
+    {
+        unsigned seed = 7;
+        while (!m_stop.load()) {
+            for (int i = 0; i < 50; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                const int n = int(seed % kRows);
+                m_model->addData(quote(codeOf(n), QStringLiteral("N%1").arg(n), double(seed % 200) / 10.0 - 10.0));
+            }
+            QSet<QString> names{QStringLiteral("甲"), QStringLiteral("N1")};
+            auto filter = qMakePair(FT_EQUAL, names);
+            m_model->filterColumn(COL_NAME, filter);
+            m_rounds.fetch_add(1);
+        }
+    }
+
+    CQuoteModel* m_model;
+    std::atomic<bool> m_stop{false};
+    std::atomic<long> m_rounds{0};
+    std::thread m_thread;
+};
+
+CTextDelegate* nameDelegate(int generation)
+{
+    auto* d = new CTextDelegate(COL_NAME);
+    for (int i = 0; i < kRows; ++i)
+        d->m_texts.setValue(codeOf(i), (i + generation) % 3 ? QStringLiteral("乙") : QStringLiteral("甲"));
+    return d;
+}
+
+// Waits until every feeder has filtered a few more rounds.
+void letFeedersRun(const std::vector<std::unique_ptr<CFeeder>>& feeders)
+{
+    std::vector<long> start;
+    for (const auto& f : feeders)
+        start.push_back(f->rounds());
+    for (size_t i = 0; i < feeders.size(); ++i)
+        while (feeders[i]->rounds() < start[i] + 3)
+            std::this_thread::yield();
+}
+
+} // namespace
+
+class TestCBaseHighPerformanceTableFeeders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Delegates replaced, the model switched and the table destroyed while
+    // feeders keep filtering through the delegates: no feeder may be inside
+    // or reach a deleted delegate (AddressSanitizer reports it otherwise).
+    void delegatesGoWhileFeedersFilterThroughThem()
+    {
+        CQuoteModel first;
+        CQuoteModel second;
+        std::vector<std::unique_ptr<CFeeder>> feeders;
+        for (int i = 0; i < 2; ++i) {
+            feeders.emplace_back(new CFeeder(&first));
+            feeders.emplace_back(new CFeeder(&second));
+        }
+
+        auto table = std::make_unique<CBaseHighPerformanceTable>(81);
+        table->resize(600, 300);
+        table->setDataModel(&first);
+        for (int generation = 0; generation < 20; ++generation) {
+            table->setColumnDelegate(COL_NAME, nameDelegate(generation));
+            table->updateTable();
+            if (generation == 10) {
+                letFeedersRun(feeders);
+                table->setDataModel(&second);
+            }
+        }
+        letFeedersRun(feeders);
+        QVERIFY(second.columnDelegate(COL_NAME));
+        QVERIFY(!first.columnDelegate(COL_NAME));
+
+        table.reset();
+        QVERIFY(!second.columnDelegate(COL_NAME));
+        letFeedersRun(feeders);
+        for (auto& f : feeders)
+            f->stop();
+
+        // Without a delegate the models filter on the rows' own names.
+        QVERIFY(second.originalSize() > 0);
+        QVERIFY(second.size() <= 1);
+    }
+};
+
+VANTREL_TEST_MAIN(TestCBaseHighPerformanceTableFeeders)
+#include "tst_CBaseHighPerformanceTableFeeders.moc"
