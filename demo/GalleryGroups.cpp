@@ -14,6 +14,6 @@ QVector<GalleryGroup> galleryGroups()
           QStringLiteral("对话框 Dialogs")}},
         {QStringLiteral("表格 Tables"),
          {QStringLiteral("表头 Header"), QStringLiteral("筛选 Filters"), QStringLiteral("定制 Customise"),
-          QStringLiteral("盘口 Order book"), QStringLiteral("委托 Orders")}},
+          QStringLiteral("盘口 Order book"), QStringLiteral("委托 Orders"), QStringLiteral("账户 Accounts")}},
     };
 }

@@ -18,6 +18,7 @@ QVector<GalleryPage> galleryPages()
         {QStringLiteral("表头 Header"), createHeaderPage},
         {QStringLiteral("定制 Customise"), createCustomisePage},
         {QStringLiteral("筛选 Filters"), createFiltersPage},
+        {QStringLiteral("账户 Accounts"), createAccountsPage},
         {QStringLiteral("盘口 Order book"), createOrderBookPage},
         {QStringLiteral("委托 Orders"), createOrdersPage},
     };

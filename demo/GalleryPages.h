@@ -42,5 +42,6 @@ QWidget* createFormPage(QWidget* parent);
 QWidget* createHeaderPage(QWidget* parent);
 QWidget* createCustomisePage(QWidget* parent);
 QWidget* createFiltersPage(QWidget* parent);
+QWidget* createAccountsPage(QWidget* parent);
 QWidget* createOrderBookPage(QWidget* parent);
 QWidget* createOrdersPage(QWidget* parent);
