@@ -676,8 +676,9 @@ void CBaseNormalTablePanel::mousePressEvent(QMouseEvent* event)
         return;
     const bool wasSelected = id == selectedRow();
     selectRow_byIndex(index, event->modifiers(), -1);
-    // A press on the row already selected edits the pressed cell.
-    if (wasSelected)
+    // A press on the row already selected edits the pressed cell, unless the
+    // host dropped the row or the column on hearing of the selection.
+    if (wasSelected && isEditTarget(id, column))
         column->startEditItem(id);
     if (event->type() == QEvent::MouseButtonPress) {
         Qt::MouseButton button = event->button();
@@ -698,7 +699,7 @@ void CBaseNormalTablePanel::mouseDoubleClickEvent(QMouseEvent* event)
     if (index < 0 || index >= m_rowIDList.size())
         return;
     selectRow_byIndex(index, event->modifiers(), -1);
-    if (selectedRow() == id)
+    if (selectedRow() == id && isEditTarget(id, column))
         column->startEditItem(id);
     if (event->type() != QEvent::MouseButtonDblClick)
         return;
@@ -710,6 +711,13 @@ void CBaseNormalTablePanel::mouseDoubleClickEvent(QMouseEvent* event)
     }
     Qt::MouseButton button = event->button();
     deliverEvent(EVT_TABLE_ITEM_PRESSED, m_nTableID, id, QString::number(column->columnID()), &button);
+}
+
+bool CBaseNormalTablePanel::isEditTarget(int rowID, const CBaseNormalTablePanelColumn* column) const
+{
+    const int index = rowIndex(rowID);
+    auto* widget = const_cast<CBaseNormalTablePanelColumn*>(column);
+    return index >= 0 && index < m_rowIDList.size() && widget && m_columns.contains(widget);
 }
 
 void CBaseNormalTablePanel::focusOutEvent(QFocusEvent* event)

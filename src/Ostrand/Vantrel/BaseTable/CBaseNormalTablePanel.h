@@ -168,6 +168,8 @@ private:
     void placeSorted(int rowID);
     void rebuildIndexMap();
     int compareRowsForSort(int a, int b) const;
+    // Whether a press may still open an editor: the row placed, the column shown.
+    bool isEditTarget(int rowID, const CBaseNormalTablePanelColumn* column) const;
     void logSort(const char* line) const;
     void logRowCount(const char* line) const;
 

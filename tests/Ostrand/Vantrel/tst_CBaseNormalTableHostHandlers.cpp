@@ -1,0 +1,111 @@
+#include <QtTest>
+
+#include "BaseTable/CBaseNormalTablePanel.h"
+#include "BaseTable/CBaseNormalTablePanelColumn.h"
+#include "BaseTable/CBaseTableCellPainter.h"
+#include "BaseTable/CBaseTableColumnPushButtonDelegate.h"
+#include "CBaseNormalTable.h"
+#include "CLineEdit.h"
+#include "EventTypes.h"
+#include "TestHosts.h"
+#include "ThemeFixtures.h"
+#include "VantrelTest.h"
+#include "WidgetInput.h"
+
+using namespace UW;
+
+namespace {
+
+const int kTableID = 62;
+
+// A host whose answers to the table's events change the table under the
+// handler that sent them, as trading hosts do (a cancel button dropping its
+// order row, a selection clearing the book).
+struct Fixture
+{
+    VantrelTest::CHookedHost host;
+    CBaseNormalTable* table = nullptr;
+
+    explicit Fixture(int rows = 3)
+    {
+        host.resize(600, 400);
+        table = new CBaseNormalTable(kTableID, &host);
+        table->setGeometry(0, 0, 600, 400);
+        table->setColumnCount(3);
+        table->setFlag(EBaseTableFlags(BTF_DEFAULT));
+        table->setRowCount(rows);
+        host.show();
+    }
+    CBaseNormalTablePanel* panel() { return table->getPanel(); }
+    CBaseNormalTablePanelColumn* column(int index) { return panel()->getNormalColumn_byIndex(index); }
+    // The middle of a row's cell in a column, in the column's coordinates.
+    QPoint cellPoint(int index, int row)
+    {
+        const int pitch = panel()->itemHeight() + 1;
+        return QPoint(column(index)->width() / 2, pitch * row + pitch / 2);
+    }
+    bool consistent()
+    {
+        if (!panel()->checkConsistency())
+            return false;
+        for (int i = 0; i < table->columnCount(); ++i) {
+            if (!column(i)->checkConsistency())
+                return false;
+        }
+        return true;
+    }
+    VantrelTest::ThemeReset theme;
+};
+
+} // namespace
+
+class TestBaseNormalTableHostHandlers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A press on the selected row opens the editor only on a row that is
+    // still there after the host has heard of the selection.
+    void pressOpensNoEditorOnARowTheHostDropped_data()
+    {
+        QTest::addColumn<bool>("dropColumns");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("press, row dropped") << false << false;
+        QTest::newRow("press, columns dropped") << true << false;
+        QTest::newRow("double-click, row dropped") << false << true;
+        QTest::newRow("double-click, columns dropped") << true << true;
+    }
+    void pressOpensNoEditorOnARowTheHostDropped()
+    {
+        QFETCH(bool, dropColumns);
+        QFETCH(bool, doubleClick);
+        Fixture f;
+        f.table->setColumnEditable(1, true);
+        f.table->setColumnEditor(1, new CLineEdit(0, nullptr));
+        f.table->setSelectedRow(1);
+        bool dropped = false;
+        f.host.setHook([&](int type, int, int, const QString&, void*) {
+            if (type == EVT_TABLE_ROW_SELECTED && !dropped) {
+                dropped = true;
+                if (dropColumns)
+                    f.table->clearColumns();
+                else
+                    f.table->removeRow(1);
+            }
+        });
+        CBaseNormalTablePanelColumn* pressed = f.column(1);
+        const QPoint at = f.cellPoint(1, 1);
+        if (doubleClick)
+            VantrelTest::sendMouse(pressed, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        else
+            VantrelTest::press(pressed, at);
+        QVERIFY(dropped);
+        QVERIFY(!pressed->isEditing());
+        QVERIFY(pressed->checkConsistency());
+        QVERIFY(f.consistent());
+    }
+
+};
+
+VANTREL_TEST_MAIN(TestBaseNormalTableHostHandlers)
+#include "tst_CBaseNormalTableHostHandlers.moc"
