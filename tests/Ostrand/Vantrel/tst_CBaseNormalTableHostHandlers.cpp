@@ -105,6 +105,49 @@ private slots:
         QVERIFY(f.consistent());
     }
 
+    // A cancel button's click may drop its row, the table's rows or columns,
+    // or the button column itself, while the button's handler still runs.
+    void buttonClickHandlerChangesTheTable_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("remove the row") << 0;
+        QTest::newRow("replace the delegate") << 1;
+        QTest::newRow("clear the table") << 2;
+        QTest::newRow("clear columns") << 3;
+    }
+    void buttonClickHandlerChangesTheTable()
+    {
+        QFETCH(int, action);
+        Fixture f;
+        auto* buttons = new CBaseTableColumnPushButtonDelegate(2, nullptr);
+        f.table->setColumnDelegate(2, buttons);
+        for (int id = 0; id < 3; ++id) {
+            buttons->setItemText(QString::number(id), QStringLiteral("撤单"), UT_UPDATE_LATER);
+            buttons->setItemVisible(QString::number(id), true, UT_UPDATE_LATER);
+        }
+        f.column(2)->grab();
+        bool acted = false;
+        f.host.setHook([&](int type, int, int, const QString& text, void*) {
+            if (type != EVT_DELEGATE_BUTTON_CLICKED || acted)
+                return;
+            acted = true;
+            if (action == 0)
+                f.table->removeRow(text.toInt());
+            else if (action == 1)
+                f.table->setColumnDelegate(2, nullptr);
+            else if (action == 2)
+                f.table->clear();
+            else
+                f.table->clearColumns();
+        });
+        const QPoint at = f.cellPoint(2, 1);
+        VantrelTest::press(f.column(2), at);
+        VantrelTest::release(f.column(2), at);
+        QVERIFY(acted);
+        QCoreApplication::sendPostedEvents();  // a replaced delegate goes now
+        f.host.grab();
+        QVERIFY(f.consistent());
+    }
 };
 
 VANTREL_TEST_MAIN(TestBaseNormalTableHostHandlers)
