@@ -31,6 +31,8 @@ QVector<int> CBaseTableStatWidget::setRowCount(int)
 void CBaseTableStatWidget::clearColumns()
 {
     CBaseNormalTablePanel::clearColumns();
+    // The panel's clear took the row too; the columns added next need it.
+    setRowCount(1);
     raiseTitle();
 }
 
