@@ -148,6 +148,55 @@ private slots:
         f.host.grab();
         QVERIFY(f.consistent());
     }
+
+    // The host may answer the end of an edit by dropping the edited row, the
+    // rows, or by giving the column another editor: the edit ends once, and
+    // is reported at most once (a host ending it itself hears nothing).
+    void editHandlersChangeTheTable_data()
+    {
+        QTest::addColumn<int>("answeredEvent");
+        QTest::addColumn<int>("action");
+        QTest::newRow("commit: remove the row") << int(EVT_TABLE_ITEM_EDIT_COMMIT) << 0;
+        QTest::newRow("commit: clear") << int(EVT_TABLE_ITEM_EDIT_COMMIT) << 1;
+        QTest::newRow("commit: new editor") << int(EVT_TABLE_ITEM_EDIT_COMMIT) << 2;
+        QTest::newRow("finished: remove the row") << int(EVT_TABLE_ITEM_EDIT_FINISHED) << 0;
+        QTest::newRow("finished: clear") << int(EVT_TABLE_ITEM_EDIT_FINISHED) << 1;
+        QTest::newRow("finished: new editor") << int(EVT_TABLE_ITEM_EDIT_FINISHED) << 2;
+    }
+    void editHandlersChangeTheTable()
+    {
+        QFETCH(int, answeredEvent);
+        QFETCH(int, action);
+        Fixture f;
+        f.column(1)->setAutoWidth(true);
+        f.table->setColumnEditable(1, true);
+        auto* editor = new CLineEdit(0, nullptr);
+        f.table->setColumnEditor(1, editor);
+        f.table->startEditItem(1, 1);
+        QVERIFY(f.column(1)->isEditing());
+        bool acted = false;
+        f.host.setHook([&](int type, int, int, const QString&, void*) {
+            if (type != answeredEvent || acted)
+                return;
+            acted = true;
+            if (action == 0)
+                f.table->removeRow(1);
+            else if (action == 1)
+                f.table->clear();
+            else
+                f.table->setColumnEditor(1, new CLineEdit(0, nullptr));
+        });
+        f.host.clear();
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(acted);
+        QVERIFY(f.host.count(EVT_TABLE_ITEM_EDIT_FINISHED) <= 1);
+        if (answeredEvent == EVT_TABLE_ITEM_EDIT_FINISHED)
+            QCOMPARE(f.host.count(EVT_TABLE_ITEM_EDIT_FINISHED), 1);
+        QVERIFY(!f.column(1)->isEditing());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(f.consistent());
+    }
 };
 
 VANTREL_TEST_MAIN(TestBaseNormalTableHostHandlers)

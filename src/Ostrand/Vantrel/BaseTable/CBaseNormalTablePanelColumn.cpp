@@ -1181,6 +1181,9 @@ void CBaseNormalTablePanelColumn::finishEditItem()
     CBaseTableItemEditParam param;
     fillEditParam(&param);
     const int row = m_nEditingRowID;
+    // Ended before the host hears of it: a host dropping the row (or taking
+    // the focus) from its handler would end the same edit once more.
+    m_bEditing = false;
     deliverEvent(EVT_TABLE_ITEM_EDIT_FINISHED, m_nTableID, row, QString(), &param);
     finishEditItemImpl();
     updateRowWidth(row);
