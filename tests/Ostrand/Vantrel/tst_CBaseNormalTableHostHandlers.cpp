@@ -3,6 +3,9 @@
 #include "BaseTable/CBaseNormalTablePanel.h"
 #include "BaseTable/CBaseNormalTablePanelColumn.h"
 #include "BaseTable/CBaseTableCellPainter.h"
+#include "BaseTable/CBaseTableColumnDoubleSpinBoxDelegate.h"
+#include "CDoubleSpinBox.h"
+#include "BaseTable/CBaseTableColumnLineeditDelegate.h"
 #include "BaseTable/CBaseTableColumnPushButtonDelegate.h"
 #include "CBaseNormalTable.h"
 #include "CLineEdit.h"
@@ -195,6 +198,67 @@ private slots:
             QCOMPARE(f.host.count(EVT_TABLE_ITEM_EDIT_FINISHED), 1);
         QVERIFY(!f.column(1)->isEditing());
         QCoreApplication::sendPostedEvents();
+        QVERIFY(f.consistent());
+    }
+
+    // A delegate's editor commits to a host that may drop the row, the rows
+    // or the delegate from its handler.
+    void delegateCommitHandlersChangeTheTable_data()
+    {
+        QTest::addColumn<bool>("spinBox");
+        QTest::addColumn<int>("action");
+        for (const bool spin : {false, true}) {
+            const char* kind = spin ? "spin box" : "line edit";
+            QTest::newRow(qPrintable(QStringLiteral("%1: remove the row").arg(kind))) << spin << 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1: clear").arg(kind))) << spin << 1;
+            QTest::newRow(qPrintable(QStringLiteral("%1: drop the delegate").arg(kind))) << spin << 2;
+        }
+    }
+    void delegateCommitHandlersChangeTheTable()
+    {
+        QFETCH(bool, spinBox);
+        QFETCH(int, action);
+        Fixture f;
+        QWidget* editor = nullptr;
+        if (spinBox) {
+            auto* d = new CBaseTableColumnDoubleSpinBoxDelegate(2, nullptr);
+            d->setDoubleSpinBoxRange(0, 1000);
+            for (int i = 0; i < 3; ++i) {
+                d->setItemVisible(QString::number(i), true);
+                d->setItemText(QString::number(i), QStringLiteral("10.5"));
+            }
+            f.table->setColumnDelegate(2, d);
+            editor = d->editor();
+        } else {
+            auto* d = new CBaseTableColumnLineeditDelegate(2, nullptr);
+            for (int i = 0; i < 3; ++i) {
+                d->setItemVisible(QString::number(i), true);
+                d->setItemText(QString::number(i), QStringLiteral("备注"));
+            }
+            f.table->setColumnDelegate(2, d);
+            editor = d->editor();
+        }
+        QVERIFY(VantrelTest::showActive(&f.host));
+        const int committed = spinBox ? EVT_DELEGATE_SPIN_BOX_COMMITTED : EVT_DELEGATE_LINE_EDIT_COMMITTED;
+        int commits = 0;
+        f.host.setHook([&](int type, int, int, const QString&, void*) {
+            if (type != committed || commits++)
+                return;
+            if (action == 0)
+                f.table->removeRow(1);
+            else if (action == 1)
+                f.table->clear();
+            else
+                f.table->setColumnDelegate(2, nullptr);
+        });
+        VantrelTest::click(f.column(2), f.cellPoint(2, 1));
+        QVERIFY(editor->isVisible());
+        QTest::keyClicks(editor, QStringLiteral("5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(commits, 1);
+        QCoreApplication::sendPostedEvents();
+        f.host.grab();
         QVERIFY(f.consistent());
     }
 };
