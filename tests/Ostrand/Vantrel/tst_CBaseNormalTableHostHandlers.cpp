@@ -261,6 +261,32 @@ private slots:
         f.host.grab();
         QVERIFY(f.consistent());
     }
+
+    // Removing the edited row ends its edit; a host adding a row on hearing
+    // of that end gets a row that every column knows by the same id.
+    void rowAddedWhileTheEditedRowGoes()
+    {
+        Fixture f;
+        f.table->setColumnEditable(1, true);
+        f.table->setColumnEditor(1, new CLineEdit(0, nullptr));
+        f.table->startEditItem(1, 1);
+        QVERIFY(f.column(1)->isEditing());
+        int added = -1;
+        f.host.setHook([&](int type, int, int, const QString&, void*) {
+            if (type == EVT_TABLE_ITEM_EDIT_FINISHED && added < 0)
+                added = f.table->appendRow();
+        });
+        f.table->removeRow(1);
+        QVERIFY(added >= 0);
+        QCOMPARE(f.table->rowCount(), 3);
+        QVERIFY(f.table->rowIndex(added) >= 0);
+        QVERIFY(f.table->rowIndex(1) < 0 || added == 1);
+        QVERIFY(f.consistent());
+        // The rows go on working: every column takes the same next id.
+        const int next = f.table->appendRow();
+        QVERIFY(next >= 0);
+        QVERIFY(f.consistent());
+    }
 };
 
 VANTREL_TEST_MAIN(TestBaseNormalTableHostHandlers)

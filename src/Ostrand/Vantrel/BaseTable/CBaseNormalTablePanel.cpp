@@ -285,7 +285,18 @@ QVector<int> CBaseNormalTablePanel::setRowCount(int count)
 
 void CBaseNormalTablePanel::removeRow(int rowID)
 {
-    const int index = rowIndex(rowID);
+    int index = rowIndex(rowID);
+    if (index < 0 || index >= m_rowIDList.size())
+        return;
+    // Edits end (and the host hears of it) while every column still holds
+    // the row: a host adding rows from that event must find the columns
+    // agreeing on the free ids.
+    for (IBaseTablePanelColumn* column : QList<IBaseTablePanelColumn*>(m_columns)) {
+        auto* normal = qobject_cast<CBaseNormalTablePanelColumn*>(column);
+        if (normal && normal->isEditing() && normal->editingRowID() == rowID)
+            normal->finishEditItem();
+    }
+    index = rowIndex(rowID);
     if (index < 0 || index >= m_rowIDList.size())
         return;
     for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
