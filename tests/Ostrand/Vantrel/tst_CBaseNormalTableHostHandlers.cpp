@@ -287,6 +287,7 @@ private slots:
         QVERIFY(next >= 0);
         QVERIFY(f.consistent());
     }
+
 };
 
 VANTREL_TEST_MAIN(TestBaseNormalTableHostHandlers)
