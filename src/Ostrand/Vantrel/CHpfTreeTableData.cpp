@@ -139,8 +139,12 @@ void CHpfTreeTableData::insertShowing(const NodePtr& child)
     const int index = insertIndex(child, m_showingChildren);
     const bool atEnd = index == m_showingChildren.size();
     m_showingChildren.insert(index, child);
-    if (!atEnd)
+    if (!atEnd) {
+        // A mark kept from a parent whose lists were emptied would give the
+        // siblings two last children.
+        child->m_bLast = false;
         return;
+    }
     if (index > 0)
         m_showingChildren.at(index - 1)->m_bLast = false;
     child->m_bLast = true;

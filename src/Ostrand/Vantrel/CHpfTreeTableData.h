@@ -114,7 +114,8 @@ private:
     int findNode(const NodePtr& node, const QList<NodePtr>& list) const;
     // The insertion index (the end for an empty list).
     int insertIndex(const NodePtr& node, const QList<NodePtr>& list) const;
-    // Inserts into m_showingChildren; an entry landing at the end takes the last mark.
+    // Inserts into m_showingChildren; an entry landing at the end takes the last
+    // mark, any other entry has none.
     void insertShowing(const NodePtr& child);
     // Takes the entry at index out of m_showingChildren, handing its last mark back.
     void takeShowing(int index);

@@ -1,4 +1,8 @@
 // VANTREL_TSAN_SAFE: no threads at all; widget-free tree-row tests.
+#include <QHash>
+
+#include <random>
+
 #include <boost/weak_ptr.hpp>
 
 #include "CHpfTreeTableDataCompareTraits.h"
@@ -153,6 +157,33 @@ private slots:
         QCOMPARE(keysOf(parent->showingChildren()), showing);
         QCOMPARE(parent->showingChildrenNum(), showing.size());
         QCOMPARE(lastMarked(parent), marked);
+    }
+
+    // A child that was last under a parent whose lists were emptied takes
+    // no mark where it lands before the end, shown at once or later.
+    void formerLastChildLandingBeforeTheEnd_data()
+    {
+        QTest::addColumn<bool>("hiddenFirst");
+        QTest::newRow("appended shown") << false;
+        QTest::newRow("appended hidden, then shown") << true;
+    }
+    void formerLastChildLandingBeforeTheEnd()
+    {
+        QFETCH(bool, hiddenFirst);
+        NodePtr from = family(0, {"a", "c"});
+        const TreePtr c = childByKey(from, "c");
+        QVERIFY(c->isLast());
+        from->clear();
+
+        NodePtr to = family(0, {"d"});
+        if (hiddenFirst)
+            c->setShow(false);
+        to->appendChild(c);
+        if (hiddenFirst)
+            c->setShow(true);
+        VERIFY_LINKS(to);
+        QCOMPARE(keysOf(to->showingChildren()), (QStringList{"c", "d"}));
+        QCOMPARE(lastMarked(to), QStringList{"d"});
     }
 
     // Hiding the last showing child hands the mark to the one before it;
@@ -416,6 +447,52 @@ private slots:
         QCOMPARE(r->size(), 1);
         a->clear();
         r->clear();
+    }
+    // Random links, unlinks, show flags and clears over a few nodes whose
+    // keys differ in length and order: every node keeps sound links, no node
+    // is listed by two parents, and once the child lists are emptied nothing
+    // stays alive.
+    void randomStepsKeepTheLinks()
+    {
+        std::mt19937 random(11);
+        auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        const QStringList keys{"a", "b", "ab", "c", "abc", "d", "ba", "e", "cc", "f"};
+        QList<NodePtr> nodes;
+        QList<boost::weak_ptr<CNode>> watched;
+        for (int i = 0; i < keys.size(); ++i) {
+            nodes << node(keys.at(i), i % 2);
+            watched << nodes.last();
+        }
+        for (int step = 0; step < 4000; ++step) {
+            const NodePtr a = nodes.at(pick(nodes.size()));
+            const NodePtr b = nodes.at(pick(nodes.size()));
+            switch (pick(6)) {
+            case 0:
+            case 1: a->appendChild(b); break;
+            case 2: a->removeChild(b); break;
+            case 3: b->setShow(!b->isShow()); break;
+            case 4: a->setExpanded(!a->selfExpanded()); break;
+            default:
+                if (pick(10) == 0)
+                    a->clear();
+                break;
+            }
+            QHash<const CNode*, int> listings;
+            for (const NodePtr& n : qAsConst(nodes)) {
+                QString why;
+                QVERIFY2(n->checkLinks(&why), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(why)));
+                for (const TreePtr& child : n->children())
+                    ++listings[static_cast<const CNode*>(child.get())];
+                QVERIFY(n->level() < nodes.size());
+            }
+            for (auto it = listings.constBegin(); it != listings.constEnd(); ++it)
+                QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("step %1: listed twice").arg(step)));
+        }
+        for (const NodePtr& n : qAsConst(nodes))
+            n->clear();
+        nodes.clear();
+        for (const boost::weak_ptr<CNode>& weak : qAsConst(watched))
+            QVERIFY(weak.expired());
     }
 };
 

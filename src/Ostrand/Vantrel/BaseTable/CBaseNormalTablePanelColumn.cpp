@@ -89,6 +89,7 @@ CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int column
     , m_bItemDblClickEnabled(true)
     , m_bFlashOnly(false)
     , m_bSettingEditorText(false)
+    , m_bFinishingEdit(false)
 {
     setObjectName(QStringLiteral("vomb_telmora_cbasenormaltablepanelcolumn"));
     m_pEditor->setFrame(false);
@@ -1176,15 +1177,16 @@ void CBaseNormalTablePanelColumn::moveEditingEditor(QSize size)
 
 void CBaseNormalTablePanelColumn::finishEditItem()
 {
-    if (!m_bEditing)
+    // A host removing the row while it hears the end would end it again,
+    // and again from there.
+    if (!m_bEditing || m_bFinishingEdit)
         return;
     CBaseTableItemEditParam param;
     fillEditParam(&param);
     const int row = m_nEditingRowID;
-    // Ended before the host hears of it: a host dropping the row (or taking
-    // the focus) from its handler would end the same edit once more.
-    m_bEditing = false;
+    m_bFinishingEdit = true;
     deliverEvent(EVT_TABLE_ITEM_EDIT_FINISHED, m_nTableID, row, QString(), &param);
+    m_bFinishingEdit = false;
     finishEditItemImpl();
     updateRowWidth(row);
 }

@@ -248,6 +248,7 @@ private:
     void setEditorText(const QString& text);
 
     bool m_bSettingEditorText;
+    bool m_bFinishingEdit;  // the host is hearing that the edit ends
 };
 
 } // namespace UW

@@ -239,4 +239,60 @@ int CHpfTableModelCompareTraits::CBound::compareValues(IBaseHpfTableData* a, IBa
     }
 }
 
+CHpfTableModelCompareTraits::CTarget::CTarget(const CBound& cmp, IBaseHpfTableData* target)
+    : m_cmp(cmp)
+    , m_pTarget(target)
+{
+    // Only plain column comparisons are taken apart; tree rows, delegates and
+    // the sequence order keep the full comparison.
+    if (!target || !cmp.model || cmp.treeRows || cmp.columnID < 0 || cmp.delegate)
+        return;
+    switch (cmp.type) {
+    case QVariant::Int:
+        m_kind = TK_INT;
+        m_i = target->getInt(cmp.columnID);
+        break;
+    case QVariant::LongLong:
+        m_kind = TK_LONGLONG;
+        m_i = target->getLongLong(cmp.columnID);
+        break;
+    case QVariant::Double:
+        m_kind = TK_DOUBLE;
+        m_d = target->getDouble(cmp.columnID);
+        break;
+    case QVariant::String:
+        m_kind = TK_TEXT;
+        m_text = target->getQString(cmp.columnID);
+        break;
+    default: break;
+    }
+}
+
+int CHpfTableModelCompareTraits::CTarget::tieByKey(IBaseHpfTableData* row, int r) const
+{
+    if (r == 0) {
+        if (!m_bHaveKey) {
+            m_key = m_pTarget->getKey();
+            m_bHaveKey = true;
+        }
+        r = compareHpfTexts(row->getKey(), m_key, m_cmp.byPinyin);
+    }
+    return m_cmp.order != 0 ? -r : r;
+}
+
+int CHpfTableModelCompareTraits::CTarget::compare(IBaseHpfTableData* row) const
+{
+    if (!row)
+        return m_cmp.compare(row, m_pTarget);
+    const int column = m_cmp.columnID;
+    switch (m_kind) {
+    case TK_INT:
+        return tieByKey(row, compareIntWithSentinel(row->getInt(column), static_cast<int>(m_i), m_cmp.order));
+    case TK_LONGLONG: return tieByKey(row, compareLongLongWithSentinel(row->getLongLong(column), m_i, m_cmp.order));
+    case TK_DOUBLE: return tieByKey(row, compareDoubleWithSentinel(row->getDouble(column), m_d, m_cmp.order));
+    case TK_TEXT: return tieByKey(row, compareHpfTexts(row->getQString(column), m_text, m_cmp.byPinyin));
+    default: return m_cmp.compare(row, m_pTarget);
+    }
+}
+
 } // namespace UW

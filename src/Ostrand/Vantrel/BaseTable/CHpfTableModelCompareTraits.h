@@ -72,6 +72,36 @@ public:
     };
     CBound bind() const;
 
+    // CBound::compare(row, target) for many rows against one target, with
+    // the target's sort value and key fetched once (a search compares every
+    // probed row with the same record). Valid while the bound comparison is.
+    class VANTREL_EXPORT CTarget
+    {
+    public:
+        CTarget(const CBound& cmp, IBaseHpfTableData* target);
+        int compare(IBaseHpfTableData* row) const;
+
+    private:
+        enum EKind
+        {
+            TK_GENERIC,
+            TK_INT,
+            TK_LONGLONG,
+            TK_DOUBLE,
+            TK_TEXT
+        };
+        int tieByKey(IBaseHpfTableData* row, int r) const;
+
+        const CBound& m_cmp;
+        IBaseHpfTableData* m_pTarget;
+        EKind m_kind = TK_GENERIC;
+        long long m_i = 0;
+        double m_d = 0.0;
+        QString m_text;
+        mutable QString m_key;
+        mutable bool m_bHaveKey = false;
+    };
+
     int m_nOrder;
     int m_nColumnID;
     const IBaseHpfTableModel* m_pModel;

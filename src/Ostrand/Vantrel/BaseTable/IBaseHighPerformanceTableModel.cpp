@@ -1,27 +1,25 @@
 #include "IBaseHighPerformanceTableModel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
 #include <climits>
-#include <cmath>
 #include <functional>
-#include <thread>
 #include <unordered_set>
 
-#include <QCollator>
-#include <QCollatorSortKey>
-
 #include <boost/format.hpp>
-#include <boost/lexical_cast/try_lexical_convert.hpp>
 
 #include <log4cxx/logger.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
 #include "CBaseTableColumnWidgetDelegate.h"
+#include "CHpfColumnSums.h"
+#include "CHpfFilterSet.h"
+#include "CHpfNodePool.h"
+#include "CHpfRowLock.h"
+#include "CHpfSorter.h"
+#include "CHpfWriterScope.h"
 #include "CLogCenter.h"
 #include "CLumaret.h"
-#include "Pinyin.h"
 
 namespace UW {
 
@@ -30,52 +28,16 @@ namespace {
 // Log switch of the model's debug lines.
 const int LSW_HPF_MODEL = 911;
 
-// The row lock under feeders at market-data rates. A short spin before
-// blocking keeps the hand-over between feeders out of the kernel (a blocked
-// thread wakes far later than the microseconds a writer holds the lock), and
-// writers step back while a reader waits, so painting is never starved by a
-// stream of updates.
-template <bool Exclusive>
-class CRowLock
+// The readers' and the plain (flag-less) writers' row lock.
+struct ReadLock : CHpfRowLock
 {
-public:
-    CRowLock(boost::shared_mutex& mutex, std::atomic<int>& readersWaiting)
-        : m_mutex(mutex)
-    {
-        if (Exclusive) {
-            for (int i = 0; i < 256 && readersWaiting.load(std::memory_order_relaxed) > 0; ++i)
-                std::this_thread::yield();
-            for (int i = 0; i < 32; ++i) {
-                if (m_mutex.try_lock())
-                    return;
-                if (i >= 8)
-                    std::this_thread::yield();
-            }
-            m_mutex.lock();
-        } else {
-            if (m_mutex.try_lock_shared())
-                return;
-            readersWaiting.fetch_add(1, std::memory_order_relaxed);
-            m_mutex.lock_shared();
-            readersWaiting.fetch_sub(1, std::memory_order_relaxed);
-        }
-    }
-    ~CRowLock()
-    {
-        if (Exclusive)
-            m_mutex.unlock();
-        else
-            m_mutex.unlock_shared();
-    }
-    CRowLock(const CRowLock&) = delete;
-    CRowLock& operator=(const CRowLock&) = delete;
-
-private:
-    boost::shared_mutex& m_mutex;
+    ReadLock(boost::shared_mutex& mutex, CHpfRowLockState& state) : CHpfRowLock(mutex, state, Shared) {}
+};
+struct WriteLock : CHpfRowLock
+{
+    WriteLock(boost::shared_mutex& mutex, CHpfRowLockState& state) : CHpfRowLock(mutex, state, Exclusive) {}
 };
 
-typedef CRowLock<true> WriteLock;
-typedef CRowLock<false> ReadLock;
 typedef CHpfTableModelCompareTraits::CBound Bound;
 
 log4cxx::LoggerPtr debugLogger()
@@ -86,262 +48,63 @@ log4cxx::LoggerPtr debugLogger()
 
 std::string toStd(const QString& text) { return text.toStdString(); }
 
-// --- filter tests ---------------------------------------------------------
-
-bool memberMatches(const QString& member, const QString& upperMember, const QString& text)
+// The model's filters with the delegates looked up now, for one operation
+// under the row lock.
+CHpfFilterSet::CBound bindFilters(const CHpfFilterSet& filters, const IBaseHpfTableModel& model)
 {
-    if (member.isEmpty())
-        return text.isEmpty();
-    return text.contains(member, Qt::CaseInsensitive) || Quennet::isInByPy(text, upperMember);
+    return filters.bind([&model](int column) { return model.columnDelegate(column); });
 }
 
-bool valueTest(EFilterType type, const QSet<QString>& set, const QVector<QString>& members,
-               const QVector<QString>& upperMembers, const QString& text)
+// Sets the visible flag of each row by the filters, visiting the rows in
+// order of arrival (sequence number). That is about the order their records
+// were made in, so records and texts are read front to back, where the sort
+// order of the lists jumps all over memory; the test itself is the same.
+void testInArrivalOrder(const std::vector<CHpfRowEntry*>& rows, const CHpfFilterSet::CBound& filters, int nextSeq)
 {
-    switch (type) {
-    case FT_EQUAL:
-        return set.contains(text);
-    case FT_CONTAIN:
-        if (members.isEmpty())
-            return true;
-        for (int i = 0; i < members.size(); ++i)
-            if (memberMatches(members[i], upperMembers[i], text))
-                return true;
-        return false;
-    case FT_NOT_CONTAIN:
-        for (int i = 0; i < members.size(); ++i)
-            if (memberMatches(members[i], upperMembers[i], text))
-                return false;
-        return true;
-    default:
-        return true;
+    const size_t n = rows.size();
+    std::vector<CHpfRowEntry*> bySeq;
+    if (nextSeq > 0 && static_cast<size_t>(nextSeq) <= 4 * n + 1024)
+        bySeq.assign(static_cast<size_t>(nextSeq), nullptr);
+    std::vector<CHpfRowEntry*> rest; // sequence numbers outside the range or taken
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 16 < n)
+            __builtin_prefetch(rows[i + 16]);
+        if (i + 8 < n)
+            __builtin_prefetch(rows[i + 8]->data.get());
+        CHpfRowEntry* entry = rows[i];
+        const int seq = entry->data->m_nSeq;
+        if (seq >= 0 && static_cast<size_t>(seq) < bySeq.size() && !bySeq[seq])
+            bySeq[seq] = entry;
+        else
+            rest.push_back(entry);
     }
+    for (CHpfRowEntry* entry : bySeq)
+        if (entry)
+            entry->setVisible(filters.test(entry->data.get()));
+    for (CHpfRowEntry* entry : rest)
+        entry->setVisible(filters.test(entry->data.get()));
 }
-
-void splitMembers(const QSet<QString>& set, QVector<QString>& members, QVector<QString>& upperMembers)
-{
-    members.reserve(set.size());
-    upperMembers.reserve(set.size());
-    for (const QString& m : set) {
-        members.append(m);
-        upperMembers.append(m.toUpper());
-    }
-}
-
-// The number reading of range conditions: the whole UTF-8 text as a double,
-// nothing else accepted (no spaces, separators, units or percent signs).
-bool parseNumber(const QString& text, double& value)
-{
-    const QByteArray utf8 = text.toUtf8();
-    const char* begin = utf8.constData();
-    const char* end = begin + utf8.size();
-    // Plain decimal texts take the quick locale-free path; anything else
-    // (inf, nan, stray characters) gets the full reading.
-    bool plain = begin != end;
-    for (const char* c = begin; c != end && plain; ++c)
-        plain = (*c >= '0' && *c <= '9') || *c == '.' || *c == '-' || *c == '+' || *c == 'e' || *c == 'E';
-    if (plain) {
-        const char* from = begin;
-        if (*from == '+') {
-            ++from;
-            if (from == end || *from == '+' || *from == '-')
-                return false;
-        }
-        double parsed = 0.0;
-        const std::from_chars_result r = std::from_chars(from, end, parsed);
-        if (r.ec == std::errc() && r.ptr == end) {
-            value = parsed;
-            return true;
-        }
-        if (r.ec == std::errc::result_out_of_range)
-            return boost::conversion::try_lexical_convert(utf8.toStdString(), value);
-        return false;
-    }
-    return boost::conversion::try_lexical_convert(utf8.toStdString(), value);
-}
-
-bool numberDirection(double d, EDirectionType dir)
-{
-    switch (dir) {
-    case DT_EQUAL: return std::fabs(d) <= 1e-5;
-    case DT_NOT_EQUAL: return std::fabs(d) > 1e-5;
-    case DT_LESS: return d < -1e-5;
-    case DT_LESS_EQUAL: return d <= 1e-5;
-    case DT_GREATER: return d > 1e-5;
-    case DT_GREATER_EQUAL: return d >= -1e-5;
-    default: return false;
-    }
-}
-
-bool stringCondition(const QString& text, EDirectionType dir, const QString& condition, bool upperLower)
-{
-    if (condition.isEmpty())
-        return true;
-    const int c = QString::compare(text, condition, upperLower ? Qt::CaseSensitive : Qt::CaseInsensitive);
-    switch (dir) {
-    case DT_EQUAL: return c == 0;
-    case DT_NOT_EQUAL: return c != 0;
-    case DT_LESS: return c < 0;
-    case DT_LESS_EQUAL: return c <= 0;
-    case DT_GREATER: return c > 0;
-    case DT_GREATER_EQUAL: return c >= 0;
-    default: return false;
-    }
-}
-
-bool joinConditions(const CRangeFilterData& range, bool c1, bool c2)
-{
-    if (range.m_bAnd)
-        return c1 && c2;
-    const bool has1 = !range.m_qsCondition1.isEmpty();
-    const bool has2 = !range.m_qsCondition2.isEmpty();
-    if (has1 && has2)
-        return c1 || c2;
-    if (has2)
-        return c2;
-    if (has1)
-        return c1;
-    return false;
-}
-
-// A range condition with its operand read once.
-struct NumberCondition
-{
-    bool empty = true;
-    bool ok = false;
-    double value = 0.0;
-
-    void set(const QString& condition)
-    {
-        empty = condition.isEmpty();
-        ok = !empty && parseNumber(condition, value);
-    }
-    bool test(bool haveCell, double cell, EDirectionType dir) const
-    {
-        if (empty)
-            return true;
-        if (!ok || !haveCell)
-            return false;
-        return numberDirection(cell - value, dir);
-    }
-};
-
 
 } // namespace
-
-// The model's filters with the delegates looked up and the operands prepared
-// once, for one operation under the row lock.
-class IBaseHpfTableModel::CBoundFilter
-{
-public:
-    explicit CBoundFilter(const IBaseHpfTableModel& model)
-    {
-        for (auto it = model.m_columnFilters.constBegin(); it != model.m_columnFilters.constEnd(); ++it)
-            addValue(it.key(), it.value(), false, nullptr);
-        for (auto it = model.m_rangeFilters.constBegin(); it != model.m_rangeFilters.constEnd(); ++it)
-            addRange(it.key(), it.value(), false, nullptr);
-        for (auto it = model.m_delegateFilters.constBegin(); it != model.m_delegateFilters.constEnd(); ++it)
-            addValue(it.key(), it.value(), true, model.columnDelegate(it.key()));
-        for (auto it = model.m_delegateRangeFilters.constBegin(); it != model.m_delegateRangeFilters.constEnd(); ++it)
-            addRange(it.key(), it.value(), true, model.columnDelegate(it.key()));
-    }
-
-    bool isEmpty() const { return m_steps.empty(); }
-
-    bool test(IBaseHpfTableData* data) const
-    {
-        QString key;
-        bool haveKey = false;
-        for (const Step& step : m_steps) {
-            QString text;
-            if (step.viaDelegate) {
-                if (step.delegate) {
-                    if (!haveKey) {
-                        key = data->getKey();
-                        haveKey = true;
-                    }
-                    text = step.delegate->getFilterText(key);
-                }
-            } else {
-                text = data->getFilterQString(step.column);
-            }
-            if (!(step.range ? rangeTest(step, text) : valueTest(step.type, *step.set, step.members, step.upperMembers, text)))
-                return false;
-        }
-        return true;
-    }
-
-private:
-    struct Step
-    {
-        int column = -1;
-        bool range = false;
-        bool viaDelegate = false;
-        CBaseTableColumnWidgetDelegate* delegate = nullptr;
-        EFilterType type = FT_EQUAL;
-        const QSet<QString>* set = nullptr;
-        QVector<QString> members;
-        QVector<QString> upperMembers;
-        const CRangeFilterData* rangeData = nullptr;
-        NumberCondition number1;
-        NumberCondition number2;
-    };
-
-    void addValue(int column, const QPair<EFilterType, QSet<QString>>& filter, bool viaDelegate,
-                  CBaseTableColumnWidgetDelegate* delegate)
-    {
-        Step step;
-        step.column = column;
-        step.viaDelegate = viaDelegate;
-        step.delegate = delegate;
-        step.type = filter.first;
-        step.set = &filter.second;
-        if (filter.first == FT_CONTAIN || filter.first == FT_NOT_CONTAIN)
-            splitMembers(filter.second, step.members, step.upperMembers);
-        m_steps.push_back(std::move(step));
-    }
-
-    void addRange(int column, const RangeFilterPtr& range, bool viaDelegate, CBaseTableColumnWidgetDelegate* delegate)
-    {
-        if (!range)
-            return; // an entry without a record passes
-        Step step;
-        step.column = column;
-        step.range = true;
-        step.viaDelegate = viaDelegate;
-        step.delegate = delegate;
-        step.rangeData = range.get();
-        step.number1.set(range->m_qsCondition1);
-        step.number2.set(range->m_qsCondition2);
-        m_steps.push_back(std::move(step));
-    }
-
-    static bool rangeTest(const Step& step, const QString& text)
-    {
-        const CRangeFilterData& range = *step.rangeData;
-        if (range.m_bSelectedAll)
-            return true;
-        bool c1, c2;
-        if (range.m_filterType == RFT_NUMBER) {
-            double cell = 0.0;
-            const bool haveCell = (!step.number1.empty || !step.number2.empty) && parseNumber(text, cell);
-            c1 = step.number1.test(haveCell, cell, range.m_dir1);
-            c2 = step.number2.test(haveCell, cell, range.m_dir2);
-        } else {
-            c1 = stringCondition(text, range.m_dir1, range.m_qsCondition1, range.m_bUpperLower1);
-            c2 = stringCondition(text, range.m_dir2, range.m_qsCondition2, range.m_bUpperLower2);
-        }
-        return joinConditions(range, c1, c2);
-    }
-
-    std::vector<Step> m_steps;
-};
 
 #define HPF_MODEL_LOG(message)                                        \
     do {                                                              \
         if (shouldLog())                                              \
             logLine(__LINE__, __func__, (message).str());             \
     } while (0)
+
+struct IBaseHpfTableModel::CKeyIndex
+{
+    typedef std::pair<const QString, CHpfRowEntry> Node;
+    typedef std::unordered_map<QString, CHpfRowEntry, std::hash<QString>, std::equal_to<QString>,
+                               CHpfPoolAllocator<Node>>
+        Map;
+
+    CKeyIndex() : map(0, std::hash<QString>(), std::equal_to<QString>(), CHpfPoolAllocator<Node>(&pool)) {}
+
+    CHpfNodePool pool; // declared first: outlives the map's nodes
+    Map map;
+};
 
 // --- construction ---------------------------------------------------------
 
@@ -356,12 +119,15 @@ IBaseHpfTableModel::IBaseHpfTableModel(bool appendSeq)
     , m_bVisibleOrdered(true)
     , m_bAllOrdered(true)
     , m_bTreeRows(false)
+    , m_pKeyIndex(new CKeyIndex)
     , m_pVisibleCompareTraits(new CHpfTableModelCompareTraits(this))
     , m_pAllCompareTraits(new CHpfTableModelCompareTraits(this))
+    , m_pSums(new CHpfColumnSums([this](int column) { return static_cast<int>(getColumnDataType(column)); }))
+    , m_pFilters(new CHpfFilterSet)
     , m_bUpdated(false)
     , m_nWritersRunning(0)
     , m_bSortByPin(false)
-    , m_nReadersWaiting(0)
+    , m_pLockState(new CHpfRowLockState)
     , m_nDelegateEntries(0)
 {
 }
@@ -370,6 +136,11 @@ IBaseHpfTableModel::~IBaseHpfTableModel()
 {
     delete m_pVisibleCompareTraits;
     delete m_pAllCompareTraits;
+}
+
+CHpfWriterScope IBaseHpfTableModel::writerScope()
+{
+    return CHpfWriterScope(m_dataMutex, *m_pLockState, m_bUpdated, m_nWritersRunning);
 }
 
 // --- logging --------------------------------------------------------------
@@ -416,17 +187,18 @@ int IBaseHpfTableModel::binarySearch(const CHpfRowSequence& list, bool ordered, 
     const int size = list.size();
     if (size == 0)
         return mode == BSBM_EXACT ? -1 : 0;
+    const CHpfTableModelCompareTraits::CTarget target(cmp, data);
     if (ordered) {
         // In an ordered list both answers follow from the lower bound.
-        const int lo = list.lowerBound([&](CHpfRowEntry* e) { return cmp.compare(e->data.get(), data); });
+        const int lo = list.lowerBound([&](CHpfRowEntry* e) { return target.compare(e->data.get()); });
         if (mode == BSBM_INSERT_INDEX)
             return lo;
-        return lo < size && cmp.compare(list.at(lo)->data.get(), data) == 0 ? lo : -1;
+        return lo < size && target.compare(list.at(lo)->data.get()) == 0 ? lo : -1;
     }
     int lo = 0, hi = size - 1;
     while (lo <= hi) {
         const int mid = lo + (hi - lo) / 2;
-        const int c = cmp.compare(list.at(mid)->data.get(), data);
+        const int c = target.compare(list.at(mid)->data.get());
         if (c == 0)
             return mid;
         if (c < 0)
@@ -437,15 +209,15 @@ int IBaseHpfTableModel::binarySearch(const CHpfRowSequence& list, bool ordered, 
     if (mode == BSBM_EXACT)
         return -1;
     if (lo < size) {
-        if (cmp.compare(list.at(lo)->data.get(), data) < 0)
+        if (target.compare(list.at(lo)->data.get()) < 0)
             return lo + 1;
         if (hi < 0)
             return 0;
-        return cmp.compare(list.at(hi)->data.get(), data) > 0 ? hi : lo;
+        return target.compare(list.at(hi)->data.get()) > 0 ? hi : lo;
     }
     if (hi < 0)
         return lo;
-    return cmp.compare(list.at(hi)->data.get(), data) > 0 ? hi : size;
+    return target.compare(list.at(hi)->data.get()) > 0 ? hi : size;
 }
 
 int IBaseHpfTableModel::findEntry(const CHpfRowSequence& list, bool ordered, const Bound& cmp,
@@ -453,14 +225,18 @@ int IBaseHpfTableModel::findEntry(const CHpfRowSequence& list, bool ordered, con
 {
     if (!entry || list.isEmpty())
         return -1;
-    std::atomic<int>& hint = &list == &m_visibleDatas ? entry->visibleHint : entry->allHint;
+    const bool visibleList = &list == &m_visibleDatas;
+    // A hidden row is in no visible list, and its hint word holds the flag.
+    if (visibleList && !entry->isVisible())
+        return -1;
+    std::atomic<int>& hint = visibleList ? entry->visibleHint : entry->allHint;
     const int hinted = hint.load(std::memory_order_relaxed);
     if (hinted >= 0 && hinted < list.size() && list.at(hinted) == entry)
         return hinted;
     int found = -1;
     if (ordered) {
-        IBaseHpfTableData* data = entry->data.get();
-        const int lo = list.lowerBound([&](CHpfRowEntry* e) { return cmp.compare(e->data.get(), data); });
+        const CHpfTableModelCompareTraits::CTarget target(cmp, entry->data.get());
+        const int lo = list.lowerBound([&](CHpfRowEntry* e) { return target.compare(e->data.get()); });
         if (lo < list.size() && list.at(lo) == entry)
             found = lo;
     } else {
@@ -471,7 +247,7 @@ int IBaseHpfTableModel::findEntry(const CHpfRowSequence& list, bool ordered, con
     // Out of order: find it by identity rather than lose track of it.
     if (found < 0)
         found = list.indexOfPointer(entry);
-    hint.store(found, std::memory_order_relaxed);
+    hint.store(found >= 0 ? found : -1, std::memory_order_relaxed);
     return found;
 }
 
@@ -529,7 +305,7 @@ void IBaseHpfTableModel::insertIntoAll(CHpfRowEntry* entry, const Bound& cmp)
 bool IBaseHpfTableModel::admit(CHpfRowEntry* entry, bool forceAppend, bool addStat)
 {
     // A key that is visible already changes neither the list nor the sums.
-    if (!entry || entry->visible)
+    if (!entry || entry->isVisible())
         return false;
     IBaseHpfTableData* data = entry->data.get();
     const int size = m_visibleDatas.size();
@@ -555,9 +331,9 @@ bool IBaseHpfTableModel::admit(CHpfRowEntry* entry, bool forceAppend, bool addSt
         HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : prepend.") % this
                       % toStd(data->getKey()) % data->m_nSeq);
     }
-    entry->visible = true;
+    entry->setVisible(true);
     if (addStat)
-        statAdd(data, +1);
+        m_pSums->add(data, +1);
     return true;
 }
 
@@ -565,38 +341,33 @@ bool IBaseHpfTableModel::admit(CHpfRowEntry* entry, bool forceAppend, bool addSt
 
 void IBaseHpfTableModel::addData(const DataPtr& data)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     _addData(data);
 }
 
 void IBaseHpfTableModel::updateData(const DataPtr& data)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     _updateData(data);
 }
 
 void IBaseHpfTableModel::updateDatas(const QVector<DataPtr>& datas)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     _doUpdateDatas(datas);
 }
 
 void IBaseHpfTableModel::removeData(const DataPtr& data)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     _removeData(data);
 }
 
 void IBaseHpfTableModel::removeDataByKey(const QString& key)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
-    auto it = m_dataIndex.find(key);
-    if (it == m_dataIndex.end())
+    const CHpfWriterScope scope = writerScope();
+    auto it = m_pKeyIndex->map.find(key);
+    if (it == m_pKeyIndex->map.end())
         return;
     const DataPtr stored = it->second.data;
     _removeData(stored);
@@ -604,18 +375,16 @@ void IBaseHpfTableModel::removeDataByKey(const QString& key)
 
 void IBaseHpfTableModel::relocateData(int row)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     _relocateData(row);
 }
 
 void IBaseHpfTableModel::clear()
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     m_visibleDatas.clear();
     m_allDatas.clear();
-    m_dataIndex.clear();
+    m_pKeyIndex->map.clear();
     _resetStatMap();
     m_nNextSeq = 0;
     m_bVisibleOrdered = true;
@@ -624,8 +393,7 @@ void IBaseHpfTableModel::clear()
 
 void IBaseHpfTableModel::exchangeRowIndex(int from, int to)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     const int size = m_visibleDatas.size();
     if (from < 0 || from >= size || to < 0 || to >= size || from == to)
         return;
@@ -636,10 +404,9 @@ void IBaseHpfTableModel::exchangeRowIndex(int from, int to)
 
 void IBaseHpfTableModel::setColumnDelegate(int columnID, CBaseTableColumnWidgetDelegate* delegate)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
     // Row lock first (the one order of the two locks), so the sort state can
     // note that the sort column now reads other values.
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     {
         boost::unique_lock<boost::shared_mutex> delegateLock(m_delegateMutex);
         m_columnDelegates.insert(columnID, delegate);
@@ -656,15 +423,15 @@ void IBaseHpfTableModel::_addData(const DataPtr& data)
     if (!data)
         return;
     const QString key = data->getKey();
-    auto it = m_dataIndex.find(key);
-    if (it != m_dataIndex.end() && it->second.visible) {
+    auto it = m_pKeyIndex->map.find(key);
+    if (it != m_pKeyIndex->map.end() && it->second.isVisible()) {
         _updateData(data);
         return;
     }
     noteRecord(data.get());
     data->m_nSeq = m_nNextSeq++;
-    if (it == m_dataIndex.end()) {
-        CHpfRowEntry* entry = &m_dataIndex.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(data)).first->second;
+    if (it == m_pKeyIndex->map.end()) {
+        CHpfRowEntry* entry = &m_pKeyIndex->map.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(data)).first->second;
         _testAddDataToVisible(data, false, true);
         insertIntoAll(entry, boundAll());
         return;
@@ -698,8 +465,8 @@ void IBaseHpfTableModel::_updateData(const DataPtr& data)
     if (!data)
         return;
     const QString key = data->getKey();
-    auto it = m_dataIndex.find(key);
-    if (it == m_dataIndex.end()) {
+    auto it = m_pKeyIndex->map.find(key);
+    if (it == m_pKeyIndex->map.end()) {
         HPF_MODEL_LOG(boost::format("[Model] [%1%] [UPDATE] key = %2%, seq = %3% : <all %4%> idxAll = %5%, "
                                     "all_size = %6%, <%7%> idx = %8%, size = %9%")
                       % this % toStd(key) % data->m_nSeq % "FAIL" % -1 % m_allDatas.size() % "FAIL" % -1
@@ -710,14 +477,17 @@ void IBaseHpfTableModel::_updateData(const DataPtr& data)
     CHpfRowEntry* entry = &it->second;
     const DataPtr old = entry->data;
     data->m_nSeq = old->m_nSeq;
-    const bool wasVisible = entry->visible;
+    const bool wasVisible = entry->isVisible();
     const Bound allCmp = boundAll();
     const int allSize = m_allDatas.size();
     const int size = m_visibleDatas.size();
 
     // Same sort values and key: the row keeps its place in both lists, so
     // only the entry changes.
-    if (m_nSortColumnID < 0 || allCmp.compare(old.get(), data.get()) == 0) {
+    // (The keys are equal, so outside trees the values alone decide.)
+    const bool samePlace = m_nSortColumnID < 0
+        || (allCmp.treeRows ? allCmp.compare(old.get(), data.get()) : allCmp.compareValues(old.get(), data.get())) == 0;
+    if (samePlace) {
         entry->data = data;
         if (wasVisible) {
             if (old != data)
@@ -727,7 +497,7 @@ void IBaseHpfTableModel::_updateData(const DataPtr& data)
         }
         if (shouldLog()) {
             const int idxAll = findEntry(m_allDatas, m_bAllOrdered, allCmp, entry);
-            const int idx = entry->visible ? findEntry(m_visibleDatas, m_bVisibleOrdered, boundVisible(), entry) : -1;
+            const int idx = entry->isVisible() ? findEntry(m_visibleDatas, m_bVisibleOrdered, boundVisible(), entry) : -1;
             HPF_MODEL_LOG(boost::format("[Model] [%1%] [UPDATE] key = %2%, seq = %3% : <all %4%> idxAll = %5%, "
                                         "all_size = %6%, <%7%> idx = %8%, size = %9%")
                           % this % toStd(key) % data->m_nSeq % (idxAll >= 0 ? "pass" : "FAIL") % idxAll % allSize
@@ -775,8 +545,8 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
     if (!data)
         return;
     const QString key = data->getKey();
-    auto it = m_dataIndex.find(key);
-    if (it == m_dataIndex.end())
+    auto it = m_pKeyIndex->map.find(key);
+    if (it == m_pKeyIndex->map.end())
         return;
     CHpfRowEntry* entry = &it->second;
     const DataPtr stored = entry->data;
@@ -791,10 +561,10 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
     }
     const int size = m_visibleDatas.size();
     const int allSize = m_allDatas.size();
-    const bool mirrored = entry->visible && listsMirrored();
+    const bool mirrored = entry->isVisible() && listsMirrored();
     const int idxAll = findEntry(m_allDatas, m_bAllOrdered, allCmp, entry);
     int idx = -1;
-    if (entry->visible) {
+    if (entry->isVisible()) {
         if (mirrored && idxAll >= 0 && m_visibleDatas.at(idxAll) == entry)
             idx = idxAll;
         else
@@ -802,12 +572,12 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
         if (idx >= 0) {
             m_visibleDatas.removeAt(idx);
             // The stored values are what the sums hold.
-            statAdd(stored.get(), -1);
+            m_pSums->add(stored.get(), -1);
         }
     }
     if (idxAll >= 0)
         m_allDatas.removeAt(idxAll);
-    m_dataIndex.erase(it);
+    m_pKeyIndex->map.erase(it);
     HPF_MODEL_LOG(boost::format("[Model] [%1%] [REMOVE] key = %2%, seq = %3% : <all %4%> idxAll = %5%, "
                                 "all_size = %6%, <%7%> idx = %8%, size = %9%")
                   % this % toStd(key) % stored->m_nSeq % (idxAll >= 0 ? "pass" : "FAIL") % idxAll % allSize
@@ -852,8 +622,8 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
         if (!data)
             continue;
         const QString key = data->getKey();
-        auto it = m_dataIndex.find(key);
-        if (it != m_dataIndex.end()) {
+        auto it = m_pKeyIndex->map.find(key);
+        if (it != m_pKeyIndex->map.end()) {
             CHpfRowEntry* entry = &it->second;
             if (entry->allHint.load(std::memory_order_relaxed) == -2) {
                 data->m_nSeq = entry->data->m_nSeq;
@@ -865,7 +635,7 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
         }
         noteRecord(data.get());
         data->m_nSeq = m_nNextSeq++;
-        CHpfRowEntry* entry = &m_dataIndex.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+        CHpfRowEntry* entry = &m_pKeyIndex->map.emplace(std::piecewise_construct, std::forward_as_tuple(key),
                                                   std::forward_as_tuple(data)).first->second;
         entry->allHint.store(-2, std::memory_order_relaxed); // new to this batch, in no list yet
         fresh.push_back(entry);
@@ -879,7 +649,7 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
     }
 
     // New rows go through the filters like any other new row.
-    const CBoundFilter filters(*this);
+    const CHpfFilterSet::CBound filters = bindFilters(*m_pFilters, *this);
     std::vector<CHpfRowEntry*> admitted;
     admitted.reserve(fresh.size());
     if (m_nSortColumnID < 0) {
@@ -900,7 +670,7 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
         }
     } else {
         const Bound allCmp = boundAll();
-        sortEntries(fresh, allCmp);
+        CHpfSorter::sort(fresh, allCmp);
         for (CHpfRowEntry* entry : fresh)
             if (filters.isEmpty() || filters.test(entry->data.get()))
                 admitted.push_back(entry);
@@ -915,8 +685,8 @@ void IBaseHpfTableModel::_doUpdateDatas(const QVector<DataPtr>& datas)
         mergeSorted(m_visibleDatas, admitted, visCmp, insertIndexVisible);
     }
     for (CHpfRowEntry* entry : admitted) {
-        entry->visible = true;
-        statAdd(entry->data.get(), +1);
+        entry->setVisible(true);
+        m_pSums->add(entry->data.get(), +1);
     }
     // The batch ends sorted, inside the same lock.
     if (m_nSortColumnID >= 0 && (!m_bAllOrdered || !m_bVisibleOrdered))
@@ -932,9 +702,9 @@ bool IBaseHpfTableModel::_testAddDataToVisible(DataPtr data, bool forceAppend, b
                       % toStd(data->getKey()) % data->m_nSeq);
         return false;
     }
-    auto it = m_dataIndex.find(data->getKey());
+    auto it = m_pKeyIndex->map.find(data->getKey());
     // Only the stored record of a key can be visible.
-    if (it == m_dataIndex.end() || it->second.data != data)
+    if (it == m_pKeyIndex->map.end() || it->second.data != data)
         return false;
     return admit(&it->second, forceAppend, addStat);
 }
@@ -943,8 +713,8 @@ void IBaseHpfTableModel::setData(DataPtr data, bool append)
 {
     if (!data)
         return;
-    auto it = m_dataIndex.find(data->getKey());
-    if (it != m_dataIndex.end() && it->second.data == data)
+    auto it = m_pKeyIndex->map.find(data->getKey());
+    if (it != m_pKeyIndex->map.end() && it->second.data == data)
         admit(&it->second, append, true);
 }
 
@@ -956,10 +726,9 @@ void IBaseHpfTableModel::addDataToVisible(DataPtr data, bool append)
 
 bool IBaseHpfTableModel::_testData(IBaseHpfTableData* data) const
 {
-    if (m_columnFilters.isEmpty() && m_rangeFilters.isEmpty() && m_delegateFilters.isEmpty()
-        && m_delegateRangeFilters.isEmpty())
+    if (m_pFilters->isEmpty())
         return true;
-    return CBoundFilter(*this).test(data);
+    return bindFilters(*m_pFilters, *this).test(data);
 }
 
 void IBaseHpfTableModel::_relocateData(int row)
@@ -988,46 +757,26 @@ bool IBaseHpfTableModel::_needAllDataRelocate(int allIndex) const
 
 // --- filters --------------------------------------------------------------
 
-bool IBaseHpfTableModel::_testDataImpl(QMap<int, QPair<EFilterType, QSet<QString>>>::const_iterator entry,
-                                       QString text) const
+bool IBaseHpfTableModel::_testDataImpl(QMap<int, ValueFilter>::const_iterator entry, QString text) const
 {
-    QVector<QString> members, upperMembers;
-    splitMembers(entry.value().second, members, upperMembers);
-    return valueTest(entry.value().first, entry.value().second, members, upperMembers, text);
+    return CHpfFilterSet::testValue(entry.value(), text);
 }
 
 bool IBaseHpfTableModel::filter(const QString& text, const RangeFilterPtr& range) const
 {
-    if (!range)
-        return true;
-    if (range->m_bSelectedAll)
-        return true;
-    bool c1, c2;
-    if (range->m_filterType == RFT_NUMBER) {
-        c1 = checkConditionNumber(text, range->m_dir1, range->m_qsCondition1);
-        c2 = checkConditionNumber(text, range->m_dir2, range->m_qsCondition2);
-    } else {
-        c1 = checkConditionString(text, range->m_dir1, range->m_qsCondition1, range->m_bUpperLower1);
-        c2 = checkConditionString(text, range->m_dir2, range->m_qsCondition2, range->m_bUpperLower2);
-    }
-    return joinConditions(*range, c1, c2);
+    return CHpfFilterSet::testRange(range.get(), text);
 }
 
 bool IBaseHpfTableModel::checkConditionString(const QString& text, const EDirectionType& dir,
                                               const QString& condition, bool upperLower) const
 {
-    return stringCondition(text, dir, condition, upperLower);
+    return CHpfFilterSet::checkConditionString(text, dir, condition, upperLower);
 }
 
 bool IBaseHpfTableModel::checkConditionNumber(const QString& text, const EDirectionType& dir,
                                               const QString& condition) const
 {
-    if (condition.isEmpty())
-        return true;
-    double value = 0.0, operand = 0.0;
-    if (!parseNumber(text, value) || !parseNumber(condition, operand))
-        return false;
-    return numberDirection(value - operand, dir);
+    return CHpfFilterSet::checkConditionNumber(text, dir, condition);
 }
 
 bool IBaseHpfTableModel::_testDataRangeImpl(QMap<int, RangeFilterPtr>::const_iterator& entry,
@@ -1040,20 +789,27 @@ void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candid
 {
     // Every visible row is a candidate, so one pass sets every flag.
     _resetStatMap();
-    const CBoundFilter filters(*this);
+    const CHpfFilterSet::CBound filters = bindFilters(*m_pFilters, *this);
+    const size_t n = candidates.size();
+    // Up to a few hundred thousand rows one pass in list order, fetching
+    // ahead, is cheaper than testing in order of arrival first.
+    const bool testFirst = !filters.isEmpty() && n >= 262144;
+    if (testFirst)
+        testInArrivalOrder(candidates, filters, m_nNextSeq);
     std::vector<CHpfRowEntry*> visible;
     visible.reserve(candidates.size());
-    const size_t n = candidates.size();
     for (size_t i = 0; i < n; ++i) {
-        // The rows are visited in sort order, scattered in memory: fetch ahead.
         if (i + 16 < n)
             __builtin_prefetch(candidates[i + 16]);
-        if (i + 8 < n)
+        if (i + 8 < n && !testFirst)
             __builtin_prefetch(candidates[i + 8]->data.get());
         CHpfRowEntry* entry = candidates[i];
-        entry->visible = filters.isEmpty() || filters.test(entry->data.get());
-        if (entry->visible)
+        if (!testFirst)
+            entry->setVisible(filters.isEmpty() || filters.test(entry->data.get()));
+        if (entry->isVisible()) {
+            entry->visibleHint.store(static_cast<int>(visible.size()), std::memory_order_relaxed);
             visible.push_back(entry);
+        }
     }
     finishRebuild(std::move(visible), candidates);
 }
@@ -1061,13 +817,13 @@ void IBaseHpfTableModel::rebuildVisible(const std::vector<CHpfRowEntry*>& candid
 void IBaseHpfTableModel::finishRebuild(std::vector<CHpfRowEntry*>&& visible,
                                        const std::vector<CHpfRowEntry*>& candidates)
 {
-    if (!m_statColumns.empty())
+    if (!m_pSums->isEmpty())
         for (CHpfRowEntry* entry : visible)
-            statAdd(entry->data.get(), +1);
+            m_pSums->add(entry->data.get(), +1);
     if (shouldLog()) {
         for (CHpfRowEntry* entry : candidates) {
             IBaseHpfTableData* data = entry->data.get();
-            if (entry->visible)
+            if (entry->isVisible())
                 HPF_MODEL_LOG(boost::format("[Model] [%1%] [ADD] key = %2%, seq = %3% : append.") % this
                               % toStd(data->getKey()) % data->m_nSeq);
             else
@@ -1078,32 +834,11 @@ void IBaseHpfTableModel::finishRebuild(std::vector<CHpfRowEntry*>&& visible,
     m_visibleDatas.assign(std::move(visible));
 }
 
-// The column's entry may sit in the other map if its delegate changed since
-// it was set: drop it from both, then file it by the delegate it has now.
-void IBaseHpfTableModel::storeValueFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter)
-{
-    m_columnFilters.remove(columnID);
-    m_delegateFilters.remove(columnID);
-    if (!filter.second.isEmpty())
-        (columnDelegate(columnID) ? m_delegateFilters : m_columnFilters).insert(columnID, filter);
-}
-
-void IBaseHpfTableModel::storeRangeFilter(int columnID, const RangeFilterPtr& range)
-{
-    m_rangeFilters.remove(columnID);
-    m_delegateRangeFilters.remove(columnID);
-    if (!range || (!range->m_bSelectedAll && range->m_qsCondition1.isEmpty() && range->m_qsCondition2.isEmpty()))
-        return;
-    (columnDelegate(columnID) ? m_delegateRangeFilters : m_rangeFilters)
-        .insert(columnID, RangeFilterPtr(new CRangeFilterData(*range)));
-}
-
-void IBaseHpfTableModel::applyValueFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter,
+void IBaseHpfTableModel::applyValueFilter(int columnID, const ValueFilter& filter,
                                           bool allRows)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
-    storeValueFilter(columnID, filter);
+    const CHpfWriterScope scope = writerScope();
+    m_pFilters->setValueFilter(columnID, filter, columnDelegate(columnID) != nullptr);
     if (allRows) {
         rebuildVisible(m_allDatas.toVector());
         m_bVisibleOrdered = m_bAllOrdered;
@@ -1112,35 +847,33 @@ void IBaseHpfTableModel::applyValueFilter(int columnID, const QPair<EFilterType,
     }
 }
 
-void IBaseHpfTableModel::filterColumn(int columnID, QPair<EFilterType, QSet<QString>>& filter)
+void IBaseHpfTableModel::filterColumn(int columnID, ValueFilter& filter)
 {
     applyValueFilter(columnID, filter, true);
 }
 
-void IBaseHpfTableModel::filterColumnCombin(int columnID, QPair<EFilterType, QSet<QString>>& filter)
+void IBaseHpfTableModel::filterColumnCombin(int columnID, ValueFilter& filter)
 {
     applyValueFilter(columnID, filter, false);
 }
 
 void IBaseHpfTableModel::filterColumnRange(int columnID, RangeFilterPtr& range,
-                                           QPair<EFilterType, QSet<QString>>& filter)
+                                           ValueFilter& filter)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
-    storeRangeFilter(columnID, range);
-    storeValueFilter(columnID, filter);
+    const CHpfWriterScope scope = writerScope();
+    // Filed by the delegate the column has now (it may have changed since
+    // the column's filters were set).
+    const bool viaDelegate = columnDelegate(columnID) != nullptr;
+    m_pFilters->setRangeFilter(columnID, range, viaDelegate);
+    m_pFilters->setValueFilter(columnID, filter, viaDelegate);
     rebuildVisible(m_allDatas.toVector());
     m_bVisibleOrdered = m_bAllOrdered;
 }
 
 void IBaseHpfTableModel::clearFilter()
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
-    m_columnFilters.clear();
-    m_rangeFilters.clear();
-    m_delegateFilters.clear();
-    m_delegateRangeFilters.clear();
+    const CHpfWriterScope scope = writerScope();
+    m_pFilters->clear();
     rebuildVisible(m_allDatas.toVector());
     m_bVisibleOrdered = m_bAllOrdered;
 }
@@ -1153,159 +886,10 @@ void IBaseHpfTableModel::setComparatorsSort(int columnID, int order)
     m_pAllCompareTraits->setSortInfo(columnID, order);
 }
 
-namespace {
-
-// One row's sort values, fetched once per sort.
-struct SortItem
-{
-    long long i;
-    double d;
-    int index;
-};
-
-enum SortKind
-{
-    SK_NONE,
-    SK_INT,
-    SK_LONGLONG,
-    SK_DOUBLE,
-    SK_DELEGATE_INT,
-    SK_DELEGATE_DOUBLE,
-    SK_TEXT
-};
-
-int compareSign(long long x, long long y) { return x < y ? -1 : (x > y ? 1 : 0); }
-
-} // namespace
-
-void IBaseHpfTableModel::sortEntries(std::vector<CHpfRowEntry*>& rows, const Bound& cmp) const
-{
-    const size_t n = rows.size();
-
-    SortKind kind = SK_NONE;
-    bool generic = cmp.columnID < 0;
-    if (!generic) {
-        if (!cmp.delegate) {
-            switch (cmp.type) {
-            case QVariant::Int: kind = SK_INT; break;
-            case QVariant::LongLong: kind = SK_LONGLONG; break;
-            case QVariant::Double: kind = SK_DOUBLE; break;
-            case QVariant::String: kind = SK_TEXT; break;
-            default: kind = SK_NONE; break;
-            }
-        } else {
-            switch (cmp.type) {
-            case QVariant::Int: kind = SK_DELEGATE_INT; break;
-            case QVariant::Double: kind = SK_DELEGATE_DOUBLE; break;
-            case QVariant::StringList: generic = true; break;
-            default: kind = SK_TEXT; break;
-            }
-        }
-    }
-
-    std::vector<QString> keys;
-    std::vector<QString> texts;
-    std::vector<SortItem> items;
-    if (!generic) {
-        keys.resize(n);
-        if (kind == SK_TEXT)
-            texts.resize(n);
-        items.resize(n);
-        const int column = cmp.columnID;
-        for (size_t k = 0; k < n && !generic; ++k) {
-            IBaseHpfTableData* row = rows[k]->data.get();
-            if (m_bTreeRows && row->treeParentRow()) {
-                generic = true; // tree rows: the ancestry rule needs the full comparator
-                break;
-            }
-            keys[k] = row->getKey();
-            SortItem& item = items[k];
-            item.index = static_cast<int>(k);
-            item.i = 0;
-            item.d = 0.0;
-            switch (kind) {
-            case SK_INT: item.i = row->getInt(column); break;
-            case SK_LONGLONG: item.i = row->getLongLong(column); break;
-            case SK_DOUBLE: item.d = row->getDouble(column); break;
-            case SK_DELEGATE_INT: item.i = cmp.delegate->getInt(keys[k]); break;
-            case SK_DELEGATE_DOUBLE: item.d = cmp.delegate->getDouble(keys[k]); break;
-            case SK_TEXT: texts[k] = cmp.delegate ? cmp.delegate->getText(keys[k]) : row->getQString(column); break;
-            case SK_NONE: break;
-            }
-        }
-    }
-
-    if (generic) {
-        std::stable_sort(rows.begin(), rows.end(), [&cmp](CHpfRowEntry* a, CHpfRowEntry* b) {
-            return cmp.compare(a->data.get(), b->data.get()) < 0;
-        });
-    } else {
-        const int order = cmp.order;
-        const bool byPinyin = cmp.byPinyin;
-        // Pinyin order of many texts: collation keys made once, not per
-        // comparison (below a few ten thousand rows comparing is cheaper).
-        // Keys only break ties and are compared when needed.
-        std::vector<QCollatorSortKey> textSort;
-        const bool sortKeys = byPinyin && kind == SK_TEXT && n >= 20000;
-        if (sortKeys) {
-            QCollator& collator = hpfChineseCollator();
-            textSort.reserve(n);
-            for (const QString& text : texts)
-                textSort.push_back(collator.sortKey(text));
-        }
-        auto textCompare = [&](int a, int b) {
-            if (sortKeys) {
-                const int r = textSort[a].compare(textSort[b]);
-                if (r != 0)
-                    return r < 0 ? -1 : 1;
-                return compareKeysLengthFirst(texts[a], texts[b]);
-            }
-            return compareHpfTexts(texts[a], texts[b], byPinyin);
-        };
-        auto compareItems = [&](const SortItem& x, const SortItem& y) {
-            int r = 0;
-            switch (kind) {
-            case SK_INT:
-                r = compareIntWithSentinel(static_cast<int>(x.i), static_cast<int>(y.i), order);
-                break;
-            case SK_LONGLONG: r = compareLongLongWithSentinel(x.i, y.i, order); break;
-            case SK_DOUBLE: r = compareDoubleWithSentinel(x.d, y.d, order); break;
-            case SK_DELEGATE_INT: {
-                const bool nx = x.i == INT_MAX, ny = y.i == INT_MAX;
-                r = (nx || ny) ? (nx == ny ? 0 : (nx ? 1 : -1)) : compareSign(x.i, y.i);
-                break;
-            }
-            case SK_DELEGATE_DOUBLE: {
-                const bool nx = isDoubleNoValue(x.d), ny = isDoubleNoValue(y.d);
-                if (nx || ny) {
-                    r = nx == ny ? 0 : (nx ? 1 : -1);
-                } else {
-                    const double diff = x.d - y.d;
-                    r = diff < -1e-5 ? -1 : (diff > 1e-5 ? 1 : 0);
-                }
-                break;
-            }
-            case SK_TEXT: r = textCompare(x.index, y.index); break;
-            case SK_NONE: break;
-            }
-            if (r == 0)
-                r = compareHpfTexts(keys[x.index], keys[y.index], byPinyin);
-            return order != 0 ? -r : r;
-        };
-        std::stable_sort(items.begin(), items.end(),
-                         [&](const SortItem& x, const SortItem& y) { return compareItems(x, y) < 0; });
-        std::vector<CHpfRowEntry*> sorted;
-        sorted.reserve(n);
-        for (const SortItem& item : items)
-            sorted.push_back(rows[item.index]);
-        rows.swap(sorted);
-    }
-}
-
 void IBaseHpfTableModel::sortLists()
 {
     std::vector<CHpfRowEntry*> rows = m_allDatas.toVector();
-    sortEntries(rows, boundAll());
+    CHpfSorter::sort(rows, boundAll());
 
     // The visible rows are a subset of all rows: their sorted order is the
     // order they take in the sorted all list.
@@ -1315,7 +899,7 @@ void IBaseHpfTableModel::sortLists()
     } else {
         visible.reserve(m_visibleDatas.size());
         for (CHpfRowEntry* row : rows)
-            if (row->visible)
+            if (row->isVisible())
                 visible.push_back(row);
     }
     m_allDatas.assign(std::move(rows));
@@ -1326,8 +910,7 @@ void IBaseHpfTableModel::sortLists()
 
 void IBaseHpfTableModel::sortByColumnID(int columnID, int order)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     HPF_MODEL_LOG(boost::format("[Model] [%1%] sort col id = %2%, order = %3%.") % this % columnID % order);
     m_nSortColumnID = columnID < 0 ? -1 : columnID;
     m_nSortOrder = order;
@@ -1337,7 +920,7 @@ void IBaseHpfTableModel::sortByColumnID(int columnID, int order)
 
 void IBaseHpfTableModel::clearSort()
 {
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    WriteLock lock(m_dataMutex, *m_pLockState);
     clearSortLocked();
 }
 
@@ -1356,7 +939,7 @@ void IBaseHpfTableModel::clearSortLocked()
 
 void IBaseHpfTableModel::backupSortColumnID()
 {
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    WriteLock lock(m_dataMutex, *m_pLockState);
     m_nBackupSortColumnID = m_nSortColumnID;
     m_nBackupSortOrder = m_nSortOrder;
     clearSortLocked();
@@ -1364,12 +947,15 @@ void IBaseHpfTableModel::backupSortColumnID()
 
 void IBaseHpfTableModel::reSortByColumnID()
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     m_nSortColumnID = m_nBackupSortColumnID;
     m_nSortOrder = m_nBackupSortOrder;
-    if (m_nSortColumnID < 0)
+    if (m_nSortColumnID < 0) {
+        // Nothing saved: unsorted, with the comparators and order flags to
+        // match, or later writers would trust an order no longer kept.
+        clearSortLocked();
         return;
+    }
     HPF_MODEL_LOG(boost::format("[Model] [%1%] sort col id = %2%, order = %3%.") % this % m_nSortColumnID
                   % m_nSortOrder);
     setComparatorsSort(m_nSortColumnID, m_nSortOrder);
@@ -1378,7 +964,7 @@ void IBaseHpfTableModel::reSortByColumnID()
 
 void IBaseHpfTableModel::setSortByPin(bool byPin)
 {
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    WriteLock lock(m_dataMutex, *m_pLockState);
     if (m_bSortByPin.exchange(byPin) == byPin)
         return;
     // Text and key comparisons change: the lists wait for the next sort.
@@ -1395,19 +981,19 @@ bool IBaseHpfTableModel::getSortByPin() const
 
 int IBaseHpfTableModel::sortColumnID() const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return m_nSortColumnID;
 }
 
 int IBaseHpfTableModel::sortOrder() const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return m_nSortOrder;
 }
 
 void IBaseHpfTableModel::setAppendSeq(bool appendSeq)
 {
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    WriteLock lock(m_dataMutex, *m_pLockState);
     if (m_bAppendSeq.exchange(appendSeq) == appendSeq)
         return;
     // Sequence order reverses.
@@ -1424,140 +1010,79 @@ int IBaseHpfTableModel::getStringCompareResult(const QString& a, const QString& 
 
 // --- sums -----------------------------------------------------------------
 
-long long IBaseHpfTableModel::contribution(IBaseHpfTableData* data, int columnID, int type, double* asDouble) const
-{
-    *asDouble = 0.0;
-    if (data->getDisplayQString(columnID) == QLatin1String("-"))
-        return 0;
-    switch (type) {
-    case QVariant::Int: {
-        const int v = data->getInt(columnID);
-        return v == INT_MAX ? 0 : v;
-    }
-    case QVariant::LongLong: {
-        const long long v = data->getLongLong(columnID);
-        return v == LLONG_MAX ? 0 : v;
-    }
-    case QVariant::Double: {
-        const double v = data->getDouble(columnID);
-        *asDouble = isDoubleNoValue(v) ? 0.0 : v;
-        return 0;
-    }
-    default:
-        return 0;
-    }
-}
-
-void IBaseHpfTableModel::statAdd(IBaseHpfTableData* data, int sign)
-{
-    for (auto& entry : m_statColumns) {
-        const int type = getColumnDataType(entry.first);
-        double d = 0.0;
-        const long long v = contribution(data, entry.first, type, &d);
-        if (type == QVariant::Double)
-            entry.second.d += sign * d;
-        else if (type == QVariant::Int || type == QVariant::LongLong)
-            entry.second.ll += sign * v;
-    }
-}
-
 void IBaseHpfTableModel::_addStatColumnData(IBaseHpfTableData* data)
 {
-    if (data)
-        statAdd(data, +1);
+    m_pSums->add(data, +1);
 }
 
 void IBaseHpfTableModel::_removeStatColumnData(IBaseHpfTableData* data)
 {
-    if (data)
-        statAdd(data, -1);
+    m_pSums->add(data, -1);
 }
 
 void IBaseHpfTableModel::_updateStatColumnData(IBaseHpfTableData* oldData, IBaseHpfTableData* newData)
 {
-    if (!oldData || !newData)
-        return;
-    for (auto& entry : m_statColumns) {
-        const int column = entry.first;
-        const int type = getColumnDataType(column);
-        if (type != QVariant::Int && type != QVariant::LongLong && type != QVariant::Double)
-            continue;
-        // A side that shows "-" counts as 0, so a row can enter or leave the sum.
-        double oldD = 0.0, newD = 0.0;
-        const long long oldV = contribution(oldData, column, type, &oldD);
-        const long long newV = contribution(newData, column, type, &newD);
-        if (type == QVariant::Double) {
-            entry.second.d += newD - oldD;
-            if (oldData->getDisplayQString(column) != QLatin1String("-")
-                && newData->getDisplayQString(column) != QLatin1String("-"))
-                entry.second.d += newData->getChangedValue(column);
-        } else {
-            entry.second.ll += newV - oldV;
-        }
-    }
+    m_pSums->replace(oldData, newData);
 }
 
 void IBaseHpfTableModel::_resetStatMap()
 {
-    for (auto& entry : m_statColumns)
-        entry.second = CStatSum();
+    m_pSums->reset();
 }
 
 void IBaseHpfTableModel::_clearStatMap()
 {
-    m_statColumns.clear();
+    m_pSums->clear();
 }
 
 void IBaseHpfTableModel::setColumnStatEnable(int columnID, bool enable)
 {
-    CUpdatedScope updated(m_bUpdated, m_nWritersRunning);
-    WriteLock lock(m_dataMutex, m_nReadersWaiting);
+    const CHpfWriterScope scope = writerScope();
     if (!enable) {
-        m_statColumns.erase(columnID);
+        m_pSums->disable(columnID);
         return;
     }
-    if (m_statColumns.count(columnID))
+    if (m_pSums->isEnabled(columnID))
         return;
     // Starts at the sum of the rows visible now.
-    CStatSum sum;
+    long long integerSum = 0;
+    double doubleSum = 0.0;
     const int type = getColumnDataType(columnID);
     m_visibleDatas.forEach([&](CHpfRowEntry* row) {
         double d = 0.0;
-        const long long v = contribution(row->data.get(), columnID, type, &d);
-        sum.ll += v;
-        sum.d += d;
+        integerSum += CHpfColumnSums::contribution(row->data.get(), columnID, type, &d);
+        doubleSum += d;
     });
-    m_statColumns[columnID] = sum;
+    m_pSums->enable(columnID, integerSum, doubleSum);
 }
 
 double IBaseHpfTableModel::getStatColumnDouble(int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
-    auto it = m_statColumns.find(columnID);
-    if (it == m_statColumns.end() || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Double)
+    ReadLock lock(m_dataMutex, *m_pLockState);
+    if (!m_pSums->isEnabled(columnID)
+        || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Double)
         return DBL_MAX;
-    return it->second.d;
+    return m_pSums->doubleSum(columnID);
 }
 
 int IBaseHpfTableModel::getStatColumnInt(int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
-    auto it = m_statColumns.find(columnID);
-    if (it == m_statColumns.end() || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Int)
+    ReadLock lock(m_dataMutex, *m_pLockState);
+    if (!m_pSums->isEnabled(columnID)
+        || const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID) != QVariant::Int)
         return INT_MAX;
-    return static_cast<int>(it->second.ll);
+    return static_cast<int>(m_pSums->integerSum(columnID));
 }
 
 long long IBaseHpfTableModel::getStatColumnLongLong(int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
-    auto it = m_statColumns.find(columnID);
-    if (it == m_statColumns.end())
+    ReadLock lock(m_dataMutex, *m_pLockState);
+    if (!m_pSums->isEnabled(columnID))
         return LLONG_MAX;
     const int type = const_cast<IBaseHpfTableModel*>(this)->getColumnDataType(columnID);
     if (type != QVariant::LongLong && type != QVariant::Int)
         return LLONG_MAX;
-    return it->second.ll;
+    return m_pSums->integerSum(columnID);
 }
 
 // --- readers --------------------------------------------------------------
@@ -1569,8 +1094,8 @@ IBaseHpfTableModel::DataPtr IBaseHpfTableModel::_getData(int row) const
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::_getDataByKey(const QString& key) const
 {
-    auto it = m_dataIndex.find(key);
-    return it != m_dataIndex.end() ? it->second.data : m_nullData;
+    auto it = m_pKeyIndex->map.find(key);
+    return it != m_pKeyIndex->map.end() ? it->second.data : m_nullData;
 }
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::_getDataFromAll(int allIndex) const
@@ -1582,8 +1107,8 @@ int IBaseHpfTableModel::_getDataIndex(const DataPtr& data) const
 {
     if (!data || m_visibleDatas.isEmpty())
         return -1;
-    auto it = m_dataIndex.find(data->getKey());
-    if (it == m_dataIndex.end() || !it->second.visible)
+    auto it = m_pKeyIndex->map.find(data->getKey());
+    if (it == m_pKeyIndex->map.end() || !it->second.isVisible())
         return -1;
     const CHpfRowEntry* entry = &it->second;
     const int i = binarySearch(m_visibleDatas, m_bVisibleOrdered, data.get(), boundVisible(), BSBM_EXACT);
@@ -1604,8 +1129,8 @@ int IBaseHpfTableModel::_getAllDataIndex(const DataPtr& data) const
 {
     if (!data || m_allDatas.isEmpty())
         return -1;
-    auto it = m_dataIndex.find(data->getKey());
-    if (it == m_dataIndex.end())
+    auto it = m_pKeyIndex->map.find(data->getKey());
+    if (it == m_pKeyIndex->map.end())
         return -1;
     const CHpfRowEntry* entry = &it->second;
     const int i = binarySearch(m_allDatas, m_bAllOrdered, data.get(), boundAll(), BSBM_EXACT);
@@ -1616,8 +1141,8 @@ int IBaseHpfTableModel::_getAllDataIndex(const DataPtr& data) const
 
 int IBaseHpfTableModel::_getAllDataIndexByKey(const QString& key) const
 {
-    auto it = m_dataIndex.find(key);
-    if (it == m_dataIndex.end())
+    auto it = m_pKeyIndex->map.find(key);
+    if (it == m_pKeyIndex->map.end())
         return -1;
     return findEntry(m_allDatas, m_bAllOrdered, boundAll(), const_cast<CHpfRowEntry*>(&it->second));
 }
@@ -1631,41 +1156,41 @@ int IBaseHpfTableModel::_getAllDataInsertIndex(const DataPtr& data) const
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::getData(int row)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return _getData(row);
 }
 
 IBaseHpfTableModel::DataPtr IBaseHpfTableModel::getDataByKey(const QString& key)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return _getDataByKey(key);
 }
 
 int IBaseHpfTableModel::getDataIndex(const DataPtr& data) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return _getDataIndex(data);
 }
 
 int IBaseHpfTableModel::getDataIndexByKey(const QString& key) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
-    auto it = m_dataIndex.find(key);
-    if (it == m_dataIndex.end() || !it->second.visible)
+    ReadLock lock(m_dataMutex, *m_pLockState);
+    auto it = m_pKeyIndex->map.find(key);
+    if (it == m_pKeyIndex->map.end() || !it->second.isVisible())
         return -1;
     return findEntry(m_visibleDatas, m_bVisibleOrdered, boundVisible(), const_cast<CHpfRowEntry*>(&it->second));
 }
 
 QString IBaseHpfTableModel::getDataKeyByIndex(int row)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getKey() : QString();
 }
 
 void IBaseHpfTableModel::getDatas(QList<DataPtr>& out) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     out.clear();
     out.reserve(m_visibleDatas.size());
     m_visibleDatas.forEach([&out](CHpfRowEntry* entry) { out.append(entry->data); });
@@ -1673,7 +1198,7 @@ void IBaseHpfTableModel::getDatas(QList<DataPtr>& out) const
 
 void IBaseHpfTableModel::getDatas(int first, int count, QList<DataPtr>& out) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     out.clear();
     const int begin = std::max(0, first);
     // 64 bits: a count of INT_MAX ("to the end") must not wrap.
@@ -1685,7 +1210,7 @@ void IBaseHpfTableModel::getDatas(int first, int count, QList<DataPtr>& out) con
 
 QList<IBaseHpfTableModel::DataPtr> IBaseHpfTableModel::getAllDatas()
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     QList<DataPtr> out;
     out.reserve(m_allDatas.size());
     m_allDatas.forEach([&out](CHpfRowEntry* entry) { out.append(entry->data); });
@@ -1694,72 +1219,72 @@ QList<IBaseHpfTableModel::DataPtr> IBaseHpfTableModel::getAllDatas()
 
 void IBaseHpfTableModel::getVisibleDataKey(QSet<QString>& keys) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     keys.clear();
     keys.reserve(m_visibleDatas.size());
-    for (const auto& entry : m_dataIndex)
-        if (entry.second.visible)
+    for (const auto& entry : m_pKeyIndex->map)
+        if (entry.second.isVisible())
             keys.insert(entry.first);
 }
 
 int IBaseHpfTableModel::size() const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return m_visibleDatas.size();
 }
 
 int IBaseHpfTableModel::originalSize() const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     return m_allDatas.size();
 }
 
 bool IBaseHpfTableModel::containData(const QString& key) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
-    return m_dataIndex.count(key) != 0;
+    ReadLock lock(m_dataMutex, *m_pLockState);
+    return m_pKeyIndex->map.count(key) != 0;
 }
 
 bool IBaseHpfTableModel::isFlashChange(int row, int columnID) const
 {
     if (const DataPtr* record = paintSliceRecord(row))
         return *record && (*record)->isFlashChange(columnID);
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->isFlashChange(columnID) : false;
 }
 
 QString IBaseHpfTableModel::getDisplayQString(int row, int columnID)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getDisplayQString(columnID) : QString();
 }
 
 QString IBaseHpfTableModel::getQString(int row, int columnID)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getQString(columnID) : QString();
 }
 
 int IBaseHpfTableModel::getInt(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getInt(columnID) : INT_MAX;
 }
 
 double IBaseHpfTableModel::getDouble(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getDouble(columnID) : DBL_MAX;
 }
 
 long long IBaseHpfTableModel::getLongLong(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getLongLong(columnID) : LLONG_MAX;
 }
@@ -1767,7 +1292,7 @@ long long IBaseHpfTableModel::getLongLong(int row, int columnID) const
 const QColor* IBaseHpfTableModel::getColor(int row, int columnID) const
 {
     {
-        ReadLock lock(m_dataMutex, m_nReadersWaiting);
+        ReadLock lock(m_dataMutex, *m_pLockState);
         const DataPtr data = _getData(row);
         if (data)
             return data->getColor(columnID);
@@ -1777,35 +1302,35 @@ const QColor* IBaseHpfTableModel::getColor(int row, int columnID) const
 
 const QColor* IBaseHpfTableModel::getBackgroundColor(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getBackgroundColor(columnID) : nullptr;
 }
 
 QString IBaseHpfTableModel::getDisplayUnit(int row, int columnID)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getDisplayUnit(columnID) : QString();
 }
 
 const QString IBaseHpfTableModel::getItemIconKey(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getItemIconKey(columnID) : QString();
 }
 
 const QString IBaseHpfTableModel::getItemIconTip(int row, int columnID) const
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getData(row);
     return data ? data->getItemIconTip(columnID) : QString();
 }
 
 QString IBaseHpfTableModel::getDisplayQStringFromAll(int allIndex, int columnID)
 {
-    ReadLock lock(m_dataMutex, m_nReadersWaiting);
+    ReadLock lock(m_dataMutex, *m_pLockState);
     const DataPtr data = _getDataFromAll(allIndex);
     return data ? data->getDisplayQString(columnID) : QString();
 }
@@ -1834,8 +1359,8 @@ bool IBaseHpfTableModel::_checkInvariants(QString* why, bool checkOrder) const
             *why = text;
         return false;
     };
-    if (static_cast<size_t>(m_allDatas.size()) != m_dataIndex.size())
-        return fail(QStringLiteral("all list has %1 rows, key index %2").arg(m_allDatas.size()).arg(m_dataIndex.size()));
+    if (static_cast<size_t>(m_allDatas.size()) != m_pKeyIndex->map.size())
+        return fail(QStringLiteral("all list has %1 rows, key index %2").arg(m_allDatas.size()).arg(m_pKeyIndex->map.size()));
     std::unordered_set<const CHpfRowEntry*> all;
     bool ok = true;
     QString problem;
@@ -1847,17 +1372,17 @@ bool IBaseHpfTableModel::_checkInvariants(QString* why, bool checkOrder) const
             return;
         }
         const QString key = entry->data->getKey();
-        auto it = m_dataIndex.find(key);
+        auto it = m_pKeyIndex->map.find(key);
         if (!all.insert(entry).second)
             ok = false, problem = QStringLiteral("key %1 twice in the all list").arg(key);
-        else if (it == m_dataIndex.end() || &it->second != entry)
+        else if (it == m_pKeyIndex->map.end() || &it->second != entry)
             ok = false, problem = QStringLiteral("key index does not hold the listed entry of %1").arg(key);
     });
     if (!ok)
         return fail(problem);
     size_t visibleFlags = 0;
-    for (const auto& entry : m_dataIndex) {
-        visibleFlags += entry.second.visible ? 1 : 0;
+    for (const auto& entry : m_pKeyIndex->map) {
+        visibleFlags += entry.second.isVisible() ? 1 : 0;
         if (!entry.second.data || entry.second.data->getKey() != entry.first)
             return fail(QStringLiteral("key index entry %1 holds another key").arg(entry.first));
     }
@@ -1874,7 +1399,7 @@ bool IBaseHpfTableModel::_checkInvariants(QString* why, bool checkOrder) const
             ok = false, problem = QStringLiteral("key %1 twice in the visible list").arg(key);
         else if (!all.count(entry))
             ok = false, problem = QStringLiteral("visible row %1 is not in the all list").arg(key);
-        else if (!entry->visible)
+        else if (!entry->isVisible())
             ok = false, problem = QStringLiteral("visible row %1 not marked visible").arg(key);
     });
     if (!ok)

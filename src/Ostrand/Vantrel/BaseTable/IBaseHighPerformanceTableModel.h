@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -35,6 +36,10 @@
 namespace UW {
 
 class CBaseTableColumnWidgetDelegate;
+class CHpfColumnSums;
+class CHpfFilterSet;
+struct CHpfRowLockState;
+class CHpfWriterScope;
 
 // The row model of the high-performance table: keyed rows fed from any
 // thread, kept in two ordered lists (all rows, and the visible rows that pass
@@ -75,9 +80,9 @@ public:
 
     virtual void clear();
     // Value filter of a column; an empty set removes it. Tests every row again.
-    virtual void filterColumn(int columnID, QPair<EFilterType, QSet<QString>>& filter);
+    virtual void filterColumn(int columnID, ValueFilter& filter);
     // The same, testing only the rows visible now.
-    virtual void filterColumnCombin(int columnID, QPair<EFilterType, QSet<QString>>& filter);
+    virtual void filterColumnCombin(int columnID, ValueFilter& filter);
     // The base answers the record's flash flag; rows of the calling thread's
     // paint slice (setPaintSlice) are answered without the row lock.
     virtual bool isFlashChange(int row, int columnID) const;
@@ -108,7 +113,7 @@ public:
     void setColumnDelegate(int columnID, CBaseTableColumnWidgetDelegate* delegate);
 
     // Filters.
-    void filterColumnRange(int columnID, RangeFilterPtr& range, QPair<EFilterType, QSet<QString>>& filter);
+    void filterColumnRange(int columnID, RangeFilterPtr& range, ValueFilter& filter);
     void clearFilter();
 
     // Sorting.
@@ -203,7 +208,7 @@ protected:
     void addDataToVisible(DataPtr data, bool append);
     // The filter test of one record.
     bool _testData(IBaseHpfTableData* data) const;
-    bool _testDataImpl(QMap<int, QPair<EFilterType, QSet<QString>>>::const_iterator entry, QString text) const;
+    bool _testDataImpl(QMap<int, ValueFilter>::const_iterator entry, QString text) const;
     bool filter(const QString& text, const RangeFilterPtr& range) const;
     bool checkConditionString(const QString& text, const EDirectionType& dir, const QString& condition,
                               bool upperLower) const;
@@ -224,34 +229,8 @@ protected:
     mutable boost::shared_mutex m_delegateMutex;
 
 private:
-    class CBoundFilter;
-    struct CStatSum
-    {
-        long long ll = 0;
-        double d = 0.0;
-    };
-
-    // Sets the updated flag false for the scope, back to true at its end.
-    // The flag reads false while any writer runs: with several feeder
-    // threads, the first writer to end must not announce the others' work.
-    class CUpdatedScope
-    {
-    public:
-        CUpdatedScope(std::atomic<bool>& flag, std::atomic<int>& running) : m_flag(flag), m_running(running)
-        {
-            m_running.fetch_add(1, std::memory_order_acq_rel);
-            m_flag.store(false);
-        }
-        ~CUpdatedScope()
-        {
-            if (m_running.fetch_sub(1, std::memory_order_acq_rel) == 1)
-                m_flag.store(true, std::memory_order_release);
-        }
-    private:
-        std::atomic<bool>& m_flag;
-        std::atomic<int>& m_running;
-    };
-
+    // The writer's scope: the row lock held exclusively and the updated flag kept.
+    CHpfWriterScope writerScope();
     CHpfTableModelCompareTraits::CBound boundVisible() const;
     CHpfTableModelCompareTraits::CBound boundAll() const;
     // Binary search for a record; ordered lists take the chunk-aware path.
@@ -270,23 +249,18 @@ private:
     // Admission of an entry that passed (or skipped) the filter test.
     bool admit(CHpfRowEntry* entry, bool forceAppend, bool addStat);
     void insertIntoAll(CHpfRowEntry* entry, const CHpfTableModelCompareTraits::CBound& cmp);
-    // Filter maps, changed under the row lock; an empty filter removes the column's.
-    void storeValueFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter);
-    void storeRangeFilter(int columnID, const RangeFilterPtr& range);
     // Sets a value filter and tests every row (allRows) or the visible ones again.
-    void applyValueFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter, bool allRows);
+    void applyValueFilter(int columnID, const ValueFilter& filter, bool allRows);
+    // Tests the candidates again (all rows, or the visible ones) and rebuilds
+    // the visible list from those that pass, in the candidates' order.
     void rebuildVisible(const std::vector<CHpfRowEntry*>& candidates);
     void finishRebuild(std::vector<CHpfRowEntry*>&& visible, const std::vector<CHpfRowEntry*>& candidates);
     void sortLists();
-    // Sorts entries by cmp, with each row's sort values fetched once.
-    void sortEntries(std::vector<CHpfRowEntry*>& rows, const CHpfTableModelCompareTraits::CBound& cmp) const;
     void setComparatorsSort(int columnID, int order);
     void clearSortLocked();
     void noteRecord(IBaseHpfTableData* data);
     bool shouldLog() const;
     void logLine(int line, const char* function, const std::string& message) const;
-    void statAdd(IBaseHpfTableData* data, int sign);
-    long long contribution(IBaseHpfTableData* data, int columnID, int type, double* asDouble) const;
 
     std::atomic<bool> m_bLogDetail;
     int m_nSortColumnID;
@@ -303,21 +277,21 @@ private:
     bool m_bAllOrdered;
     // Set once a tree row entered: only then does the ancestry rule run.
     bool m_bTreeRows;
-    std::unordered_map<QString, CHpfRowEntry> m_dataIndex;
+    // The key index (key -> its entry), its nodes in a pool of their own.
+    struct CKeyIndex;
+    std::unique_ptr<CKeyIndex> m_pKeyIndex;
     DataPtr m_nullData;
     CHpfTableModelCompareTraits* m_pVisibleCompareTraits;
     CHpfTableModelCompareTraits* m_pAllCompareTraits;
-    std::map<int, CStatSum> m_statColumns;
-    QMap<int, QPair<EFilterType, QSet<QString>>> m_delegateFilters;
+    // The running sums of the visible rows, and the column filters.
+    std::unique_ptr<CHpfColumnSums> m_pSums;
+    std::unique_ptr<CHpfFilterSet> m_pFilters;
     QMap<int, CBaseTableColumnWidgetDelegate*> m_columnDelegates;
-    QMap<int, RangeFilterPtr> m_rangeFilters;
-    QMap<int, RangeFilterPtr> m_delegateRangeFilters;
     std::atomic<bool> m_bUpdated;
     std::atomic<int> m_nWritersRunning;
     std::atomic<bool> m_bSortByPin;
-    mutable std::atomic<int> m_nReadersWaiting;
+    std::unique_ptr<CHpfRowLockState> m_pLockState;
     std::atomic<int> m_nDelegateEntries;
-    QMap<int, QPair<EFilterType, QSet<QString>>> m_columnFilters;
     // Written and read by the slice's own thread; others only compare the id.
     std::atomic<std::thread::id> m_paintSliceThread{std::thread::id()};
     const QList<DataPtr>* m_pPaintSlice = nullptr;

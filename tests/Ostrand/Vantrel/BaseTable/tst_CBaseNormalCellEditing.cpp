@@ -233,6 +233,40 @@ private slots:
         QVERIFY(f.rows.consistent());
     }
 
+    // A host that drops the row when its edit finishes hears the end once;
+    // the removal must not end the same edit again from inside it.
+    void hostRemovingTheRowOnFinishHearsItOnce_data()
+    {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("edit ended by Return") << true;
+        QTest::newRow("edit ended by the table") << false;
+    }
+    void hostRemovingTheRowOnFinishHearsItOnce()
+    {
+        QFETCH(bool, byReturn);
+        EditFixture f;
+        int depth = 0;
+        f.rows.host.onEvent = [&](int type, int, int value, const QString&, void*) {
+            // Bounded so that a fault shows as extra events, not a stack overflow.
+            if (type != EVT_TABLE_ITEM_EDIT_FINISHED || depth >= 3)
+                return;
+            ++depth;
+            f.rows.removeRow(value);
+            --depth;
+        };
+        QVERIFY(VantrelTest::showActive(&f.rows.host));
+        f.column->startEditItem(1);
+        if (byReturn)
+            QTest::keyClick(f.editor(), Qt::Key_Return);
+        else
+            f.column->finishEditItem();
+        QCOMPARE(f.rows.host.count(EVT_TABLE_ITEM_EDIT_FINISHED), 1);
+        QCOMPARE(f.rows.list, (QList<int>{0, 2}));
+        QVERIFY(!f.column->isEditing());
+        QVERIFY(f.editor()->isHidden());
+        QVERIFY(f.rows.consistent());
+    }
+
     void anotherRowMovesTheEditorSilently()
     {
         EditFixture f;

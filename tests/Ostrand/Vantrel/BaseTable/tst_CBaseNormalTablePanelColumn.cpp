@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <random>
 
 #include "CBaseNormalTablePanelColumn.h"
 #include "CBaseTableCellPainter.h"
@@ -894,6 +895,72 @@ private slots:
         column->setAutoWidth(false);
         QCOMPARE(column->getAdjustedWidth(), 500);
         QVERIFY(f.consistent());
+    }
+    // Random row, value, width-switch, widget and selection steps: after
+    // each one the column's bookkeeping holds, the heap's width is the
+    // widest placed row's, and only placed rows are selected.
+    void randomStepsKeepTheColumnConsistent()
+    {
+        CRowFixture f;
+        CColumn* column = f.addColumn(0);
+        f.addColumn(1);
+        column->setAutoWidth(true);
+        std::mt19937 random(7);
+        auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        auto anyPlaced = [&]() { return f.list.at(pick(f.list.size())); };
+        for (int step = 0; step < 3000; ++step) {
+            const int kind = pick(12);
+            QString what;
+            if (kind <= 2 || f.list.isEmpty()) {
+                what = QStringLiteral("add %1").arg(f.addRow());
+            } else if (kind == 3) {
+                const int count = f.list.size() + pick(4);
+                f.setRowCount(count);
+                what = QStringLiteral("count %1").arg(count);
+            } else if (kind == 4) {
+                const int id = anyPlaced();
+                f.removeRow(id);
+                what = QStringLiteral("remove %1").arg(id);
+            } else if (kind == 5 && pick(20) == 0) {
+                f.clear();
+                what = QStringLiteral("clear");
+            } else if (kind == 6) {
+                const int id = anyPlaced();
+                column->setItemText(id, QString(pick(30), QLatin1Char('w')), false);
+                what = QStringLiteral("text %1").arg(id);
+            } else if (kind == 7 && pick(10) == 0) {
+                column->setAutoWidth(!column->autoWidth());
+                what = QStringLiteral("auto width %1").arg(column->autoWidth());
+            } else if (kind == 8) {
+                QList<int> ids = f.list;
+                std::shuffle(ids.begin(), ids.end(), random);
+                f.reorder(ids);
+                what = QStringLiteral("reorder");
+            } else if (kind == 9) {
+                const int id = anyPlaced();
+                column->setItemWidget(id, pick(2) ? new QWidget : nullptr, AL_CENTER, true);
+                what = QStringLiteral("widget %1").arg(id);
+            } else {
+                const int id = anyPlaced();
+                switch (pick(3)) {
+                case 0: column->setSelectedRow(id); break;
+                case 1: column->toggleRowSelectedByCtrl(id); break;
+                default: column->shiftSelectRowsByShiftEnd(id); break;
+                }
+                what = QStringLiteral("select %1").arg(id);
+            }
+            const QByteArray where = QStringLiteral("step %1: %2").arg(step).arg(what).toLatin1();
+            QVERIFY2(f.idsAgree, where.constData());
+            QVERIFY2(f.consistent(), where.constData());
+            for (const int id : column->selectedRows())
+                QVERIFY2(f.list.contains(id), where.constData());
+            bool widgets = false;
+            for (const int id : qAsConst(f.list))
+                widgets = widgets || column->itemWidget(id);
+            if (column->autoWidth() && !widgets && !f.list.isEmpty())
+                QVERIFY2(column->getAdjustedWidth() == widestPlusMargins(column, f.list), where.constData());
+        }
+        flushDeletes();
     }
 };
 

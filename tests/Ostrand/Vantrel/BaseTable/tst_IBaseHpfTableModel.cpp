@@ -29,7 +29,23 @@ Filter makeFilter(EFilterType type, const QStringList& members)
     return Filter(type, QSet<QString>(members.begin(), members.end()));
 }
 
+// How a test takes the sort away.
+enum EUnsort
+{
+    UNSORT_CLEAR,
+    UNSORT_RESORT_NOTHING_SAVED
+};
+
+
+// What happens to the row showing "-" after it entered the model.
+enum class DashStep { Add, Replace, Remove };
+// How the list order is broken before the rows are updated and removed.
+enum class OrderBreaker { Exchange, ClearSort, Backup, StaleDelegate, ReAdd };
+
 } // namespace
+
+Q_DECLARE_METATYPE(DashStep)
+Q_DECLARE_METATYPE(OrderBreaker)
 
 class TestHpfModel : public QObject
 {
@@ -358,6 +374,34 @@ private slots:
         QCOMPARE(unsorted.visibleKeys(), (QStringList{"b", "a"}));
     }
 
+    // A re-sort with no column saved leaves the model unsorted as clearSort
+    // does: rows keep their places, updates stay in place, new rows append.
+    void unsortedAfterResortWithNothingSaved_data()
+    {
+        QTest::addColumn<int>("unsort");
+        QTest::newRow("clearSort") << int(UNSORT_CLEAR);
+        QTest::newRow("reSortByColumnID, nothing saved") << int(UNSORT_RESORT_NOTHING_SAVED);
+    }
+    void unsortedAfterResortWithNothingSaved()
+    {
+        QFETCH(int, unsort);
+        CModel model;
+        model.addData(row("a", 5));
+        model.addData(row("b", 1));
+        model.sortByColumnID(COL_INT, 0);
+        QCOMPARE(model.visibleKeys(), (QStringList{"b", "a"}));
+        if (unsort == UNSORT_CLEAR)
+            model.clearSort();
+        else
+            model.reSortByColumnID();
+        QCOMPARE(model.sortColumnID(), -1);
+        model.updateData(row("a", 0));
+        model.addData(row("c", -1));
+        QCOMPARE(model.visibleKeys(), (QStringList{"b", "a", "c"}));
+        QString why;
+        QVERIFY2(model.checkInvariants(&why), qPrintable(why));
+    }
+
     void clearKeepsFiltersAndSort()
     {
         CModel model;
@@ -409,6 +453,54 @@ private slots:
         model.filterColumnRange(COL_TEXT, none, f);
         QCOMPARE(model.getDataIndexByKey("k") >= 0, passes);
         QVERIFY(model.checkInvariants());
+    }
+
+    // Filtering visits rows by sequence number; rows whose numbers a host
+    // changed (out of range, or the same as another's) are filtered too.
+    // Filtering may visit rows by sequence number; rows whose numbers a host
+    // changed (out of range, or the same as another's) are filtered too. The
+    // large variant has enough rows for that path.
+    void filterWithForeignSequenceNumbers_data()
+    {
+        QTest::addColumn<int>("seqB");
+        QTest::addColumn<int>("seqC");
+        QTest::addColumn<int>("fillers");
+        for (int fillers : {0, 300000}) {
+            const char* size = fillers ? ", large" : "";
+            QTest::addRow("as given%s", size) << 1 << 2 << fillers;
+            QTest::addRow("out of range%s", size) << 1000000 << -5 << fillers;
+            QTest::addRow("shared%s", size) << 0 << 0 << fillers;
+        }
+    }
+    void filterWithForeignSequenceNumbers()
+    {
+        QFETCH(int, seqB);
+        QFETCH(int, seqC);
+        QFETCH(int, fillers);
+        CModel model;
+        model.sortByColumnID(COL_INT, 0);
+        RowPtr a = row("a", 3, 0, "keep"), b = row("b", 1, 0, "drop"), c = row("c", 2, 0, "keep");
+        RowPtr d = row("d", 0, 0, "keep");
+        for (const RowPtr& r : {a, b, c, d})
+            model.addData(r);
+        // Rows that sort after the four and that the filter hides.
+        QVector<DataPtr> batch;
+        for (int i = 0; i < fillers; ++i)
+            batch << row(QStringLiteral("f%1").arg(i), 100 + i, 0, "filler");
+        model.updateDatas(batch);
+        b->m_nSeq = seqB;
+        c->m_nSeq = seqC;
+        Filter f = makeFilter(UW::FT_CONTAIN, {"keep"});
+        model.filterColumn(COL_TEXT, f);
+        QCOMPARE(model.visibleKeys(), (QStringList{"d", "c", "a"}));
+        for (const QString& key : QStringList{"d", "c", "a"})
+            QCOMPARE(model.getDataKeyByIndex(model.getDataIndexByKey(key)), key);
+        Filter none = makeFilter(UW::FT_CONTAIN, {});
+        model.filterColumn(COL_TEXT, none);
+        QCOMPARE(model.size(), 4 + fillers);
+        QCOMPARE(model.visibleKeys().mid(0, 4), (QStringList{"d", "b", "c", "a"}));
+        QString why;
+        QVERIFY2(model.checkInvariants(&why), qPrintable(why));
     }
 
     void valueFilterThroughDelegate()
@@ -617,14 +709,14 @@ private slots:
 
     void dashRowsLeaveSumsAlone_data()
     {
-        QTest::addColumn<QString>("step");
-        QTest::newRow("add") << "add";
-        QTest::newRow("replace") << "replace";
-        QTest::newRow("remove") << "remove";
+        QTest::addColumn<DashStep>("step");
+        QTest::newRow("add") << DashStep::Add;
+        QTest::newRow("replace") << DashStep::Replace;
+        QTest::newRow("remove") << DashStep::Remove;
     }
     void dashRowsLeaveSumsAlone()
     {
-        QFETCH(QString, step);
+        QFETCH(DashStep, step);
         CModel model;
         model.setColumnStatEnable(COL_INT, true);
         model.addData(row("a", 5));
@@ -632,11 +724,11 @@ private slots:
         dash->m_dashColumns.insert(COL_INT);
         model.addData(dash);
         QCOMPARE(model.getStatColumnInt(COL_INT), 5);
-        if (step == "replace") {
+        if (step == DashStep::Replace) {
             RowPtr dash2 = row("d", 200);
             dash2->m_dashColumns.insert(COL_INT);
             model.addData(dash2);
-        } else if (step == "remove") {
+        } else if (step == DashStep::Remove) {
             model.removeDataByKey("d");
         }
         QCOMPARE(model.getStatColumnInt(COL_INT), 5);
@@ -718,48 +810,48 @@ private slots:
     // the list order; rows must stay reachable and removable.
     void outOfOrderListsLoseNothing_data()
     {
-        QTest::addColumn<QString>("breaker");
-        QTest::newRow("exchangeRowIndex") << "exchange";
-        QTest::newRow("clearSort") << "clearSort";
-        QTest::newRow("backupSortColumnID") << "backup";
-        QTest::newRow("stale delegate values") << "delegate";
-        QTest::newRow("re-add at sort column -1") << "readd";
+        QTest::addColumn<OrderBreaker>("breaker");
+        QTest::newRow("exchangeRowIndex") << OrderBreaker::Exchange;
+        QTest::newRow("clearSort") << OrderBreaker::ClearSort;
+        QTest::newRow("backupSortColumnID") << OrderBreaker::Backup;
+        QTest::newRow("stale delegate values") << OrderBreaker::StaleDelegate;
+        QTest::newRow("re-add at sort column -1") << OrderBreaker::ReAdd;
     }
     void outOfOrderListsLoseNothing()
     {
-        QFETCH(QString, breaker);
+        QFETCH(OrderBreaker, breaker);
         CModel model;
         CDelegate delegate(COL_DLG_INT);
         Filter f = makeFilter(UW::FT_NOT_CONTAIN, {"hide"});
         const QStringList keys{"a", "b", "c", "d", "e", "f", "g"};
         for (int i = 0; i < keys.size(); ++i)
             delegate.m_ints.setValue(keys[i], i);
-        if (breaker == "delegate") {
+        if (breaker == OrderBreaker::StaleDelegate) {
             model.setColumnDelegate(COL_DLG_INT, &delegate);
             model.sortByColumnID(COL_DLG_INT, 0);
-        } else if (breaker != "readd") {
+        } else if (breaker != OrderBreaker::ReAdd) {
             model.sortByColumnID(COL_INT, 0);
         }
         for (int i = 0; i < keys.size(); ++i)
             model.addData(row(keys[i], i * 10));
-        if (breaker == "readd")
+        if (breaker == OrderBreaker::ReAdd)
             model.filterColumn(COL_TEXT, f);
 
-        if (breaker == "exchange") {
+        if (breaker == OrderBreaker::Exchange) {
             model.exchangeRowIndex(6, 0);
             model.exchangeRowIndex(1, 5);
-        } else if (breaker == "clearSort") {
+        } else if (breaker == OrderBreaker::ClearSort) {
             model.sortByColumnID(COL_INT, 1);
             model.clearSort();
             model.addData(row("h", 35));
-        } else if (breaker == "backup") {
+        } else if (breaker == OrderBreaker::Backup) {
             model.sortByColumnID(COL_INT, 1);
             model.backupSortColumnID();
             model.addData(row("h", 35));
-        } else if (breaker == "delegate") {
+        } else if (breaker == OrderBreaker::StaleDelegate) {
             for (int i = 0; i < keys.size(); ++i)
                 delegate.m_ints.setValue(keys[i], 100 - i); // reversed, no re-sort
-        } else if (breaker == "readd") {
+        } else if (breaker == OrderBreaker::ReAdd) {
             RowPtr hidden = row("c", 20, 0, "hide");
             model.addData(hidden); // a visible key: replaced, stays visible
             model.filterColumn(COL_TEXT, f);
@@ -770,7 +862,7 @@ private slots:
         }
         QString why;
         // Stale delegate values leave the order behind; everything else holds.
-        const bool orderKnown = breaker != "delegate";
+        const bool orderKnown = breaker != OrderBreaker::StaleDelegate;
         QVERIFY2(model.checkInvariants(&why, orderKnown), qPrintable(why));
 
         // Update every row; every update must land.
@@ -804,6 +896,46 @@ private slots:
         QVERIFY(traits.compare(high, low) > 0);
         QVERIFY(traits.compare(low, high) < 0);
         QVERIFY(traits.lessThan(low, high));
+    }
+
+    // A search's comparison against one record agrees in sign with the full
+    // comparison, ties, sentinels and the order included.
+    void targetComparisonMatchesFullComparison_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("byPinyin");
+        for (int column : {int(COL_INT), int(COL_LL), int(COL_DOUBLE), int(COL_TEXT), int(COL_LIST)})
+            for (int order : {0, 1})
+                for (bool byPinyin : {false, true})
+                    QTest::addRow("column %d, order %d%s", column, order, byPinyin ? ", pinyin" : "")
+                        << column << order << byPinyin;
+    }
+    void targetComparisonMatchesFullComparison()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(bool, byPinyin);
+        CModel model;
+        model.setSortByPin(byPinyin);
+        UW::CHpfTableModelCompareTraits traits(&model);
+        traits.setSortInfo(column, order);
+        UW::CHpfTableModelCompareTraits::CBound bound = traits.bind();
+        bound.treeRows = false;
+        const QStringList texts{"a", "b", "ab", QString::fromUtf8("中"), QString::fromUtf8("国")};
+        QVector<RowPtr> rows;
+        for (int i = 0; i < 40; ++i) {
+            const int v = i % 5 == 0 ? INT_MAX : i % 4;
+            RowPtr r = row(QStringLiteral("k%1").arg(i % 7), v, i % 6 == 0 ? DBL_MAX : (i % 3) * 1e-6 + i % 2,
+                           texts[i % texts.size()], i % 9 == 0 ? LLONG_MAX : i % 3);
+            rows << r;
+        }
+        auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+        for (const RowPtr& target : rows) {
+            const UW::CHpfTableModelCompareTraits::CTarget probe(bound, target.get());
+            for (const RowPtr& r : rows)
+                QCOMPARE(sign(probe.compare(r.get())), sign(bound.compare(r.get(), target.get())));
+        }
     }
 
     // Two different keys that the collator ranks equal must stay two rows.
