@@ -313,6 +313,19 @@ private slots:
         QVERIFY(f.table->getHeader()->numberButtonWidth() < 100);
     }
 
+    // The body's row count sizes the header's number cell; the one-row
+    // totals row follows it, also when the UI scale changes.
+    void numberCellKeepsTheBodysWidthOnAScaleChange()
+    {
+        Fixture f(3, EBaseTableFlags(BTF_STAT_ROW));
+        f.table->setRowCount(100000);
+        CBaseTableHeader* header = f.table->getHeader();
+        const int wide = header->numberButtonWidth();
+        lumaret()->setUIScale(1.0);
+        QCOMPARE(header->numberButtonWidth(), wide);
+        QCOMPARE(f.stat()->getNumberColumnConst()->width(), f.panel()->getNumberColumnConst()->width());
+    }
+
     void columnChangesReachTheTotalsRow_data()
     {
         QTest::addColumn<QString>("change");

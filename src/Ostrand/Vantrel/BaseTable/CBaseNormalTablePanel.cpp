@@ -285,7 +285,18 @@ QVector<int> CBaseNormalTablePanel::setRowCount(int count)
 
 void CBaseNormalTablePanel::removeRow(int rowID)
 {
-    const int index = rowIndex(rowID);
+    int index = rowIndex(rowID);
+    if (index < 0 || index >= m_rowIDList.size())
+        return;
+    // Edits end (and the host hears of it) while every column still holds
+    // the row: a host adding rows from that event must find the columns
+    // agreeing on the free ids.
+    for (IBaseTablePanelColumn* column : QList<IBaseTablePanelColumn*>(m_columns)) {
+        auto* normal = qobject_cast<CBaseNormalTablePanelColumn*>(column);
+        if (normal && normal->isEditing() && normal->editingRowID() == rowID)
+            normal->finishEditItem();
+    }
+    index = rowIndex(rowID);
     if (index < 0 || index >= m_rowIDList.size())
         return;
     for (IBaseTablePanelColumn* column : qAsConst(m_columns)) {
@@ -684,8 +695,9 @@ void CBaseNormalTablePanel::mousePressEvent(QMouseEvent* event)
         return;
     const bool wasSelected = id == selectedRow();
     selectRow_byIndex(index, event->modifiers(), -1);
-    // A press on the row already selected edits the pressed cell.
-    if (wasSelected)
+    // A press on the row already selected edits the pressed cell, unless the
+    // host dropped the row or the column on hearing of the selection.
+    if (wasSelected && isEditTarget(id, column))
         column->startEditItem(id);
     if (event->type() == QEvent::MouseButtonPress) {
         Qt::MouseButton button = event->button();
@@ -704,7 +716,7 @@ void CBaseNormalTablePanel::mouseDoubleClickEvent(QMouseEvent* event)
     if (!column)
         return;
     selectRow_byIndex(index, event->modifiers(), -1);
-    if (selectedRow() == id)
+    if (selectedRow() == id && isEditTarget(id, column))
         column->startEditItem(id);
     if (event->type() != QEvent::MouseButtonDblClick)
         return;
@@ -716,6 +728,13 @@ void CBaseNormalTablePanel::mouseDoubleClickEvent(QMouseEvent* event)
     }
     Qt::MouseButton button = event->button();
     deliverEvent(EVT_TABLE_ITEM_PRESSED, m_nTableID, id, QString::number(column->columnID()), &button);
+}
+
+bool CBaseNormalTablePanel::isEditTarget(int rowID, const CBaseNormalTablePanelColumn* column) const
+{
+    const int index = rowIndex(rowID);
+    auto* widget = const_cast<CBaseNormalTablePanelColumn*>(column);
+    return index >= 0 && index < m_rowIDList.size() && widget && m_columns.contains(widget);
 }
 
 void CBaseNormalTablePanel::focusOutEvent(QFocusEvent* event)

@@ -171,6 +171,8 @@ private:
     // The column at pos with the id and display index of the row there; null
     // off the columns or the placed rows.
     CBaseNormalTablePanelColumn* bodyCellAt(const QPoint& pos, int& rowID, int& index);
+    // Whether a press may still open an editor: the row placed, the column shown.
+    bool isEditTarget(int rowID, const CBaseNormalTablePanelColumn* column) const;
     void logSort(const char* line) const;
     void logRowCount(const char* line) const;
 

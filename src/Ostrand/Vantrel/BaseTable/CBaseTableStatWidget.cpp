@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 
 #include "CBaseNormalTablePanelColumn.h"
+#include "CBaseTableHeader.h"
 #include "CBaseTableStatTitleWidget.h"
 #include "CLumaret.h"
 #include "CTableStatRowLayout.h"
@@ -31,6 +32,8 @@ QVector<int> CBaseTableStatWidget::setRowCount(int)
 void CBaseTableStatWidget::clearColumns()
 {
     CBaseNormalTablePanel::clearColumns();
+    // The panel's clear took the row too; the columns added next need it.
+    setRowCount(1);
     raiseTitle();
 }
 
@@ -57,6 +60,14 @@ void CBaseTableStatWidget::setColumnLockedImpl_byIndex(int index, bool locked)
 {
     IBaseTablePanel::setColumnLockedImpl_byIndex(index, locked);
     raiseTitle();
+}
+
+void CBaseTableStatWidget::scaleChanged()
+{
+    // The body's row count sizes the header's number cell: reporting this
+    // row's one-row width would cut the body's row numbers.
+    if (m_pNumberColumn && m_pHeader)
+        m_pNumberColumn->resize(m_pHeader->numberButtonWidth(), m_pNumberColumn->height());
 }
 
 void CBaseTableStatWidget::setBackgroundColorKey(const char* key, const char* titleKey)

@@ -69,6 +69,8 @@ public:
 
 protected:
     void setColumnLockedImpl_byIndex(int index, bool locked) override;
+    // Follows the header's number cell instead of sizing it from one row.
+    void scaleChanged() override;
     void raiseTitle();
     void resetTitleGeometry(QSize size);
 

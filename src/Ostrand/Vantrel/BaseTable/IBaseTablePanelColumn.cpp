@@ -88,6 +88,25 @@ IBaseTablePanelColumn::~IBaseTablePanelColumn()
 {
     delete m_pWidgetDelegate;
     m_pWidgetDelegate = nullptr;
+    qDeleteAll(m_retiredDelegates);
+}
+
+void IBaseTablePanelColumn::retireWidgetDelegate()
+{
+    CBaseTableColumnWidgetDelegate* old = m_pWidgetDelegate;
+    m_pWidgetDelegate = nullptr;
+    if (!old)
+        return;
+    // What it still sends from the handler that replaced it reaches no one.
+    old->setParent(nullptr);
+    m_retiredDelegates.append(old);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            qDeleteAll(m_retiredDelegates);
+            m_retiredDelegates.clear();
+        },
+        Qt::QueuedConnection);
 }
 
 void IBaseTablePanelColumn::logUpdate(const char* method) const
@@ -395,7 +414,7 @@ void IBaseTablePanelColumn::setWidgetDelegate(CBaseTableColumnWidgetDelegate* de
 {
     if (delegate == m_pWidgetDelegate)
         return;
-    delete m_pWidgetDelegate;
+    retireWidgetDelegate();
     m_pWidgetDelegate = delegate;
     if (m_pWidgetDelegate) {
         m_pWidgetDelegate->setParent(castEventDeliverer(this));
@@ -408,8 +427,7 @@ void IBaseTablePanelColumn::releaseWidgetDelegate()
 {
     if (!m_pWidgetDelegate)
         return;
-    delete m_pWidgetDelegate;
-    m_pWidgetDelegate = nullptr;
+    retireWidgetDelegate();
     update();
 }
 

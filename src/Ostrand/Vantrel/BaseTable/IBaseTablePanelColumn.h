@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include <set>
 
@@ -152,12 +153,16 @@ public:
     void setStatStyle(bool stat) { m_bStatStyle = stat; }
     void setColumnShowIcon(bool show) { m_bColumnShowIcon = show; }
     void setColumnDrawFocusEnterBkwhenSorted(bool draw) { m_bDrawFocusEnterBkWhenSorted = draw; }
-    // Takes ownership and deletes the delegate held before; the same one
-    // again is kept, null removes and deletes the current one.
+    // Takes ownership and deletes the delegate held before (once control is
+    // back in the event loop); the same one again is kept, null removes and
+    // deletes the current one.
     void setWidgetDelegate(CBaseTableColumnWidgetDelegate* delegate);
     void releaseWidgetDelegate();
 
 protected:
+    // Drops the current delegate, deleting it from the event loop.
+    void retireWidgetDelegate();
+
     // Called on every mouse move with the row under the cursor; the derived
     // column decides whether the cell is cut off and calls showTip.
     virtual void tryShowTip(int rowID) = 0;
@@ -223,6 +228,9 @@ protected:
     int m_nCurStockRow;
     CBaseTableTipWidget* m_pTipWidget;                  // Qt child
     CBaseTableColumnWidgetDelegate* m_pWidgetDelegate;  // owned
+    // Replaced delegates, owned until the event loop is back: a host may
+    // replace a delegate from its own click handler, which is still running.
+    QVector<CBaseTableColumnWidgetDelegate*> m_retiredDelegates;
     QRect m_tipCellRect;
     QString m_colUnitText;
 };

@@ -50,6 +50,24 @@ private slots:
         QVERIFY(f.panel->checkConsistency());
     }
 
+    // Emptying the columns empties a panel's rows; the totals row keeps its
+    // one row for the columns that come next, and their totals show.
+    void keepsItsRowThroughAColumnReset()
+    {
+        CFixture f;
+        // In the table's order: the header first, then the row.
+        f.header->clearColumns();
+        f.panel->clearColumns();
+        QCOMPARE(f.panel->rowCount(), 1);
+        f.panel->addColumn(f.header->addColumn());
+        QCOMPARE(f.panel->rowCount(), 1);
+        QCOMPARE(f.panel->rowIndex(0), 0);
+        f.panel->setItemText(0, 0, QStringLiteral("123"), true);
+        QCOMPARE(f.column(0)->itemText(0), QStringLiteral("123"));
+        QVERIFY(f.panel->checkConsistency());
+        QVERIFY(f.column(0)->checkConsistency());
+    }
+
     void neverSortsNorSelects()
     {
         CFixture f;

@@ -193,6 +193,7 @@ private slots:
         QCOMPARE(seven->verticalPosition(), 63);
         QVERIFY(seven->statStyle());
         seven->releaseWidgetDelegate();
+        QCoreApplication::sendPostedEvents();  // deleted from the event loop
         QVERIFY(deleted);
     }
 

@@ -156,24 +156,34 @@ private slots:
 
         auto* second = new CTrackedDelegate(&secondDeleted);
         m_column->setWidgetDelegate(second);
+        // A replaced delegate goes once the event loop is back (its own
+        // handler may be what replaced it).
+        QVERIFY(!firstDeleted);
+        QCoreApplication::sendPostedEvents();
         QVERIFY(firstDeleted);
         QCOMPARE(m_column->getWidgetDelegate(), second);
 
         m_column->setWidgetDelegate(nullptr);
+        QCoreApplication::sendPostedEvents();
         QVERIFY(secondDeleted);
         QVERIFY(!m_column->getWidgetDelegate());
 
         bool thirdDeleted = false;
         m_column->setWidgetDelegate(new CTrackedDelegate(&thirdDeleted));
         m_column->releaseWidgetDelegate();
+        QCoreApplication::sendPostedEvents();
         QVERIFY(thirdDeleted);
         m_column->releaseWidgetDelegate();  // nothing left: no-op
 
         bool lastDeleted = false;
+        bool retiredDeleted = false;
+        m_column->setWidgetDelegate(new CTrackedDelegate(&retiredDeleted));
         m_column->setWidgetDelegate(new CTrackedDelegate(&lastDeleted));
+        // The column takes both with it, the replaced one too.
         delete m_host;
         m_host = nullptr;
         QVERIFY(lastDeleted);
+        QVERIFY(retiredDeleted);
     }
 
     void automaticWidth()
