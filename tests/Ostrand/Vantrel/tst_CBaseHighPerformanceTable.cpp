@@ -255,6 +255,19 @@ private slots:
         QCOMPARE(row->titleWidget()->geometry(), geometry);
     }
 
+    // The body's row count sizes the header's number cell; a scale change must
+    // not let the one-row totals row cut it down to its own width.
+    void numberCellKeepsTheBodysWidthOnAScaleChange()
+    {
+        makeTable(EBaseTableFlags(BTF_STAT_ROW));
+        fill(*m_model, 1000);
+        m_table->updateTable();
+        CBaseTableHeader* header = m_table->getHeader();
+        const int wide = header->numberButtonWidth();
+        lumaret()->setUIScale(1.0);
+        QCOMPARE(header->numberButtonWidth(), wide);
+    }
+
     void filterHidingEveryRowStillCountsThem()
     {
         makeTable(EBaseTableFlags(BTF_STAT_ROW) | BTF_STAT_ROW_COUNT);
