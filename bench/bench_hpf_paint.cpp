@@ -12,6 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include <functional>
+#include <vector>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
@@ -141,10 +144,20 @@ struct CQt
     int pageRows() const { return view.viewport()->height() / (kItemHeight + 1); }
 };
 
+// Widgets must go before the application does: static destruction at exit
+// runs after Qt's own thread storage is gone.
+std::vector<std::function<void()>>& screenCleanups()
+{
+    static std::vector<std::function<void()>> cleanups;
+    return cleanups;
+}
+
 template <class Screen>
 Screen& screen(int n)
 {
     static std::map<int, std::unique_ptr<Screen>> cache;
+    if (cache.empty())
+        screenCleanups().push_back([] { cache.clear(); });
     std::unique_ptr<Screen>& s = cache[n];
     if (!s) {
         application();
@@ -444,5 +457,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& cleanup : screenCleanups())
+        cleanup();
+    screenCleanups().clear();
+    delete application();
     return 0;
 }
