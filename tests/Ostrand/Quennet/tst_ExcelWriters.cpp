@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "TestFiles.h"
 #include "CBasicExcelReader.h"
 #include "CExcelReader.h"
 #include "VantrelTest.h"
@@ -13,19 +14,14 @@ using namespace Quennet;
 
 Q_DECLARE_METATYPE(QList<QStringList>)
 
+using VantrelTest::writeFile;
+
 namespace {
 
 QByteArray contentOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 // A string of n characters c.

@@ -2,6 +2,7 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 
+#include "TestFiles.h"
 #include "../../Quennet/XlsReadBack.h"
 #include "CBaseTableExportWriter.h"
 #include "VantrelTest.h"
@@ -12,6 +13,9 @@ using Format = CBaseTableExportWriter::EFormat;
 
 Q_DECLARE_METATYPE(CBaseTableExportWriter::EFormat)
 Q_DECLARE_METATYPE(QVariant::Type)
+
+using VantrelTest::writeFile;
+using VantrelTest::contentOf;
 
 namespace {
 
@@ -55,19 +59,6 @@ CBaseTableExportWriter numberedWriter(int rows)
 CBaseTableExportWriter writerOf(const QStringList& header, const QVector<QVector<Cell>>& rows)
 {
     return CBaseTableExportWriter(header, rows.size(), [rows](int r) { return rows.at(r); });
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 } // namespace

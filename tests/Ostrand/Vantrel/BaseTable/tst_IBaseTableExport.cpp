@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "TestFiles.h"
 #include "../../Quennet/XlsReadBack.h"
 #include "CLumaret.h"
 #include "FrameTestSupport.h"
@@ -10,6 +11,9 @@
 
 using namespace UW;
 using VantrelTest::CRecordingWidget;
+
+using VantrelTest::writeFile;
+using VantrelTest::contentOf;
 
 namespace {
 
@@ -74,19 +78,6 @@ struct ExportRecord
 };
 
 QList<ExportRecord> g_records;
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 } // namespace
 
