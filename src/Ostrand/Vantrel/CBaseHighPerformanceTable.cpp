@@ -9,6 +9,7 @@
 #include <boost/format.hpp>
 
 #include "BaseTable/CBaseHpfTablePanel.h"
+#include "BaseTable/CBaseHpfTablePanelColumn.h"
 #include "BaseTable/CBaseTableCellPainter.h"
 #include "BaseTable/CBaseTableColumnFilterWidget.h"
 #include "BaseTable/CBaseTableColumnRangeFilterWidget.h"
@@ -408,6 +409,40 @@ void CBaseHighPerformanceTable::showFilterMenu(int columnID, QRect cellRect)
         onFilterTriggerRange(column, type, record, set);
     };
     m_pRangeFilterWidget->showFilter(pos, columnID, contain, values, selected, range, apply, names);
+}
+
+// --- export and copy ---
+
+CBaseTableExportWriter CBaseHighPerformanceTable::exportWriter()
+{
+    IBaseHpfTableModel* model = getModel();
+    CBaseHpfTablePanel* panel = getPanel();
+    if (!model || !panel)
+        return Base::exportWriter();
+    QList<int> columnIDs;
+    QStringList header;
+    exportColumns(columnIDs, header);
+    struct Source
+    {
+        CBaseHpfTablePanelColumn* column;  // null: an empty cell
+        QVariant::Type type;
+    };
+    QVector<Source> sources;
+    sources.reserve(columnIDs.size());
+    for (int id : qAsConst(columnIDs))
+        sources.append({dynamic_cast<CBaseHpfTablePanelColumn*>(panel->getColumn(id)), model->getColumnDataType(id)});
+    // Records never change once handed over: reading their cells outside the
+    // lock while the writer asks for them is reading that one moment.
+    QList<IBaseHpfTableModel::DataPtr> rows;
+    model->getDatas(rows);
+    return CBaseTableExportWriter(header, rows.size(), [rows, sources](int rowIndex) {
+        const IBaseHpfTableModel::DataPtr& record = rows.at(rowIndex);
+        QVector<CBaseTableExportWriter::Cell> cells;
+        cells.reserve(sources.size());
+        for (const Source& source : sources)
+            cells.append({source.column ? source.column->recordText(record) : QString(), source.type});
+        return cells;
+    });
 }
 
 // --- forwarded column settings ---

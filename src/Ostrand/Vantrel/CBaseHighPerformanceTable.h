@@ -108,6 +108,11 @@ protected:
     int getBottomMargin() const override;
     void updateStatBoldFont() override;
     bool handleEvent(int type, int id, int value, QString text, void* data) override;
+    // The visible rows of the model taken at one moment, under one lock, and
+    // written in that order however feeders move rows meanwhile: every row
+    // once, each from one record. All of them, also rows the body has not
+    // been told of yet.
+    CBaseTableExportWriter exportWriter() override;
 
 private:
     // Removes this table's delegates (all, or one column's) from the model.

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -199,6 +200,18 @@ private slots:
 
         f.table.removeDatasByKey({QStringLiteral("A")}, true);
         QCOMPARE(f.model.visibleKeys(), (QStringList{"B"}));
+    }
+
+    // The rows the tree shows, in display order, the tree column's names.
+    void copyTakesTheShownRows()
+    {
+        CFixture f(false);
+        f.table.copyData();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("name\nA\nA1\nA1a\nA1b\nA2\nB\nB1\n"));
+        f.table.foldItem(QStringLiteral("A1"));
+        f.table.hideItem(QStringLiteral("B1"), true);
+        f.table.copyData();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("name\nA\nA1\nA2\nB\n"));
     }
 
     void tipLeft_data()

@@ -197,15 +197,21 @@ QString CBaseHpfTablePanelColumn::itemText(int row)
 {
     if (!m_pHpfData)
         return QString();
-    if (m_pWidgetDelegate) {
-        const boost::shared_ptr<IBaseHpfTableData> record = m_pHpfData->getData(row);
-        if (record) {
-            const QString key = record->getKey();
-            if (m_pWidgetDelegate->itemVisible(key))
-                return m_pWidgetDelegate->getText(key);
-        }
-    }
+    if (m_pWidgetDelegate)
+        return recordText(m_pHpfData->getData(row));
     return m_pHpfData->getDisplayQString(row, m_nColumnID);
+}
+
+QString CBaseHpfTablePanelColumn::recordText(const boost::shared_ptr<IBaseHpfTableData>& record)
+{
+    if (!record)
+        return QString();
+    if (m_pWidgetDelegate) {
+        const QString key = record->getKey();
+        if (m_pWidgetDelegate->itemVisible(key))
+            return m_pWidgetDelegate->getText(key);
+    }
+    return record->getDisplayQString(m_nColumnID);
 }
 
 QVariant::Type CBaseHpfTablePanelColumn::itemType(int)

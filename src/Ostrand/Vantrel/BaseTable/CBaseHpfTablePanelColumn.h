@@ -61,6 +61,8 @@ public:
     double itemDouble(int row) const override;
     // The delegate's text where it shows the row, else the display text (no unit).
     QString itemText(int row) override;
+    // The same for a record already fetched from the model.
+    QString recordText(const boost::shared_ptr<IBaseHpfTableData>& record);
     QVariant::Type itemType(int row) override;
     tavvik::CFlags<tavvik::EFormatNumberFlag> itemFlag(int row) override;
     QSize getItemMinSize(int row) const override;

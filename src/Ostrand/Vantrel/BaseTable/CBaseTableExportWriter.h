@@ -71,6 +71,8 @@ public:
     // ending in "\n".
     QString tabText() const;
 
+    // The rows written after the header.
+    int rowCount() const { return m_nRowCount; }
     // Why the last write failed ("" after a good one).
     QString errorString() const { return m_qsError; }
 

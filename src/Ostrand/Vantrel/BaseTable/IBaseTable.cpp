@@ -1708,32 +1708,31 @@ void IBaseTable::onPopTradeLayoutTriggered(bool)
 // ---------------------------------------------------------------------------
 // Export, copy and the font pop-up.
 
-namespace {
+void IBaseTable::exportColumns(QList<int>& columnIDs, QStringList& header) const
+{
+    for (int i = 0; i < columnCount(); ++i) {
+        const int id = columnID(i);
+        if (columnVisible(id)) {
+            columnIDs << id;
+            header << columnHeader(id);
+        }
+    }
+}
 
-// What the table shows: the visible columns in display order, every row of
-// the body in display order.
-CBaseTableExportWriter exportWriterOf(IBaseTable* table)
+CBaseTableExportWriter IBaseTable::exportWriter()
 {
     QList<int> columnIDs;
     QStringList header;
-    for (int i = 0; i < table->columnCount(); ++i) {
-        const int columnID = table->columnID(i);
-        if (table->columnVisible(columnID)) {
-            columnIDs << columnID;
-            header << table->columnHeader(columnID);
-        }
-    }
-    return CBaseTableExportWriter(header, table->rowCount(), [table, columnIDs](int rowIndex) {
-        const int rowID = table->rowID(rowIndex);
+    exportColumns(columnIDs, header);
+    return CBaseTableExportWriter(header, rowCount(), [this, columnIDs](int rowIndex) {
+        const int id = rowID(rowIndex);
         QVector<CBaseTableExportWriter::Cell> cells;
         cells.reserve(columnIDs.size());
         for (int columnID : columnIDs)
-            cells.append({table->itemText(rowID, columnID), table->itemType(rowID, columnID)});
+            cells.append({itemText(id, columnID), itemType(id, columnID)});
         return cells;
     });
 }
-
-} // namespace
 
 bool IBaseTable::exportData(QString startDir)
 {
@@ -1755,19 +1754,19 @@ bool IBaseTable::exportData(QString startDir)
             return false;
         path += CBaseTableExportWriter::suffixOf(format);
     }
-    CBaseTableExportWriter writer = exportWriterOf(this);
+    CBaseTableExportWriter writer = exportWriter();
     if (!writer.write(format, path)) {
         tavvik::kdDebugNew("export failed: %s", writer.errorString().toUtf8().constData());
         return false;
     }
     if (m_flag.testFlag(BTF_EXPORT_RECORD) && m_funcExportRecord)
-        m_funcExportRecord(getTableName(), rowCount());
+        m_funcExportRecord(getTableName(), writer.rowCount());
     return true;
 }
 
 void IBaseTable::copyData()
 {
-    QGuiApplication::clipboard()->setText(exportWriterOf(this).tabText());
+    QGuiApplication::clipboard()->setText(exportWriter().tabText());
 }
 
 void IBaseTable::filterSymbol(QString& text, QVariant::Type type)

@@ -20,6 +20,7 @@
 
 #include "CButtonColor.h"
 #include "CBaseTableColumnInfo.h"
+#include "CBaseTableExportWriter.h"
 #include "CBaseTableSettingParam.h"
 #include "CFlags.h"
 #include "CTablePageSetting.h"
@@ -287,8 +288,8 @@ public:
     // Kept for the host; the library does not read it.
     static bool adjustColumnAfterExit() { return m_bAdjstColumnAfterExit; }
     static void setAdjustColumnAfterExit(bool on) { m_bAdjstColumnAfterExit = on; }
-    // Called with getTableName() and the row count after every export that
-    // wrote a file, while BTF_EXPORT_RECORD is set.
+    // Called with getTableName() and the number of rows written after every
+    // export that wrote a file, while BTF_EXPORT_RECORD is set.
     static void setExportRecordFunc(const boost::function<void(const std::string&, const int&)>& func);
     // Numbers lose their grouping " " and "," (numeric value types only).
     static void filterSymbol(QString& text, QVariant::Type type);
@@ -324,6 +325,12 @@ protected:
     // selectedFilter. "" when cancelled.
     virtual QString getExportFileName(const QString& caption, const QString& startDir, const QString& filter,
                                       QString* selectedFilter);
+    // What export and copy write: the visible columns in display order, then
+    // every row of the body in display order, read through the item
+    // accessors while the writer asks for them.
+    virtual CBaseTableExportWriter exportWriter();
+    // The visible columns in display order and their header texts.
+    void exportColumns(QList<int>& columnIDs, QStringList& header) const;
     // Appends text to the file in text mode; false when it cannot be opened
     // or written.
     bool writeDataToFile(const QString& text, QString path);
