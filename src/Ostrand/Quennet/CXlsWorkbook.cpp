@@ -109,7 +109,9 @@ bool CXlsWorkbook::save(const QString& path, QString* error) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (!CCompoundFileWriter::write(&file, QStringLiteral("Workbook"), stream)) {
+    // commit() ignores a failure of the buffer's last write (a full disk, a
+    // quota) and would put the cut file in place of the old one.
+    if (!CCompoundFileWriter::write(&file, QStringLiteral("Workbook"), stream) || !file.flush()) {
         file.cancelWriting();
         return fail(file.errorString());
     }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "CBasicExcelReader.h"
 #include "CExcelReader.h"
@@ -180,6 +181,36 @@ private slots:
         QVERIFY(!writer.write(path, rows));
         QVERIFY(!writer.errorString().isEmpty());
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("missing"))));
+    }
+
+    // A small book stays in the file's buffer until the end: when that last
+    // write fails (a full disk, a quota) both writers answer false and the
+    // file already there stays whole, with no temporary file beside it.
+    void lastWriteFailureKeepsTheExistingFile_data()
+    {
+        QTest::addColumn<bool>("workbookWriter");
+        QTest::newRow("basic writer") << false;
+        QTest::newRow("workbook writer") << true;
+    }
+    void lastWriteFailureKeepsTheExistingFile()
+    {
+        QFETCH(bool, workbookWriter);
+        const QString path = m_dir.filePath(QStringLiteral("full.xls"));
+        writeFile(path, "the previous book");
+        auto save = [&] {
+            if (!workbookWriter) {
+                QList<QStringList> rows{{"代码", "名称"}, {"600000", "浦发银行"}};
+                return CBasicExcelReader().write(path, rows);
+            }
+            CExcelReader writer(false, nullptr);
+            writer.addSheet();
+            return writer.setData(1, 1, 1, "代码") && writer.saveAs(path);
+        };
+        QCOMPARE(VantrelTest::runWithFileSizeLimit(1024, save), 0);
+        QCOMPARE(contentOf(path), QByteArray("the previous book"));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.xls*")}, QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(VantrelTest::runWithFileSizeLimit(1 << 20, save), 1);
+        QVERIFY(contentOf(path) != QByteArray("the previous book"));
     }
 
     // A good write replaces an existing file completely.

@@ -189,6 +189,13 @@ bool CBaseTableExportWriter::writeTextFile(EFormat format, const QString& path)
         file.cancelWriting();
         return false;
     }
+    // commit() ignores a failure of the buffer's last write (a full disk, a
+    // quota) and would put the cut file in place of the old one.
+    if (!file.flush()) {
+        m_qsError = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         m_qsError = file.errorString();
         return false;

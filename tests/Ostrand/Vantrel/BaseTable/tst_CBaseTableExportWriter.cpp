@@ -1,7 +1,9 @@
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryDir>
 
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "../../Quennet/XlsReadBack.h"
 #include "CBaseTableExportWriter.h"
@@ -262,6 +264,31 @@ private slots:
         const QString nowhere = pathOf(QStringLiteral("no/such/dir/x.txt"));
         QVERIFY(!numberedWriter(3).write(CBaseTableExportWriter::EF_TEXT, nowhere));
         QVERIFY(!QFile::exists(nowhere));
+    }
+
+    // A small export stays in the file's buffer until the end: the write
+    // that fails there (a full disk, a quota) is a failed export, and the
+    // file already at the path stays whole.
+    void failedLastWriteKeepsTheExistingFile_data()
+    {
+        QTest::addColumn<Format>("format");
+        QTest::newRow("txt") << CBaseTableExportWriter::EF_TEXT;
+        QTest::newRow("csv") << CBaseTableExportWriter::EF_CSV;
+        QTest::newRow("xls") << CBaseTableExportWriter::EF_XLS;
+    }
+    void failedLastWriteKeepsTheExistingFile()
+    {
+        QFETCH(Format, format);
+        const QString path = pathOf(QStringLiteral("full%1").arg(int(format)));
+        writeFile(path, "the previous export");
+        // 50 rows need some 600 bytes as text and some kilobytes as a sheet.
+        const int result = VantrelTest::runWithFileSizeLimit(
+            200, [&] { return numberedWriter(50).write(format, path); });
+        QCOMPARE(result, 0);
+        QCOMPARE(contentOf(path), QByteArray("the previous export"));
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(m_dir.path()).entryList({QFileInfo(path).fileName() + QLatin1Char('*')}, QDir::Files).size(), 1);
+        QCOMPARE(VantrelTest::runWithFileSizeLimit(1 << 20, [&] { return numberedWriter(50).write(format, path); }), 1);
     }
 
     // Every cell comes back from the spreadsheet as cleaned text, the header
