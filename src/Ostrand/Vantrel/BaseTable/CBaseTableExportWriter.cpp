@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <utility>
 
 #include "CBasicExcelReader.h"
@@ -86,12 +87,19 @@ QString CBaseTableExportWriter::csvField(const QString& text)
     return text;
 }
 
+QString CBaseTableExportWriter::txtField(const QString& text)
+{
+    auto splits = [](QChar c) { return c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
+    if (std::none_of(text.cbegin(), text.cend(), splits))
+        return text;
+    QString field = text;
+    std::replace_if(field.begin(), field.end(), splits, QLatin1Char(' '));
+    return field;
+}
+
 void CBaseTableExportWriter::appendField(QString& out, EFormat format, const QString& text)
 {
-    if (format == EF_CSV)
-        out += csvField(text);
-    else
-        out += text;
+    out += format == EF_CSV ? csvField(text) : txtField(text);
 }
 
 QStringList CBaseTableExportWriter::rowTexts(int rowIndex, bool cleaned) const

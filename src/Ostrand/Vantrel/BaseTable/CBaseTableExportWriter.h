@@ -27,7 +27,7 @@ public:
     enum EFormat
     {
         EF_NONE = 0,
-        EF_TEXT,   // ".txt": tab-separated
+        EF_TEXT,   // ".txt": tab-separated, tabs and line breaks in fields become spaces
         EF_CSV,    // ".csv": comma-separated, quoted where needed
         EF_XLS     // ".xls": legacy spreadsheet
     };
@@ -60,6 +60,10 @@ public:
     // A comma-separated field: a text with a double quote has them doubled
     // and is enclosed in double quotes, so is one with a comma, CR or LF.
     static QString csvField(const QString& text);
+    // A tab-separated field: a tab, CR or LF inside it is replaced by a
+    // space, so the field keeps its column and its line (the format has no
+    // quoting that readers agree on).
+    static QString txtField(const QString& text);
 
     // Writes the file. False when nothing or only part of it could be
     // written (EF_NONE included); a file at path is then left as it was.

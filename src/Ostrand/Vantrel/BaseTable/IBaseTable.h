@@ -105,7 +105,8 @@ public:
     // Asks for a file in the dialog "导出数据" (opening in the last export's
     // directory while it exists, else in startDir) and writes the visible
     // columns and every row to it as .txt, .csv or .xls by its ending, case
-    // ignored; a name without one takes the chosen filter's. True only when
+    // ignored; a name without one takes the chosen filter's. A tab or line
+    // break inside a ".txt" cell is written as a space. True only when
     // the whole file was written: false means "not exported" (cancelled, no
     // format, nothing or only part written), and a file already there is
     // then left as it was.

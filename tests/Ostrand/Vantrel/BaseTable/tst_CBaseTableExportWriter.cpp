@@ -247,6 +247,36 @@ private slots:
         QVERIFY(writer.errorString().isEmpty());
     }
 
+    // A tab or a line break inside a .txt field would split it and shift
+    // every column after it: each is written as a space, in header and cells.
+    // The .csv keeps them inside quotes.
+    void textFieldsKeepTheirColumns_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QByteArray>("txt");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::newRow("tab") << "a\tb" << QByteArray("h1\th 2\na b\tlast") << QByteArray("h1,h\t2\na\tb,last");
+        QTest::newRow("line feed") << "a\nb" << QByteArray("h1\th 2\na b\tlast")
+                                   << QByteArray("h1,h\t2\n\"a\nb\",last");
+        QTest::newRow("CR LF") << "a\r\nb" << QByteArray("h1\th 2\na  b\tlast")
+                               << QByteArray("h1,h\t2\n\"a\r\nb\",last");
+        QTest::newRow("plain") << "ab" << QByteArray("h1\th 2\nab\tlast") << QByteArray("h1,h\t2\nab,last");
+    }
+    void textFieldsKeepTheirColumns()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QByteArray, txt);
+        QFETCH(QByteArray, csv);
+        CBaseTableExportWriter writer
+            = writerOf({"h1", "h\t2"}, {{{cell, QVariant::String}, {"last", QVariant::String}}});
+        CChunkDevice text;
+        QVERIFY(writer.writeText(CBaseTableExportWriter::EF_TEXT, &text));
+        QCOMPARE(text.chunks.join(), txt);
+        CChunkDevice comma;
+        QVERIFY(writer.writeText(CBaseTableExportWriter::EF_CSV, &comma));
+        QCOMPARE(comma.chunks.join(), csv);
+    }
+
     // Whatever cannot be written leaves the file that is there untouched.
     void failureKeepsTheExistingFile()
     {
