@@ -47,10 +47,20 @@ int CXlsWorkbook::addSheet(const QString& name)
     return m_sheets.size() - 1;
 }
 
+QString CXlsWorkbook::checkSize(int rows, int columns)
+{
+    if (rows > MaxRows)
+        return QStringLiteral("%1 rows, a sheet holds at most %2").arg(rows).arg(MaxRows);
+    if (columns > MaxColumns)
+        return QStringLiteral("%1 columns, a sheet holds at most %2").arg(columns).arg(MaxColumns);
+    return QString();
+}
+
 QString CXlsWorkbook::checkRows(const QList<QStringList>& rows)
 {
-    if (rows.size() > MaxRows)
-        return QStringLiteral("%1 rows, a sheet holds at most %2").arg(rows.size()).arg(MaxRows);
+    const QString size = checkSize(rows.size(), 0);
+    if (!size.isEmpty())
+        return size;
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList& row = rows.at(r);
         if (row.size() > MaxColumns)

@@ -57,6 +57,9 @@ public:
 
     // Why rows or a text do not fit the format, or "" when they do.
     static QString checkRows(const QList<QStringList>& rows);
+    // Why a sheet of that many rows and columns does not fit, or "" when it
+    // does: answered before any cell is gathered.
+    static QString checkSize(int rows, int columns);
 
 private:
     QVector<CSheet> m_sheets;

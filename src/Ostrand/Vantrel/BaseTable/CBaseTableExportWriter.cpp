@@ -9,6 +9,7 @@
 
 #include "CBasicExcelReader.h"
 #include "CExcelReader.h"
+#include "CXlsWorkbook.h"
 
 namespace UW {
 
@@ -213,6 +214,10 @@ bool CBaseTableExportWriter::writeTextFile(EFormat format, const QString& path)
 
 bool CBaseTableExportWriter::writeXlsFile(const QString& path)
 {
+    // Neither writer takes a table beyond a sheet: say so before reading it.
+    m_qsError = Quennet::CXlsWorkbook::checkSize(m_nRowCount + 1, m_header.size());
+    if (!m_qsError.isEmpty())
+        return false;
     QList<QStringList> rows;
     rows.reserve(m_nRowCount + 1);
     rows << m_header;

@@ -296,6 +296,36 @@ private slots:
         QVERIFY(!QFile::exists(nowhere));
     }
 
+    // A table beyond a legacy sheet's rows (the header is one of them) or
+    // columns is refused before a single cell is read.
+    void refusedSpreadsheetReadsNoCell_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("65,536 rows and the header") << 65536 << 2;
+        QTest::newRow("a million rows") << 1000000 << 4;
+        QTest::newRow("257 columns") << 1 << 257;
+    }
+    void refusedSpreadsheetReadsNoCell()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QStringList header;
+        for (int c = 0; c < columns; ++c)
+            header << QStringLiteral("h%1").arg(c);
+        int reads = 0;
+        CBaseTableExportWriter writer(header, rows, [&reads, columns](int) {
+            ++reads;
+            return QVector<Cell>(columns, Cell{QStringLiteral("x"), QVariant::String});
+        });
+        const QString path = pathOf(QStringLiteral("wide.xls"));
+        writeFile(path, "kept");
+        QVERIFY(!writer.write(CBaseTableExportWriter::EF_XLS, path));
+        QCOMPARE(reads, 0);
+        QVERIFY(!writer.errorString().isEmpty());
+        QCOMPARE(contentOf(path), QByteArray("kept"));
+    }
+
     // A small export stays in the file's buffer until the end: the write
     // that fails there (a full disk, a quota) is a failed export, and the
     // file already at the path stays whole.
