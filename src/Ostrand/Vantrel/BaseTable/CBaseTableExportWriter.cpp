@@ -13,6 +13,23 @@
 
 namespace UW {
 
+namespace {
+
+// The codec holds half a surrogate pair at the end of its input back for the
+// other half, and drops it when no more input follows; anywhere else it
+// writes "?". The end gets that "?" too.
+void endWithoutHalfPair(QString& text)
+{
+    const int n = text.size();
+    if (n == 0)
+        return;
+    const QChar last = text.at(n - 1);
+    if (last.isHighSurrogate() || (last.isLowSurrogate() && (n < 2 || !text.at(n - 2).isHighSurrogate())))
+        text[n - 1] = QLatin1Char('?');
+}
+
+} // namespace
+
 CBaseTableExportWriter::CBaseTableExportWriter(QStringList header, int rowCount, RowReader reader)
     : m_header(std::move(header))
     , m_nRowCount(rowCount > 0 ? rowCount : 0)
@@ -148,6 +165,7 @@ bool CBaseTableExportWriter::writeText(EFormat format, QIODevice* device)
     int lines = 0;
     // A full chunk ends with a line break, the last one without.
     auto flush = [&]() {
+        endWithoutHalfPair(chunk);
         const QByteArray bytes = codec->fromUnicode(chunk);
         chunk.clear();
         lines = 0;

@@ -277,6 +277,29 @@ private slots:
         QCOMPARE(comma.chunks.join(), csv);
     }
 
+    // Half a surrogate pair cannot be encoded: it comes out as "?" wherever
+    // it stands, at the very end of the file as before a line break.
+    void loneSurrogateComesOutInTheLastRowToo_data()
+    {
+        QTest::addColumn<Format>("format");
+        QTest::addColumn<QChar>("half");
+        QTest::newRow("txt, high half") << CBaseTableExportWriter::EF_TEXT << QChar(0xD83D);
+        QTest::newRow("txt, low half") << CBaseTableExportWriter::EF_TEXT << QChar(0xDE00);
+        QTest::newRow("csv, high half") << CBaseTableExportWriter::EF_CSV << QChar(0xD83D);
+    }
+    void loneSurrogateComesOutInTheLastRowToo()
+    {
+        QFETCH(Format, format);
+        QFETCH(QChar, half);
+        const QString pair = QString::fromUcs4(U"\U0001F600", 1);
+        CBaseTableExportWriter writer = writerOf({"h"}, {{{QStringLiteral("a") + half, QVariant::String}},
+                                                         {{QStringLiteral("b") + pair, QVariant::String}},
+                                                         {{QStringLiteral("c") + half, QVariant::String}}});
+        CChunkDevice device;
+        QVERIFY(writer.writeText(format, &device));
+        QCOMPARE(device.chunks.join(), (QStringLiteral("h\na?\nb") + pair + QStringLiteral("\nc?")).toUtf8());
+    }
+
     // Whatever cannot be written leaves the file that is there untouched.
     void failureKeepsTheExistingFile()
     {
