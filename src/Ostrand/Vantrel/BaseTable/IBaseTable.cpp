@@ -57,6 +57,7 @@ boost::function<void(const std::string&, const int&)> IBaseTable::m_funcExportRe
 namespace {
 const int kLogRowCount = 17;  // console switch of the edge auto-scroll lines
 const int kLogAdjustWidth = 55;  // file switch of the width-fitting time
+const int kLogExport = 59;       // console switch of why an export failed
 const int kMaxVisibleFitWidth = 300;
 const int kEdgeScrollInterval = 30;
 const char* const kDefaultFontKey = "fnt_default_normal";
@@ -1756,7 +1757,8 @@ bool IBaseTable::exportData(QString startDir)
     }
     CBaseTableExportWriter writer = exportWriter();
     if (!writer.write(format, path)) {
-        tavvik::kdDebugNew("export failed: %s", writer.errorString().toUtf8().constData());
+        if (tavvik::CLogCenter::conLogEnabled(kLogExport))
+            tavvik::kdDebugNew("export failed: %s", writer.errorString().toUtf8().constData());
         return false;
     }
     if (m_flag.testFlag(BTF_EXPORT_RECORD) && m_funcExportRecord)

@@ -109,7 +109,8 @@ public:
     // break inside a ".txt" cell is written as a space. True only when
     // the whole file was written: false means "not exported" (cancelled, no
     // format, nothing or only part written), and a file already there is
-    // then left as it was.
+    // then left as it was; why goes to "KDConsole" while console switch 59
+    // is on.
     virtual bool exportData(QString startDir);
     // The header texts and every row's texts of the visible columns, joined
     // by tab, each line ending in "\n", onto the clipboard.

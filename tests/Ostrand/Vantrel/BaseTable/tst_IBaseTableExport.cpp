@@ -5,7 +5,9 @@
 
 #include "TestFiles.h"
 #include "../../Quennet/XlsReadBack.h"
+#include "CLogCenter.h"
 #include "CLumaret.h"
+#include "CMemoryAppender.h"
 #include "FrameTestSupport.h"
 #include "VantrelTest.h"
 
@@ -274,6 +276,23 @@ private slots:
         m_table->setFlag(m_table->flag() & ~EBaseTableFlags(BTF_EXPORT_RECORD));
         QVERIFY(exportTo(QStringLiteral("b.txt")));
         QCOMPARE(g_records.size(), 2);
+    }
+
+    // Why an export failed is a debug line on "KDConsole" behind console
+    // switch 59, like every other debug line of the tables.
+    void failedExportLogsBehindItsSwitch()
+    {
+        fill(1);
+        VantrelTest::CLogCapture console("KDConsole");
+        QVERIFY(!exportTo(QStringLiteral("missing/dir/a.csv")));
+        QVERIFY(console.lines().empty());
+        tavvik::CLogCenter::setConLogEnabled(59, true);
+        QVERIFY(!exportTo(QStringLiteral("missing/dir/a.csv")));
+        QVERIFY(exportTo(QStringLiteral("a.csv")));
+        tavvik::CLogCenter::setConLogEnabled(59, false);
+        QCOMPARE(console.lines().size(), size_t(1));
+        const QString line = QString::fromStdString(console.lines().front());
+        QVERIFY2(line.startsWith(QStringLiteral("export failed: ")), qPrintable(line));
     }
 
     // Raw texts, tab-separated, every line with its break; the menu action
