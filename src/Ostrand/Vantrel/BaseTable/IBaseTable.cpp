@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTextStream>
 #include <QTimer>
@@ -1754,6 +1755,8 @@ bool IBaseTable::exportData(QString startDir)
         if (format == CBaseTableExportWriter::EF_NONE)
             return false;
         path += CBaseTableExportWriter::suffixOf(format);
+        if (QFileInfo::exists(path) && !confirmOverwrite(path))
+            return false;
     }
     CBaseTableExportWriter writer = exportWriter();
     if (!writer.write(format, path)) {
@@ -1780,6 +1783,14 @@ QString IBaseTable::getExportFileName(const QString& caption, const QString& sta
                                       QString* selectedFilter)
 {
     return QFileDialog::getSaveFileName(this, caption, startDir, filter, selectedFilter);
+}
+
+bool IBaseTable::confirmOverwrite(const QString& path)
+{
+    const QString name = QDir::toNativeSeparators(QFileInfo(path).fileName());
+    return QMessageBox::question(this, QStringLiteral("导出数据"), QStringLiteral("%1 已存在。\n要替换它吗？").arg(name),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 bool IBaseTable::writeDataToFile(const QString& text, QString path)

@@ -105,7 +105,8 @@ public:
     // Asks for a file in the dialog "导出数据" (opening in the last export's
     // directory while it exists, else in startDir) and writes the visible
     // columns and every row to it as .txt, .csv or .xls by its ending, case
-    // ignored; a name without one takes the chosen filter's. A tab or line
+    // ignored; a name without one takes the chosen filter's, and replaces a
+    // file of that full name only when confirmOverwrite agrees. A tab or line
     // break inside a ".txt" cell is written as a space. True only when
     // the whole file was written: false means "not exported" (cancelled, no
     // format, nothing or only part written), and a file already there is
@@ -327,6 +328,11 @@ protected:
     // selectedFilter. "" when cancelled.
     virtual QString getExportFileName(const QString& caption, const QString& startDir, const QString& filter,
                                       QString* selectedFilter);
+    // Whether the export may replace the file at path, which got its ending
+    // from the chosen filter after the dialog had asked about the name as
+    // typed. A modal question "<name> 已存在。要替换它吗？" with "No" as its
+    // default button.
+    virtual bool confirmOverwrite(const QString& path);
     // What export and copy write: the visible columns in display order, then
     // every row of the body in display order, read through the item
     // accessors while the writer asks for them.

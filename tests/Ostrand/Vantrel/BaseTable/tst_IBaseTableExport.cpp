@@ -1,6 +1,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "TestFiles.h"
@@ -71,6 +73,18 @@ protected:
         return answerPath;
     }
     std::string getTableName() override { return "orders"; }
+    bool confirmOverwrite(const QString& path) override
+    {
+        overwriteAsked << path;
+        return overwriteAnswer;
+    }
+
+public:
+    bool askForReal(const QString& path) { return IBaseTable::confirmOverwrite(path); }
+    // The answer to the question whether a file with the appended suffix
+    // may be replaced, and the paths asked about.
+    bool overwriteAnswer = false;
+    QStringList overwriteAsked;
 };
 
 struct ExportRecord
@@ -256,6 +270,65 @@ private slots:
             files << written;
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files, QDir::Name), files);
         QCOMPARE(g_records.size(), written.isEmpty() ? 0 : 1);
+    }
+
+    // The save dialog asked about the name as typed: before a file of the
+    // name with the filter's suffix is replaced the user is asked again.
+    void appendedSuffixAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("new file") << "x" << false << false << false;
+        QTest::newRow("kept") << "x" << true << false << true;
+        QTest::newRow("replaced") << "x" << true << true << true;
+        QTest::newRow("typed with its ending") << "x.csv" << true << false << false;
+    }
+    void appendedSuffixAsksBeforeReplacing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        QFETCH(bool, replace);
+        QFETCH(bool, asked);
+        fill(1);
+        const QString target = pathOf(QStringLiteral("x.csv"));
+        if (exists)
+            writeFile(target, "older");
+        m_table->overwriteAnswer = replace;
+        const bool written = !asked || replace;
+        QCOMPARE(exportTo(name, QStringLiteral("Excel Files(*.csv)")), written);
+        QCOMPARE(m_table->overwriteAsked, asked ? QStringList{target} : QStringList());
+        QCOMPARE(contentOf(target) == QByteArray("older"), !written);
+        QCOMPARE(g_records.size(), written ? 1 : 0);
+    }
+
+    // The question itself: modal, naming the file, replacing only on "Yes".
+    void overwriteQuestionReplacesOnlyOnYes_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+        QTest::newRow("escape") << -1 << false;
+    }
+    void overwriteQuestionReplacesOnlyOnYes()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, replace);
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            if (button < 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(QMessageBox::StandardButton(button))->click();
+        });
+        QCOMPARE(m_table->askForReal(pathOf(QStringLiteral("x.csv"))), replace);
+        QCOMPARE(text, QStringLiteral("x.csv 已存在。\n要替换它吗？"));
     }
 
     // Once after every export that wrote a file, with the table's name and
