@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "CBaseHighPerformanceTable.h"
+#include "CLoopThread.h"
 #include "HpfTableTestRows.h"
 #include "VantrelTest.h"
 
@@ -46,42 +46,18 @@ IBaseHpfTableModel::DataPtr quoteAt(int code, unsigned version)
 }
 
 // Replaces random quotes with new versions until stopped.
-class CFeeder
+class CFeeder : public VantrelTest::CLoopThread
 {
 public:
-    CFeeder(CQuoteModel* model, unsigned index) : m_model(model), m_nIndex(index)
-    {
-        m_thread = std::thread([this] { run(); });
-    }
-    ~CFeeder() { stop(); }
-
-    void stop()
-    {
-        m_stop.store(true);
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    long updates() const { return m_updates.load(); }
-
-private:
-    void run()
-    {
-        unsigned seed = 17 + m_nIndex;
-        unsigned round = 0;
-        while (!m_stop.load()) {
+    CFeeder(CQuoteModel* model, unsigned index)
+        : CLoopThread([model, index, seed = 17 + index, round = 0u]() mutable {
             seed = seed * 1103515245u + 12345u;
             const int code = int((seed >> 8) % unsigned(kRows));
             // Versions of different feeders never meet.
-            m_model->updateData(quoteAt(code, ++round * kFeeders + m_nIndex));
-            m_updates.fetch_add(1);
-        }
+            model->updateData(quoteAt(code, ++round * kFeeders + index));
+        })
+    {
     }
-
-    CQuoteModel* m_model;
-    unsigned m_nIndex;
-    std::atomic<bool> m_stop{false};
-    std::atomic<long> m_updates{0};
-    std::thread m_thread;
 };
 
 class CTable : public CBaseHighPerformanceTable
@@ -141,8 +117,8 @@ class TestCBaseHighPerformanceTableExport : public QObject
     void letFeedersRun(long updates)
     {
         for (const auto& feeder : m_feeders) {
-            const long start = feeder->updates();
-            while (feeder->updates() < start + updates / kFeeders)
+            const long start = feeder->rounds();
+            while (feeder->rounds() < start + updates / kFeeders)
                 std::this_thread::yield();
         }
     }
@@ -185,9 +161,9 @@ private slots:
     {
         QTemporaryDir dir;
         m_table->exportPath = dir.filePath(QStringLiteral("board.csv"));
-        const long before = m_feeders.front()->updates();
+        const long before = m_feeders.front()->rounds();
         QVERIFY(m_table->exportData(dir.path()));
-        QVERIFY(m_feeders.front()->updates() > before);  // it ran while rows moved
+        QVERIFY(m_feeders.front()->rounds() > before);  // it ran while rows moved
         QFile file(m_table->exportPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         verifyOneMoment(QString::fromUtf8(file.readAll()), QLatin1Char(','));
@@ -196,9 +172,9 @@ private slots:
     void copyTakesOneMomentOfAMovingBoard()
     {
         QGuiApplication::clipboard()->clear();
-        const long before = m_feeders.front()->updates();
+        const long before = m_feeders.front()->rounds();
         m_table->copyData();
-        QVERIFY(m_feeders.front()->updates() > before);
+        QVERIFY(m_feeders.front()->rounds() > before);
         verifyOneMoment(QGuiApplication::clipboard()->text(), QLatin1Char('\t'));
     }
 };

@@ -7,6 +7,7 @@
 
 #include "BaseTable/CBaseHpfTablePanel.h"
 #include "CBaseHighPerformanceTable.h"
+#include "CLoopThread.h"
 #include "HpfTableTestRows.h"
 #include "VantrelTest.h"
 
@@ -24,44 +25,22 @@ QString codeOf(int i)
 
 // Feeds a model and filters it through the name column (its delegate once
 // the table set one) until stopped.
-class CFeeder
+class CFeeder : public VantrelTest::CLoopThread
 {
 public:
-    explicit CFeeder(CQuoteModel* model) : m_model(model)
-    {
-        m_thread = std::thread([this] { run(); });
-    }
-    ~CFeeder() { stop(); }
-
-    void stop()
-    {
-        m_stop.store(true);
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    long rounds() const { return m_rounds.load(); }
-
-private:
-    void run()
-    {
-        unsigned seed = 7;
-        while (!m_stop.load()) {
+    explicit CFeeder(CQuoteModel* model)
+        : CLoopThread([model, seed = 7u]() mutable {
             for (int i = 0; i < 50; ++i) {
                 seed = seed * 1103515245u + 12345u;
                 const int n = int(seed % kRows);
-                m_model->addData(quote(codeOf(n), QStringLiteral("N%1").arg(n), double(seed % 200) / 10.0 - 10.0));
+                model->addData(quote(codeOf(n), QStringLiteral("N%1").arg(n), double(seed % 200) / 10.0 - 10.0));
             }
             QSet<QString> names{QStringLiteral("甲"), QStringLiteral("N1")};
             auto filter = qMakePair(FT_EQUAL, names);
-            m_model->filterColumn(COL_NAME, filter);
-            m_rounds.fetch_add(1);
-        }
+            model->filterColumn(COL_NAME, filter);
+        })
+    {
     }
-
-    CQuoteModel* m_model;
-    std::atomic<bool> m_stop{false};
-    std::atomic<long> m_rounds{0};
-    std::thread m_thread;
 };
 
 CTextDelegate* nameDelegate(int generation)
