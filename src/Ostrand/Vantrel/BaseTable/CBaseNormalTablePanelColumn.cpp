@@ -90,6 +90,7 @@ CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int column
     , m_bFlashOnly(false)
     , m_bSettingEditorText(false)
     , m_bFinishingEdit(false)
+    , m_nEditSerial(0)
 {
     setObjectName(QStringLiteral("vomb_telmora_cbasenormaltablepanelcolumn"));
     m_pEditor->setFrame(false);
@@ -1124,6 +1125,7 @@ void CBaseNormalTablePanelColumn::startEditItem(int rowID)
         tavvik::kdDbgLogNew("UW::CBaseNormalTablePanelColumn::startEditItem");
     m_bEditing = true;
     m_nEditingRowID = rowID;
+    ++m_nEditSerial;
     m_pEditor->setFont(cell.m_pFont ? *cell.m_pFont : QFont());
     m_pEditor->show();
     m_pEditor->raise();
@@ -1205,11 +1207,19 @@ void CBaseNormalTablePanelColumn::commitEdit()
 {
     CBaseTableItemEditParam param;
     fillEditParam(&param);
+    const int row = m_nEditingRowID;
+    const unsigned serial = m_nEditSerial;
     deliverEvent(EVT_TABLE_ITEM_EDIT_COMMIT, m_nTableID, 0, QString(), &param);
     // The host may have ended the edit (or dropped the row) meanwhile.
     if (!m_bEditing || !m_pEditor)
         return;
-    const int row = m_nEditingRowID;
+    if (m_nEditSerial != serial) {
+        // The host opened an edit elsewhere: the accepted text still belongs
+        // to the row this edit was opened on, and the new edit stays open.
+        if (param.m_bValid && placedIndex(row) >= 0)
+            setItemText(row, param.m_qsText.trimmed() + m_pEditor->curLabel(), true);
+        return;
+    }
     if (param.m_bValid) {
         setEditorText(param.m_qsText);
         setItemText(row, m_pEditor->text() + m_pEditor->curLabel(), true);
