@@ -1186,10 +1186,13 @@ void CBaseNormalTablePanelColumn::finishEditItem()
     CBaseTableItemEditParam param;
     fillEditParam(&param);
     const int row = m_nEditingRowID;
+    const unsigned serial = m_nEditSerial;
     m_bFinishingEdit = true;
     deliverEvent(EVT_TABLE_ITEM_EDIT_FINISHED, m_nTableID, row, QString(), &param);
     m_bFinishingEdit = false;
-    finishEditItemImpl();
+    // A host that opened the next edit while hearing of this end keeps it.
+    if (m_nEditSerial == serial)
+        finishEditItemImpl();
     updateRowWidth(row);
 }
 
