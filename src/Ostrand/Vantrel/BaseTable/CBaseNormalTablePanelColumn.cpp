@@ -565,11 +565,10 @@ void CBaseNormalTablePanelColumn::setBackgroundColorKey(const char* key)
 
 void CBaseNormalTablePanelColumn::setColUnitText(QString text)
 {
-    const int rows = rowCount();
-    for (int index = 0; index < rows; ++index) {
-        if (CBaseNormalTablePanelCell* cell = getItemCell_byIndex(index))
-            cell->setUnitText(text);
-    }
+    // Free and pending cells too: the unit holds for every row; cells made
+    // later take it in createCell.
+    for (CBaseNormalTablePanelCell& cell : m_rowItems)
+        cell.setUnitText(text);
     m_qsColUnit = text;
     // Every row's width includes the unit.
     refreshAllRowWidths();
@@ -892,6 +891,7 @@ void CBaseNormalTablePanelColumn::createCell(CBaseNormalTablePanelCell* cell, in
     if (m_flag.testFlag(BTF_FIXED_FONT))
         cell->setFixFont();
     cell->m_bBoldFont = m_bColumnBoldFont;
+    cell->setUnitText(m_qsColUnit);
 }
 
 void CBaseNormalTablePanelColumn::resetCell(CBaseNormalTablePanelCell* cell)

@@ -196,6 +196,44 @@ private slots:
         QVERIFY(cell->compare(*column->getItemCellConst(0)) > 0);
     }
 
+    // A column's unit holds for every row, whenever it was added.
+    void unitHoldsForRowsAddedLater_data()
+    {
+        QTest::addColumn<QString>("later");
+        QTest::newRow("new cell") << "add";
+        QTest::newRow("reused cell") << "reuse";
+        QTest::newRow("counted cells") << "count";
+    }
+    void unitHoldsForRowsAddedLater()
+    {
+        QFETCH(QString, later);
+        CRowFixture f;
+        CColumn* column = f.addColumn(0);
+        CBaseTableCellPainter painter;
+        column->setCellPainter(&painter);
+        f.addRow();
+        if (later == QLatin1String("reuse")) {
+            f.addRow();
+            f.removeRow(1);
+        }
+        column->setColUnitText(QStringLiteral("元"));
+        const int id = later == QLatin1String("count") ? f.setRowCount(2).at(0) : f.addRow();
+        QCOMPARE(id, 1);
+        for (int row = 0; row < 2; ++row)
+            column->setItemText(row, QStringLiteral("12"), false);
+        QCOMPARE(column->itemText(id), QStringLiteral("12元"));
+        QCOMPARE(column->getItemCellConst(id)->unitText(), QStringLiteral("元"));
+
+        // Drawn alike: row 1 shows the unit as row 0 does.
+        const QImage image = column->grab().toImage();
+        const QRect first = column->cellRect(0);
+        const QRect second = column->cellRect(1);
+        QCOMPARE(image.copy(second), image.copy(first));
+        column->setColUnitText(QString());
+        const QImage plain = column->grab().toImage();
+        QVERIFY(plain.copy(first) != image.copy(first));
+    }
+
     void cellsKeepTheirLookWhenTheColumnGrows()
     {
         CRowFixture f;
