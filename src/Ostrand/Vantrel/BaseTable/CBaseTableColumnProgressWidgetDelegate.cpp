@@ -59,6 +59,11 @@ bool CBaseTableColumnProgressWidgetDelegate::hasItem(const QString& key) const
     return m_status.contains(key);
 }
 
+void CBaseTableColumnProgressWidgetDelegate::clear()
+{
+    m_status.clear();
+}
+
 void CBaseTableColumnProgressWidgetDelegate::removeKey(const QString& key)
 {
     m_status.remove(key);

@@ -46,10 +46,13 @@ public:
     int getAdjustedWidth() const override;
     QString getText(const QString& key) override;
     void handlePaint(const QString& key, QRect cell, QPainter* painter, bool selected) override;
+    // Forgets every row: the table's keys are handed out again.
+    void clear() override;
     void removeKey(const QString& key) override;
 
 private:
     CDelegateKeyStateT<progressData> m_status;
+    QString m_qsTextColorKey = QStringLiteral("clr_text_default");
 };
 
 } // namespace UW
