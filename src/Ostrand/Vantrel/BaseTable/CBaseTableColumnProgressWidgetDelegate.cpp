@@ -105,6 +105,7 @@ void CBaseTableColumnProgressWidgetDelegate::handlePaint(const QString& key, QRe
                       *lumaret()->getColor(QStringLiteral("clr_task_progress_background")));
     painter->save();
     painter->setFont(*lumaret()->getFont(QStringLiteral("fnt_delegate_progress_text")));
+    painter->setPen(*lumaret()->getColor(m_qsTextColorKey));
     painter->drawText(QRect(cell.x() + 5, cell.y() + 3, cell.width() - 10, 9), Qt::AlignRight | Qt::AlignVCenter,
                       QString::number(row.m_nCurrent) + QLatin1Char('/') + QString::number(row.m_nTotal));
     painter->restore();
