@@ -143,11 +143,12 @@ void CBaseHpfTablePanel::sortByColumn(int columnID, int order)
     if (columnID != m_nSortColumnID)
         clearSort();
     m_nSortColumnID = columnID;
-    m_nSortOrder = order;
+    // Any order but ascending sorts descending, and is kept as such.
+    m_nSortOrder = order == 0 ? 0 : 1;
     if (m_pHeader)
-        m_pHeader->setColumnIcon(columnID, order != 0 ? QStringLiteral("img_table_sort_descending")
-                                                      : QStringLiteral("img_table_sort_ascending"));
-    column->sortByColumnID(columnID, order);
+        m_pHeader->setColumnIcon(columnID, m_nSortOrder != 0 ? QStringLiteral("img_table_sort_descending")
+                                                             : QStringLiteral("img_table_sort_ascending"));
+    column->sortByColumnID(columnID, m_nSortOrder);
     m_pPaintSlice->drop();
     column->setSort(true);
     update();
