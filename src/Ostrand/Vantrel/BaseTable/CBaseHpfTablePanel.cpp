@@ -135,8 +135,18 @@ void CBaseHpfTablePanel::sortByColumn(int columnID, int order)
 {
     if (!m_flag.testFlag(BTF_SORT))
         return;
-    // An id without a column widget sorts nothing, so the shown sort stays:
-    // the model keeps its order.
+    if (columnID < 0) {
+        // Not sorted (as a layout string says): the rows keep their present
+        // order and new ones are no longer sorted in.
+        clearSort();
+        if (m_pDataModel)
+            m_pDataModel->clearSort();
+        m_pPaintSlice->drop();
+        update();
+        return;
+    }
+    // Another id without a column widget sorts nothing, so the shown sort
+    // stays: the model keeps its order.
     CBaseHpfTablePanelColumn* column = getHpfColumn_byID(columnID);
     if (!column)
         return;
