@@ -10,7 +10,8 @@
 #include "HpfTableTestRows.h"
 #include "VantrelTest.h"
 
-// Layout strings in the two real tables: what a stored string may hold.
+// Layout strings in the two real tables: what a stored string may hold (no
+// sort, huge row heights).
 
 using namespace UW;
 using namespace HpfTableTest;
@@ -99,6 +100,31 @@ private slots:
             f.hpf->updateTable();
             QCOMPARE(f.table->itemText(f.table->rowCount() - 1, COL_CODE), QStringLiteral("Z"));
         }
+    }
+
+    // A stored row height has an upper bound: the body's sums stay
+    // positive and a paint covers only the rows in view.
+    void hugeRowHeightIsCapped_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("height");
+        for (const QString& height : {QStringLiteral("50000"), QStringLiteral("2147483647")}) {
+            QTest::newRow(qPrintable(QStringLiteral("normal table, ") + height)) << Kind::Normal << height;
+            QTest::newRow(qPrintable(QStringLiteral("high-performance table, ") + height)) << Kind::Hpf << height;
+        }
+    }
+    void hugeRowHeightIsCapped()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, height);
+        Fixture f(kind);
+        f.table->loadConfigStr(height + QStringLiteral("!12!-1!-1:") + f.columns());
+        QCOMPARE(f.table->itemHeight(), 400);
+        QVERIFY(f.table->saveConfigStr().startsWith(QStringLiteral("400!12!-1!-1:")));
+        IBaseTablePanel* panel = f.table->getPanel();
+        QCOMPARE(panel->getCellTotalHeight(), kRows * 401 + 1);
+        QVERIFY(panel->getEndRowIndex() - panel->getStartRowIndex() <= panel->height() / 401 + 1);
+        f.table->grab();  // paints
     }
 
 };

@@ -1030,7 +1030,7 @@ void CBaseNormalTablePanelColumn::paintEvent(QPaintEvent*)
             const bool pastData = i > end;
             if (pastData)
                 scratch.m_cellFlag &= ~static_cast<unsigned int>(BTCF_NUMBER);
-            const int y = (m_nSplitLineWidth + m_nItemHeight) * i - m_nVerticalPosition;
+            const int y = rowTop(i) - m_nSplitLineWidth;
             const CBaseNormalTablePanelCell* cell = pastData ? &scratch : getItemCellConst(id);
             const QRect rect = cellRect(i);
 

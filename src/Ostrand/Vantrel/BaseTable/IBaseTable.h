@@ -256,6 +256,7 @@ public:
     void movePagingWidget(QSize size);
     void resetScrollBar(QSize size);
     void resetVScrollMinStep();
+    // The body keeps it within 16..400 px, also when a layout string asks more.
     void setItemHeight(int height);
     // Row and header split-line widths below 0 count as 0. A null header key
     // gives the header the row key.
