@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <random>
 
 #include "BaseTable/IBaseHighPerformanceTableModel.h"
 #include "CBaseHighPerformanceTable.h"
@@ -11,7 +12,8 @@
 #include "VantrelTest.h"
 
 // Layout strings in the two real tables: what a stored string may hold (no
-// sort, huge row heights).
+// sort, huge row heights, anything a damaged store hands back) and that a
+// string read and written again stays the same.
 
 using namespace UW;
 using namespace HpfTableTest;
@@ -58,6 +60,72 @@ struct Fixture
         delete table;  // before the model
     }
     QString columns() { return table->saveConfigStr().section(QLatin1Char(':'), 1, 1); }
+};
+
+// Changes a stored string the ways a damaged store or a hand edit would.
+class CMutator
+{
+public:
+    explicit CMutator(unsigned seed) : m_random(seed) {}
+
+    QString mutate(QString text)
+    {
+        const int steps = pick(1, 4);
+        for (int i = 0; i < steps; ++i)
+            text = step(text);
+        return text;
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+    QString step(const QString& text)
+    {
+        static const QString kSeparators = QStringLiteral(":!,-");
+        static const QStringList kHuge = {QStringLiteral("2147483647"), QStringLiteral("-2147483648"),
+                                          QStringLiteral("2147483648"), QStringLiteral("99999999999999999999"),
+                                          QStringLiteral("50000"), QStringLiteral("0"), QStringLiteral("-1")};
+        if (text.isEmpty())
+            return kHuge.at(pick(0, kHuge.size() - 1));
+        const int at = pick(0, text.size() - 1);
+        switch (pick(0, 6)) {
+        case 0: {  // a digit changed
+            QString out = text;
+            out[at] = QChar('0' + pick(0, 9));
+            return out;
+        }
+        case 1: {  // a number replaced by a huge or edge one
+            int begin = at;
+            while (begin > 0 && (text.at(begin - 1).isDigit()))
+                --begin;
+            int end = at;
+            while (end < text.size() && text.at(end).isDigit())
+                ++end;
+            return text.left(begin) + kHuge.at(pick(0, kHuge.size() - 1)) + text.mid(std::max(end, begin));
+        }
+        case 2:
+        case 3: {  // a field dropped or duplicated
+            const QChar separator = kSeparators.at(pick(0, kSeparators.size() - 1));
+            QStringList fields = text.split(separator);
+            if (fields.size() < 2)
+                return text + separator + text.section(separator, 0, 0);
+            const int field = pick(0, fields.size() - 1);
+            if (pick(0, 1) == 0)
+                fields.removeAt(field);
+            else
+                fields.insert(field, fields.at(field));
+            return fields.join(separator);
+        }
+        case 4:  // a separator put in or replaced
+            return text.left(at) + kSeparators.at(pick(0, kSeparators.size() - 1)) + text.mid(at + pick(0, 1));
+        case 5:  // a character dropped
+            return text.left(at) + text.mid(at + 1);
+        default:  // something foreign put in
+            return text.left(at) + QStringLiteral(" x+").mid(pick(0, 2), 1) + text.mid(at);
+        }
+    }
+
+    std::mt19937 m_random;
 };
 
 } // namespace
@@ -127,6 +195,36 @@ private slots:
         f.table->grab();  // paints
     }
 
+    // Strings written by a real table, then damaged: reading one and writing
+    // it gives a string that reads and writes back to itself.
+    void damagedStringsSettleAfterOneRoundTrip_data() { addKinds(); }
+    void damagedStringsSettleAfterOneRoundTrip()
+    {
+        QFETCH(Kind, kind);
+        Fixture f(kind);
+        f.table->setColumnWidth(COL_NAME, 130);
+        f.table->setColumnLocked(COL_CODE, true);
+        f.table->setColumnVisible(COL_NOTE, false);
+        f.table->sortByColumn(COL_CHANGE, 1);
+        const QString written = f.table->saveConfigStr();
+        QStringList seeds = {written, written + QLatin1Char(':') + written,
+                             QStringLiteral("20!12!-1!-1:") + f.columns()};
+
+        CMutator mutator(20261229u);
+        for (int i = 0; i < 400; ++i) {
+            const QString damaged = mutator.mutate(seeds.at(i % seeds.size()));
+            f.table->loadConfigStr(damaged);
+            const QString once = f.table->saveConfigStr();
+            f.table->loadConfigStr(once);
+            const QString twice = f.table->saveConfigStr();
+            QVERIFY2(once == twice, qPrintable(QStringLiteral("%1\n  -> %2\n  -> %3").arg(damaged, once, twice)));
+            QVERIFY(f.table->itemHeight() >= 16 && f.table->itemHeight() <= 400);
+            // A written string seeds later damage, as a host's store would.
+            if (i % 50 == 0 && !once.isEmpty())
+                seeds << once;
+        }
+        f.table->grab();
+    }
 };
 
 VANTREL_TEST_MAIN(TestTableLayoutStrings)
