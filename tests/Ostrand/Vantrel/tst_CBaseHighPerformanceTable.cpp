@@ -502,6 +502,38 @@ private slots:
         QCOMPARE(m_model->sortColumnID(), -1);
     }
 
+    // Any order but ascending, from the API or a layout string, sorts
+    // descending and is kept and saved as descending.
+    void otherSortOrdersAreKeptAsDescending_data()
+    {
+        QTest::addColumn<bool>("fromLayout");
+        QTest::addColumn<int>("order");
+        QTest::newRow("API, 2") << false << 2;
+        QTest::newRow("API, -1") << false << -1;
+        QTest::newRow("layout string, 7") << true << 7;
+        QTest::newRow("layout string, -5") << true << -5;
+    }
+    void otherSortOrdersAreKeptAsDescending()
+    {
+        QFETCH(bool, fromLayout);
+        QFETCH(int, order);
+        makeTable();
+        fillQuotes();
+        if (fromLayout) {
+            const QString columns = m_table->saveConfigStr().section(QLatin1Char(':'), 1, 1);
+            m_table->loadConfigStr(QStringLiteral("24!12!%1!%2:").arg(int(COL_CHANGE)).arg(order) + columns);
+        } else {
+            m_table->sortByColumn(COL_CHANGE, order);
+        }
+        m_table->updateTable();
+        QCOMPARE(m_table->getSortOrder(), 1);
+        QCOMPARE(m_model->sortOrder(), 1);
+        const QString frame = m_table->saveConfigStr().section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(frame.section(QLatin1Char('!'), 2), QStringLiteral("%1!1").arg(int(COL_CHANGE)));
+        QCOMPARE(visibleCodes(m_table).first(), QStringLiteral("601319"));  // +2.00 first
+        QCOMPARE(visibleCodes(m_table).last(), QStringLiteral("600036"));   // -1.25 last
+    }
+
     // --- export and copy ---
 
     void exportAndCopyTakeTheVisibleRows()

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QtTest>
 
 #include "BaseTable/CBaseNormalTablePanel.h"
@@ -6,11 +7,13 @@
 #include "BaseTable/CBaseTableColumnComboxDelegate.h"
 #include "BaseTable/CBaseTableColumnDoubleSpinBoxDelegate.h"
 #include "BaseTable/CBaseTableColumnLineeditDelegate.h"
+#include "BaseTable/CBaseTableColumnProgressWidgetDelegate.h"
 #include "CBaseNormalTable.h"
 #include "CComboBox.h"
 #include "CDoubleSpinBox.h"
 #include "CLineEdit.h"
 #include "CLumaret.h"
+#include "CMenu.h"
 #include "CRecordingDeliverer.h"
 #include "EventTypes.h"
 #include "VantrelTest.h"
@@ -25,7 +28,7 @@ using namespace UW;
 namespace {
 
 const int kTableID = 62;
-enum { COL_SELECT, COL_TYPE, COL_PRICE, COL_REMARK, COL_COUNT };
+enum { COL_SELECT, COL_TYPE, COL_PRICE, COL_REMARK, COL_FILLED, COL_COUNT };
 
 // Records the edit reports while they are delivered (their text lives only then).
 class CHost : public VantrelTest::CRecordingWidget
@@ -51,6 +54,7 @@ struct Fixture
     CBaseTableColumnComboxDelegate* combo = new CBaseTableColumnComboxDelegate(COL_TYPE, nullptr);
     CBaseTableColumnDoubleSpinBoxDelegate* spin = new CBaseTableColumnDoubleSpinBoxDelegate(COL_PRICE, nullptr);
     CBaseTableColumnLineeditDelegate* remark = new CBaseTableColumnLineeditDelegate(COL_REMARK, nullptr);
+    CBaseTableColumnProgressWidgetDelegate* filled = new CBaseTableColumnProgressWidgetDelegate(COL_FILLED, nullptr);
     QVector<int> rows;
 
     Fixture()
@@ -68,6 +72,7 @@ struct Fixture
         table->setColumnDelegate(COL_TYPE, combo);
         table->setColumnDelegate(COL_PRICE, spin);
         table->setColumnDelegate(COL_REMARK, remark);
+        table->setColumnDelegate(COL_FILLED, filled);
         spin->setDoubleSpinBoxDecimals(2);
         spin->setDoubleSpinBoxRange(0, 10000);
         rows = table->setRowCount(3);
@@ -79,6 +84,7 @@ struct Fixture
             spin->setItemText(key, QStringLiteral("21.04"));
             remark->setItemVisible(key, true);
             remark->setItemText(key, QString());
+            filled->setItemData(key, progressData{10, 3});
         }
     }
     CBaseNormalTablePanelColumn* column(int columnID)
@@ -181,6 +187,43 @@ private slots:
         QCOMPARE(chosen.value, 1);
         QCOMPARE(chosen.text, QString::number(f.table->rowID(1)));
         QCOMPARE(f.combo->getText(chosen.text), QStringLiteral("市价"));
+    }
+
+    // Emptying the table frees every row id; a row that gets one again
+    // shows none of the old row's choice or progress.
+    void emptiedTableForgetsTheDelegatesRows_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("clear()") << false;
+        QTest::newRow("menu: delete all") << true;
+    }
+    void emptiedTableForgetsTheDelegatesRows()
+    {
+        QFETCH(bool, byMenu);
+        Fixture f;
+        const QString key = QString::number(f.rows.at(1));
+        f.combo->setCurItem(key, QStringLiteral("市价"), -1);
+        QCOMPARE(f.combo->getText(key), QStringLiteral("市价"));
+        QVERIFY(f.filled->hasItem(key));
+
+        if (byMenu) {
+            f.table->setFlag(f.table->flag() | BTF_MENU_DELETE_ALL);
+            QAction* deleteAll = nullptr;
+            for (QAction* action : f.table->getMenu()->actions())
+                if (action->text() == QStringLiteral("删除所有"))
+                    deleteAll = action;
+            QVERIFY(deleteAll);
+            deleteAll->trigger();
+        } else {
+            f.table->clear();
+        }
+        QCOMPARE(f.table->rowCount(), 0);
+        const QVector<int> again = f.table->setRowCount(3);
+        QCOMPARE(again, f.rows);
+        QCOMPARE(f.combo->getText(key), QString());
+        QVERIFY(!f.combo->getItemData(key).isValid());
+        QVERIFY(!f.filled->hasItem(key));
+        QCOMPARE(f.filled->itemData(key).m_nCurrent, 0);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "BaseTableScroll.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace UW {
 namespace BaseTableScroll {
@@ -8,6 +9,7 @@ namespace BaseTableScroll {
 namespace {
 const int kEdgeZone = 6;   // pixels from the table's sides that start scrolling
 const int kEdgeStep = 10;  // pixels per tick
+const int kHalfNotch = 60; // wheel delta of one single step (a notch is 120)
 } // namespace
 
 int innerPanelHeight(int height, int headerPart, int shownHBarHeight, int bottomMargin)
@@ -58,8 +60,17 @@ int snapToRow(int offset, int maximum, int pitch)
 
 int wheelScroll(int angleDelta, int singleStep, int wheelMultiple)
 {
-    const int steps = -((angleDelta / 4) / 15);
-    return steps * singleStep * wheelMultiple;
+    int pending = 0;
+    return wheelScroll(pending, angleDelta, singleStep, wheelMultiple);
+}
+
+int wheelScroll(int& pending, int angleDelta, int singleStep, int wheelMultiple)
+{
+    const long long delta = static_cast<long long>(pending) + angleDelta;
+    const long long halfNotches = delta / kHalfNotch;
+    pending = static_cast<int>(delta - halfNotches * kHalfNotch);
+    const long long change = -halfNotches * singleStep * wheelMultiple;
+    return static_cast<int>(std::clamp<long long>(change, INT_MIN, INT_MAX));
 }
 
 int edgeScrollStep(int x, int width, int value, int minimum, int maximum)

@@ -53,6 +53,11 @@ VANTREL_EXPORT int snapToRow(int offset, int maximum, int pitch);
 // steps a notch, up for a positive delta.
 VANTREL_EXPORT int wheelScroll(int angleDelta, int singleStep, int wheelMultiple);
 
+// As wheelScroll for a delta that comes in pieces (high-resolution wheels,
+// touchpads): pending carries the part of a half notch not scrolled yet, so
+// 120 of delta scrolls as one notch does however it is split.
+VANTREL_EXPORT int wheelScroll(int& pending, int angleDelta, int singleStep, int wheelMultiple);
+
 // Tick of the edge auto-scroll for a cursor at x in a table of that width:
 // -10 near the left edge while the value can fall, +10 near the right edge
 // while it can rise, 0 for no scrolling.

@@ -135,19 +135,30 @@ void CBaseHpfTablePanel::sortByColumn(int columnID, int order)
 {
     if (!m_flag.testFlag(BTF_SORT))
         return;
-    // An id without a column widget sorts nothing, so the shown sort stays:
-    // the model keeps its order.
+    if (columnID < 0) {
+        // Not sorted (as a layout string says): the rows keep their present
+        // order and new ones are no longer sorted in.
+        clearSort();
+        if (m_pDataModel)
+            m_pDataModel->clearSort();
+        m_pPaintSlice->drop();
+        update();
+        return;
+    }
+    // Another id without a column widget sorts nothing, so the shown sort
+    // stays: the model keeps its order.
     CBaseHpfTablePanelColumn* column = getHpfColumn_byID(columnID);
     if (!column)
         return;
     if (columnID != m_nSortColumnID)
         clearSort();
     m_nSortColumnID = columnID;
-    m_nSortOrder = order;
+    // Any order but ascending sorts descending, and is kept as such.
+    m_nSortOrder = order == 0 ? 0 : 1;
     if (m_pHeader)
-        m_pHeader->setColumnIcon(columnID, order != 0 ? QStringLiteral("img_table_sort_descending")
-                                                      : QStringLiteral("img_table_sort_ascending"));
-    column->sortByColumnID(columnID, order);
+        m_pHeader->setColumnIcon(columnID, m_nSortOrder != 0 ? QStringLiteral("img_table_sort_descending")
+                                                             : QStringLiteral("img_table_sort_ascending"));
+    column->sortByColumnID(columnID, m_nSortOrder);
     m_pPaintSlice->drop();
     column->setSort(true);
     update();

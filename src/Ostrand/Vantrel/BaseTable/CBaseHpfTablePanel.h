@@ -56,7 +56,9 @@ public:
     int rowID(int rowIndex) const override;
     // Descending first; only the current sort column toggles.
     void reverseSortByColumn(int columnID) override;
-    // Needs BTF_SORT and a column widget of the id; otherwise nothing changes.
+    // Needs BTF_SORT. Column -1 clears the sort of panel and model (it was
+    // once ignored, keeping the old sort); another id needs a column widget,
+    // else nothing changes. An order other than 0 is kept as 1 (descending).
     void sortByColumn(int columnID, int order) override;
     void setSelectedRow(int rowID) override;
     void setSelectedRowMove(int rowID) override;

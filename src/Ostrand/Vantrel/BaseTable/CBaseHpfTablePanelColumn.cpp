@@ -551,7 +551,7 @@ void CBaseHpfTablePanelColumn::paintEvent(QPaintEvent*)
             const int x = width() - s + s / 2;
             painter.save();
             painter.setPen(m_splitLineColorKey ? *colorOf(m_splitLineColorKey) : QColor());
-            painter.drawLine(x, (s + m_nItemHeight) * r - m_nVerticalPosition, x, cell.bottom() + 1 + s / 2);
+            painter.drawLine(x, rowTop(r) - s, x, cell.bottom() + 1 + s / 2);
             painter.restore();
         }
         if (m_pWidgetDelegate && m_pHpfData && r < rows) {

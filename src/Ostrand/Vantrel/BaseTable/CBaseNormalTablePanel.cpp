@@ -526,7 +526,13 @@ void CBaseNormalTablePanel::sortByColumn(int columnID, int order)
     if (columnID != m_nSortColumnID)
         clearSort();
     m_nSortColumnID = columnID;
-    m_nSortOrder = order;
+    // Any order but ascending sorts descending, and is kept as such, so the
+    // relocation of changed rows and the saved layout agree with the rows.
+    // Without a column, 0 and 1 are kept for the next header click.
+    if (columnID >= 0)
+        m_nSortOrder = order == 0 ? 0 : 1;
+    else
+        m_nSortOrder = order == 0 || order == 1 ? order : -1;
     if (columnID >= 0) {
         logSort("qsort begin");
         {
@@ -538,8 +544,8 @@ void CBaseNormalTablePanel::sortByColumn(int columnID, int order)
         logSort("qsort end");
         rebuildIndexMap();
         if (m_pHeader)
-            m_pHeader->setColumnIcon(columnID, order != 0 ? QStringLiteral("img_table_sort_descending")
-                                                          : QStringLiteral("img_table_sort_ascending"));
+            m_pHeader->setColumnIcon(columnID, m_nSortOrder != 0 ? QStringLiteral("img_table_sort_descending")
+                                                                 : QStringLiteral("img_table_sort_ascending"));
         if (IBaseTablePanelColumn* column = getColumn(columnID))
             column->setSort(true);
         updateColumnUis();

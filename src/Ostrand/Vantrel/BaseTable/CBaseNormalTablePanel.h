@@ -54,7 +54,8 @@ public:
     int rowID(int rowIndex) const override;
     // Descending when the stored order is not 1, else ascending.
     void reverseSortByColumn(int columnID) override;
-    // Stable; nothing without BTF_SORT. Column -1 only clears the sort.
+    // Stable; nothing without BTF_SORT. Column -1 only clears the sort. An
+    // order other than 0 is kept as 1 (descending), not as given.
     void sortByColumn(int columnID, int order) override;
     // Also stops the flash timer on deactivation.
     bool setActive(bool active, bool force) override;

@@ -246,6 +246,11 @@ const QColor* CBaseNormalTablePanelCell::color() const
 void CBaseNormalTablePanelCell::reset()
 {
     m_value = QVariant();
+    m_cellFlag |= BTCF_ENABLED;
+    m_dCompareData = DBL_MAX;
+    m_qsTagImage.clear();
+    m_qsTagText.clear();
+    m_dataFlag = FormatFlags();
     m_pUpdateBgColor = nullptr;
     m_pFlashTextColor = nullptr;
     m_pBorderColor = nullptr;

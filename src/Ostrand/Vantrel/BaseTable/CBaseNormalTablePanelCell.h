@@ -83,8 +83,10 @@ public:
     // the text font; theme fallbacks for fonts not set.
     const QFont* font() const;
 
-    // Readies the cell for a reused row id; flags, compare data, tags,
-    // background, word, bold flag and unit stay.
+    // Readies the cell for a reused row id: value, compare data, tags,
+    // number-format word and look start as a new cell's, enabled again;
+    // background, bold flag and unit stay (the column's). Unlike the old
+    // rule, nothing of the row that had the id carries over.
     void reset();
     // Clears value, alignment and flash; fonts, colours and widget stay.
     void resetText();

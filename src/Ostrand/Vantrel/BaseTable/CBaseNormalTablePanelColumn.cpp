@@ -90,6 +90,7 @@ CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int column
     , m_bFlashOnly(false)
     , m_bSettingEditorText(false)
     , m_bFinishingEdit(false)
+    , m_nEditSerial(0)
 {
     setObjectName(QStringLiteral("vomb_telmora_cbasenormaltablepanelcolumn"));
     m_pEditor->setFrame(false);
@@ -564,11 +565,10 @@ void CBaseNormalTablePanelColumn::setBackgroundColorKey(const char* key)
 
 void CBaseNormalTablePanelColumn::setColUnitText(QString text)
 {
-    const int rows = rowCount();
-    for (int index = 0; index < rows; ++index) {
-        if (CBaseNormalTablePanelCell* cell = getItemCell_byIndex(index))
-            cell->setUnitText(text);
-    }
+    // Free and pending cells too: the unit holds for every row; cells made
+    // later take it in createCell.
+    for (CBaseNormalTablePanelCell& cell : m_rowItems)
+        cell.setUnitText(text);
     m_qsColUnit = text;
     // Every row's width includes the unit.
     refreshAllRowWidths();
@@ -891,6 +891,7 @@ void CBaseNormalTablePanelColumn::createCell(CBaseNormalTablePanelCell* cell, in
     if (m_flag.testFlag(BTF_FIXED_FONT))
         cell->setFixFont();
     cell->m_bBoldFont = m_bColumnBoldFont;
+    cell->setUnitText(m_qsColUnit);
 }
 
 void CBaseNormalTablePanelColumn::resetCell(CBaseNormalTablePanelCell* cell)
@@ -1029,7 +1030,7 @@ void CBaseNormalTablePanelColumn::paintEvent(QPaintEvent*)
             const bool pastData = i > end;
             if (pastData)
                 scratch.m_cellFlag &= ~static_cast<unsigned int>(BTCF_NUMBER);
-            const int y = (m_nSplitLineWidth + m_nItemHeight) * i - m_nVerticalPosition;
+            const int y = rowTop(i) - m_nSplitLineWidth;
             const CBaseNormalTablePanelCell* cell = pastData ? &scratch : getItemCellConst(id);
             const QRect rect = cellRect(i);
 
@@ -1124,6 +1125,7 @@ void CBaseNormalTablePanelColumn::startEditItem(int rowID)
         tavvik::kdDbgLogNew("UW::CBaseNormalTablePanelColumn::startEditItem");
     m_bEditing = true;
     m_nEditingRowID = rowID;
+    ++m_nEditSerial;
     m_pEditor->setFont(cell.m_pFont ? *cell.m_pFont : QFont());
     m_pEditor->show();
     m_pEditor->raise();
@@ -1184,10 +1186,13 @@ void CBaseNormalTablePanelColumn::finishEditItem()
     CBaseTableItemEditParam param;
     fillEditParam(&param);
     const int row = m_nEditingRowID;
+    const unsigned serial = m_nEditSerial;
     m_bFinishingEdit = true;
     deliverEvent(EVT_TABLE_ITEM_EDIT_FINISHED, m_nTableID, row, QString(), &param);
     m_bFinishingEdit = false;
-    finishEditItemImpl();
+    // A host that opened the next edit while hearing of this end keeps it.
+    if (m_nEditSerial == serial)
+        finishEditItemImpl();
     updateRowWidth(row);
 }
 
@@ -1205,11 +1210,19 @@ void CBaseNormalTablePanelColumn::commitEdit()
 {
     CBaseTableItemEditParam param;
     fillEditParam(&param);
+    const int row = m_nEditingRowID;
+    const unsigned serial = m_nEditSerial;
     deliverEvent(EVT_TABLE_ITEM_EDIT_COMMIT, m_nTableID, 0, QString(), &param);
     // The host may have ended the edit (or dropped the row) meanwhile.
     if (!m_bEditing || !m_pEditor)
         return;
-    const int row = m_nEditingRowID;
+    if (m_nEditSerial != serial) {
+        // The host opened an edit elsewhere: the accepted text still belongs
+        // to the row this edit was opened on, and the new edit stays open.
+        if (param.m_bValid && placedIndex(row) >= 0)
+            setItemText(row, param.m_qsText.trimmed() + m_pEditor->curLabel(), true);
+        return;
+    }
     if (param.m_bValid) {
         setEditorText(param.m_qsText);
         setItemText(row, m_pEditor->text() + m_pEditor->curLabel(), true);

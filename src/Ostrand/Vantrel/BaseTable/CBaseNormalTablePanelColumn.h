@@ -249,6 +249,7 @@ private:
 
     bool m_bSettingEditorText;
     bool m_bFinishingEdit;  // the host is hearing that the edit ends
+    unsigned m_nEditSerial; // counts opened edits: tells whether a host opened another while hearing of one
 };
 
 } // namespace UW

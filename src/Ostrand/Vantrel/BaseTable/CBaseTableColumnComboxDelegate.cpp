@@ -118,6 +118,13 @@ QVariant CBaseTableColumnComboxDelegate::getItemData(const QString& key)
     return m_status.read(key, [](const ComboItem* s) { return s ? s->m_datas.value(s->m_nIndex) : QVariant(); });
 }
 
+void CBaseTableColumnComboxDelegate::clear()
+{
+    m_status.clear();
+    hideCombox();
+    m_qsLastKey.clear();
+}
+
 void CBaseTableColumnComboxDelegate::removeKey(const QString& key)
 {
     m_status.remove(key);

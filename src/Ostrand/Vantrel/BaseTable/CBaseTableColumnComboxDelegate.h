@@ -58,6 +58,8 @@ public:
     void handlePaint(const QString& key, QRect cell, QPainter* painter, bool selected) override;
     void handlePress(const QString& key, QRect cell, QMouseEvent* event) override;
     void handleLeaveEvent(QEvent* event) override;
+    // Forgets every row and closes the editor: the table's keys are handed out again.
+    void clear() override;
     void removeKey(const QString& key) override;
     // The data of the row's current item; invalid without a row.
     virtual QVariant getItemData(const QString& key);

@@ -191,7 +191,8 @@ void CBaseTableColumnDoubleSpinBoxDelegate::handlePaint(const QString& key, QRec
 {
     if (!painter)
         return;
-    const QString text = m_status.update(key, [](DoubleSpinBoxStatus& s) { return s.m_qsText; });
+    // Reads only: a row without a record keeps none (its getters answer "no value").
+    const QString text = getItemText(key);
     drawCentredCellText(painter, cell, text, QStringLiteral("clr_text_default"), QStringLiteral("fnt_default"));
 }
 

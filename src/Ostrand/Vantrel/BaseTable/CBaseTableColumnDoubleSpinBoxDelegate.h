@@ -67,8 +67,8 @@ public:
     QString getText(const QString& key) override;
     int getInt(const QString& key) const override;
     double getDouble(const QString& key) const override;
-    // Draws the row's text whether visible or not; a row painted first
-    // gets an empty, hidden record.
+    // Draws the row's text whether visible or not. Painting creates no
+    // record (it once did, turning getInt from INT_MAX to 0).
     void handlePaint(const QString& key, QRect cell, QPainter* painter, bool selected) override;
     void handlePress(const QString& key, QRect cell, QMouseEvent* event) override;
     bool isInfluenceSort() override;

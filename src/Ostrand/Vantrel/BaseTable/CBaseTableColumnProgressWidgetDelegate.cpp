@@ -59,6 +59,11 @@ bool CBaseTableColumnProgressWidgetDelegate::hasItem(const QString& key) const
     return m_status.contains(key);
 }
 
+void CBaseTableColumnProgressWidgetDelegate::clear()
+{
+    m_status.clear();
+}
+
 void CBaseTableColumnProgressWidgetDelegate::removeKey(const QString& key)
 {
     m_status.remove(key);
@@ -100,6 +105,7 @@ void CBaseTableColumnProgressWidgetDelegate::handlePaint(const QString& key, QRe
                       *lumaret()->getColor(QStringLiteral("clr_task_progress_background")));
     painter->save();
     painter->setFont(*lumaret()->getFont(QStringLiteral("fnt_delegate_progress_text")));
+    painter->setPen(*lumaret()->getColor(m_qsTextColorKey));
     painter->drawText(QRect(cell.x() + 5, cell.y() + 3, cell.width() - 10, 9), Qt::AlignRight | Qt::AlignVCenter,
                       QString::number(row.m_nCurrent) + QLatin1Char('/') + QString::number(row.m_nTotal));
     painter->restore();

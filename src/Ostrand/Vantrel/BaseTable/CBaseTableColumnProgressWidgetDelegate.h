@@ -21,6 +21,9 @@ struct progressData
 // "current/total" in the upper part of the cell and a 5 px bar along its
 // bottom, (cell width x current) / total long; a 6 px stub while either
 // count is below 1. No mouse handling.
+//
+// The text is drawn in the delegate's text colour key, not in whatever pen
+// the column left on the painter (its split-line pen).
 class VANTREL_EXPORT CBaseTableColumnProgressWidgetDelegate : public CBaseTableColumnWidgetDelegate
 {
 public:
@@ -40,16 +43,23 @@ public:
     // Asks the column to repaint (60).
     void update();
 
+    // Theme colour key of the "current/total" text; "clr_text_default" by default.
+    void setTextColorKey(const QString& key) { m_qsTextColorKey = key; }
+    QString textColorKey() const { return m_qsTextColorKey; }
+
     // The bar's length for a cell width; 64-bit, clamped to int.
     static int barWidth(int cellWidth, int current, int total);
 
     int getAdjustedWidth() const override;
     QString getText(const QString& key) override;
     void handlePaint(const QString& key, QRect cell, QPainter* painter, bool selected) override;
+    // Forgets every row: the table's keys are handed out again.
+    void clear() override;
     void removeKey(const QString& key) override;
 
 private:
     CDelegateKeyStateT<progressData> m_status;
+    QString m_qsTextColorKey = QStringLiteral("clr_text_default");
 };
 
 } // namespace UW

@@ -2,8 +2,9 @@
 
 namespace UW {
 
-// The operator of one range-filter condition.
-enum EDirectionType
+// The operator of one range-filter condition. Fixed to int, so a direction
+// a host makes up is a valid value (its condition never holds).
+enum EDirectionType : int
 {
     DT_EQUAL = 0,
     DT_NOT_EQUAL = 1,

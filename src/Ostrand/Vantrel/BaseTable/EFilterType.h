@@ -7,7 +7,8 @@
 namespace UW {
 
 // Kind of a column's value filter (the first member of the filter pair).
-enum EFilterType
+// Fixed to int, so a kind a host makes up is a valid value (it lets every row pass).
+enum EFilterType : int
 {
     FT_EQUAL = 0,       // the cell text is one of the set
     FT_CONTAIN = 1,     // the cell text contains one of the set (case ignored, or by pinyin initials)

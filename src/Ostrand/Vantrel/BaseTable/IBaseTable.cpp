@@ -84,6 +84,7 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_pPagingWidget(nullptr)
     , m_nSplitLineWidth(1)
     , m_nHeaderSplitLineWidth(1)
+    , m_nWheelPending(0)
     , m_nScrollStep(0)
     , m_pMoveScrollTimer(nullptr)
     , m_backgroundColorKey(QStringLiteral("clr_table_background"))
@@ -407,8 +408,8 @@ void IBaseTable::wheelEvent(QWheelEvent* event)
         QWidget::wheelEvent(event);
         return;
     }
-    const int change = BaseTableScroll::wheelScroll(event->angleDelta().y(), m_pVScrollBar->singleStep(),
-                                                    m_pVScrollBar->wheelMultiple());
+    const int change = BaseTableScroll::wheelScroll(m_nWheelPending, event->angleDelta().y(),
+                                                    m_pVScrollBar->singleStep(), m_pVScrollBar->wheelMultiple());
     m_pVScrollBar->setValue(m_pVScrollBar->value() + change);
     event->accept();
 }

@@ -260,6 +260,7 @@ public:
     void movePagingWidget(QSize size);
     void resetScrollBar(QSize size);
     void resetVScrollMinStep();
+    // The body keeps it within 16..400 px, also when a layout string asks more.
     void setItemHeight(int height);
     // Row and header split-line widths below 0 count as 0. A null header key
     // gives the header the row key.
@@ -354,6 +355,7 @@ protected:
     // Pops the context menu up at the cursor while BTF_CONTEXT_MENU is set.
     void showMenu();
 
+    // Two single steps a notch; deltas in smaller pieces add up to it.
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -374,6 +376,7 @@ protected:
     CPagingQueryWidget* m_pPagingWidget;
     int m_nSplitLineWidth;             // row spacing in every height and scroll computation
     int m_nHeaderSplitLineWidth;
+    int m_nWheelPending;               // wheel delta not scrolled yet (less than a step's 60)
     int m_nScrollStep;                 // pixels per edge auto-scroll tick
     QTimer* m_pMoveScrollTimer;
     QString m_backgroundColorKey;

@@ -25,7 +25,6 @@ namespace UW {
 
 namespace {
 
-const int kMinItemHeight = 16;
 const int kMinNumberColumnWidth = 32;
 const int kNumberColumnPadding = 12;
 const int kColumnUpdateTableID = 345;  // DTID_COLUMN_UPDATE
@@ -123,8 +122,8 @@ void IBaseTablePanel::setMotionColorKeys(const char* plainKey, const char* riseK
 
 void IBaseTablePanel::setItemHeight(int height)
 {
-    m_nItemHeight = std::max(height, kMinItemHeight);
-    forEachColumn([&](IBaseTablePanelColumn* column) { column->setItemHeight(height); });
+    m_nItemHeight = IBaseTablePanelColumn::boundedItemHeight(height);
+    forEachColumn([&](IBaseTablePanelColumn* column) { column->setItemHeight(m_nItemHeight); });
 }
 
 void IBaseTablePanel::clearColumns()
@@ -479,7 +478,7 @@ int IBaseTablePanel::rowCountPerView() const
 void IBaseTablePanel::adjustLastRowIndex()
 {
     const int r = rowIndex(selectedRow());
-    if (rowPitch() * (r + 1 - getStartRowIndex()) > height())
+    if (static_cast<long long>(rowPitch()) * (r + 1LL - getStartRowIndex()) > height())
         confirmShowRow_byIndex(getEndRowIndex() + 1);
 }
 
@@ -712,8 +711,8 @@ void IBaseTablePanel::confirmShowRow_byIndex(int rowIndex)
     if (total <= view)
         return;
     const int pitch = rowPitch();
-    const int r = rowIndex == rowCount() - 1 ? rowIndex + 1 : rowIndex;
-    const int top = std::min(std::max(r * pitch + m_nSplitLineWidth, 0), total);
+    const long long r = rowIndex == rowCount() - 1 ? rowIndex + 1LL : rowIndex;
+    const int top = static_cast<int>(std::clamp<long long>(r * pitch + m_nSplitLineWidth, 0, total));
     int bottom = m_nItemHeight + top - view;
     if (m_flag.testFlag(BTF_ROW_SCROLL) && pitch > 0)
         bottom -= bottom % pitch;

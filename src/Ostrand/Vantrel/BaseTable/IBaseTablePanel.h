@@ -45,7 +45,7 @@ public:
                               const char* sortNoActiveColorKey);
     // Forwarded only: widgets created later keep the column defaults.
     virtual void setMotionColorKeys(const char* plainKey, const char* riseKey, const char* fallKey);
-    // At least 16.
+    // Kept within 16..400 px (IBaseTablePanelColumn::boundedItemHeight).
     virtual void setItemHeight(int height);
     virtual void clearColumns();
     // Adds widgets with the next display indexes as ids up to count; never removes.

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <climits>
 
 #include "BaseTableDebugLog.h"
 #include "CBaseTableColumnWidgetDelegate.h"
@@ -23,7 +24,6 @@ namespace UW {
 
 namespace {
 
-const int kMinItemHeight = 16;
 const int kMaxAutoWidth = 500;
 // Debug lines of one column of one application table.
 const int kDebugTableID = 345;   // DTID_COLUMN_UPDATE
@@ -33,6 +33,13 @@ const int kDebugSwitch = 31;     // LSW_COLUMN_UPDATE
 int marginSize()
 {
     return lumaret()->getSize(QStringLiteral("siz_table_column_x_min_margin"));
+}
+
+// A pixel sum taken back to int; rows beyond a quarter of the range are far
+// outside any widget, and Qt's rectangles may still add their height.
+int toPixel(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN / 4, INT_MAX / 4));
 }
 
 } // namespace
@@ -239,17 +246,27 @@ int IBaseTablePanelColumn::selectedRow() const
 
 int IBaseTablePanelColumn::yToRowIndex(int y) const
 {
-    return (y + m_nVerticalPosition - m_nSplitLineWidth) / rowPitch();
+    return toPixel((static_cast<long long>(y) + m_nVerticalPosition - m_nSplitLineWidth) / rowPitch());
+}
+
+long long IBaseTablePanelColumn::cellTotalHeight64() const
+{
+    return static_cast<long long>(rowCount()) * rowPitch() + m_nSplitLineWidth;
 }
 
 int IBaseTablePanelColumn::getCellTotalHeight() const
 {
-    return rowCount() * rowPitch() + m_nSplitLineWidth;
+    return static_cast<int>(std::min<long long>(cellTotalHeight64(), INT_MAX));
+}
+
+int IBaseTablePanelColumn::rowTop(int r) const
+{
+    return toPixel(static_cast<long long>(rowPitch()) * r - m_nVerticalPosition + m_nSplitLineWidth);
 }
 
 int IBaseTablePanelColumn::getStartRowIndex() const
 {
-    if (getCellTotalHeight() <= height())
+    if (cellTotalHeight64() <= height())
         return 0;
     return m_nVerticalPosition / rowPitch();
 }
@@ -257,24 +274,24 @@ int IBaseTablePanelColumn::getStartRowIndex() const
 int IBaseTablePanelColumn::getEndRowIndex() const
 {
     const int rows = rowCount();
-    const int total = getCellTotalHeight();
+    const long long total = cellTotalHeight64();
     if (total <= height())
         return rows - 1;
-    return rows - 1 - (total - m_nVerticalPosition - height()) / rowPitch();
+    return static_cast<int>(rows - 1 - (total - m_nVerticalPosition - height()) / rowPitch());
 }
 
 int IBaseTablePanelColumn::getEndRowIndexBound() const
 {
     const int rows = rowCount();
-    const int total = getCellTotalHeight();
+    const long long total = cellTotalHeight64();
     if (total > height())
         return getEndRowIndex();
-    return rows - 1 + (height() - 1 + rowPitch() + m_nVerticalPosition - total) / rowPitch();
+    return static_cast<int>(rows - 1 + (height() - 1 + rowPitch() + m_nVerticalPosition - total) / rowPitch());
 }
 
 QRect IBaseTablePanelColumn::cellRect(int r) const
 {
-    const int y = rowPitch() * r - m_nVerticalPosition + m_nSplitLineWidth;
+    const int y = rowTop(r);
     if (m_bColumnLocked)
         return QRect(0, y, width(), m_nItemHeight);
     return QRect(m_nSplitLineWidth, y, width() - 2 * m_nSplitLineWidth, m_nItemHeight);
@@ -287,13 +304,13 @@ QRect IBaseTablePanelColumn::cellRectInner_byIndex(int r) const
 
 QRect IBaseTablePanelColumn::cellRectInner_byIndex(int r, QSize size) const
 {
-    const int y = rowPitch() * r - m_nVerticalPosition + m_nSplitLineWidth;
+    const int y = rowTop(r);
     return QRect(m_nSplitLineWidth, y, size.width() - 2 * m_nSplitLineWidth, m_nItemHeight);
 }
 
 QRect IBaseTablePanelColumn::cellRectOuter_byIndex(int r) const
 {
-    const int y = rowPitch() * r - m_nVerticalPosition + m_nSplitLineWidth;
+    const int y = rowTop(r);
     return QRect(0, y, width(), m_nItemHeight);
 }
 
@@ -324,9 +341,14 @@ void IBaseTablePanelColumn::setColumnWidth(int width)
     resetWidth();
 }
 
+int IBaseTablePanelColumn::boundedItemHeight(int height)
+{
+    return std::clamp(height, kMinItemHeight, kMaxItemHeight);
+}
+
 void IBaseTablePanelColumn::setItemHeight(int height)
 {
-    m_nItemHeight = std::max(height, kMinItemHeight);
+    m_nItemHeight = boundedItemHeight(height);
     resetTipHeight();
     logUpdate("UW::IBaseTablePanelColumn::setItemHeight");
     update();

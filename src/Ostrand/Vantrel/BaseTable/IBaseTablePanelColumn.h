@@ -133,8 +133,13 @@ public:
     void setColumnLocked(bool locked);
     // Content width; the widget is 2 split lines wider.
     void setColumnWidth(int width);
-    // At least 16.
+    // Kept within kMinItemHeight..kMaxItemHeight (16..400 px): a taller row,
+    // as a stored layout string may ask, would take the pixel sums of a long
+    // table past int.
     void setItemHeight(int height);
+    static constexpr int kMinItemHeight = 16;
+    static constexpr int kMaxItemHeight = 400;
+    static int boundedItemHeight(int height);
     // Widths below 0 count as 0.
     void setSplitLine(const char* colorKey, int width, const char* sortColorKey, const char* sortNoActiveColorKey);
     void setItemSelectedBackgroundColorKey(const char* key, const char* noFocusKey);
@@ -189,6 +194,9 @@ protected:
     bool handleEvent(int type, int id, int value, QString text, void* data) override;
 
     int rowPitch() const { return m_nItemHeight + m_nSplitLineWidth; }
+    // Top of row r in the widget, computed in 64 bits (far rows stay far).
+    int rowTop(int r) const;
+    long long cellTotalHeight64() const;
     void logUpdate(const char* method) const;
 
     int m_nTableID;

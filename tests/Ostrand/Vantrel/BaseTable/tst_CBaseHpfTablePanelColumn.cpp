@@ -59,6 +59,14 @@ public:
     void send(int type, int id) { deliverEvent(type, id, 0, QString(), nullptr); }
 };
 
+// The column with its cell drawing opened to the tests.
+class CProbeColumn : public CBaseHpfTablePanelColumn
+{
+public:
+    using CBaseHpfTablePanelColumn::CBaseHpfTablePanelColumn;
+    using CBaseHpfTablePanelColumn::drawCell;
+};
+
 } // namespace
 
 class TestBaseHpfTablePanelColumn : public QObject
@@ -67,7 +75,7 @@ class TestBaseHpfTablePanelColumn : public QObject
 
     CEditRecorder* m_host = nullptr;
     CPaintModel* m_model = nullptr;
-    CBaseHpfTablePanelColumn* m_column = nullptr;
+    CProbeColumn* m_column = nullptr;
 
     PaintRowPtr addRow(const QString& key, const QString& text)
     {
@@ -94,7 +102,7 @@ private slots:
         m_host = new CEditRecorder;
         m_host->resize(600, 400);
         m_model = new CPaintModel;
-        m_column = new CBaseHpfTablePanelColumn(1, COL_TEXT, nullptr, m_host);
+        m_column = new CProbeColumn(1, COL_TEXT, nullptr, m_host);
         m_column->setColumnWidth(198);
         m_column->resize(200, 200);
         m_column->setItemHeight(kItemHeight);
@@ -216,11 +224,7 @@ private slots:
         keyed.fill(Qt::black);
         {
             QPainter painter(&keyed);
-            struct CProbe : CBaseHpfTablePanelColumn
-            {
-                using CBaseHpfTablePanelColumn::drawCell;
-            };
-            static_cast<CProbe*>(m_column)->drawCell(&painter, &cell, 0, "clr_test_back", nullptr, false, nullptr);
+            m_column->drawCell(&painter, &cell, 0, "clr_test_back", nullptr, false, nullptr);
         }
         QVERIFY(!inkBox(keyed, kFlashText, cell).isEmpty());
     }

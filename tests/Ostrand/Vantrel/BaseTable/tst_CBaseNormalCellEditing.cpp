@@ -337,6 +337,68 @@ private slots:
         QCOMPARE(f.rows.host.count(EVT_TABLE_ITEM_EDIT_FINISHED), 1);
     }
 
+    // A host that moves on to the next row while it hears the commit: the
+    // accepted text goes into the row the edit was opened on.
+    void hostOpeningAnotherEditOnCommit()
+    {
+        EditFixture f;
+        f.rows.host.onEvent = [&](int type, int, int, const QString&, void* data) {
+            if (type != EVT_TABLE_ITEM_EDIT_COMMIT)
+                return;
+            auto* param = static_cast<CBaseTableItemEditParam*>(data);
+            f.column->startEditItem(param->m_nRowID + 1);
+        };
+        QVERIFY(VantrelTest::showActive(&f.rows.host));
+        f.column->startEditItem(0);
+        QTest::keyClicks(f.editor(), QStringLiteral("typed"));
+        QTest::keyClick(f.editor(), Qt::Key_Return);
+
+        QCOMPARE(f.column->itemText(0), QStringLiteral("typed"));
+        QCOMPARE(f.column->itemText(1), QStringLiteral("v1"));
+        QVERIFY(f.column->isEditing());
+        QCOMPARE(f.column->editingRowID(), 1);
+        QVERIFY(f.editor()->isVisible());
+        QCOMPARE(f.editor()->text(), QStringLiteral("v1"));
+        QCOMPARE(f.editor()->geometry(), f.column->cellRectInner_byIndex(1));
+    }
+
+    // Enter commits and the host opens the next row's edit when it hears
+    // that the edit ended; that edit stays open for the user.
+    void hostOpeningTheNextEditOnFinish_data()
+    {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("edit ended by Return") << true;
+        QTest::newRow("edit ended by the table") << false;
+    }
+    void hostOpeningTheNextEditOnFinish()
+    {
+        QFETCH(bool, byReturn);
+        EditFixture f;
+        f.rows.host.onEvent = [&](int type, int, int value, const QString&, void*) {
+            if (type == EVT_TABLE_ITEM_EDIT_FINISHED && value < 2)
+                f.column->startEditItem(value + 1);
+        };
+        QVERIFY(VantrelTest::showActive(&f.rows.host));
+        f.column->startEditItem(0);
+        QTest::keyClicks(f.editor(), QStringLiteral("a"));
+        if (byReturn)
+            QTest::keyClick(f.editor(), Qt::Key_Return);
+        else
+            f.column->finishEditItem();
+        QCOMPARE(f.column->itemText(0), byReturn ? QStringLiteral("a") : QStringLiteral("v0"));
+        QVERIFY(f.column->isEditing());
+        QCOMPARE(f.column->editingRowID(), 1);
+        QVERIFY(f.editor()->isVisible());
+        QCOMPARE(f.editor()->text(), QStringLiteral("v1"));
+
+        // The user goes on typing into the next row.
+        QTest::keyClicks(f.editor(), QStringLiteral("b"));
+        QTest::keyClick(f.editor(), Qt::Key_Return);
+        QCOMPARE(f.column->itemText(1), QStringLiteral("b"));
+        QCOMPARE(f.column->editingRowID(), 2);
+        QCOMPARE(f.rows.host.count(EVT_TABLE_ITEM_EDIT_FINISHED), 2);
+    }
+
     void finishWithoutEditingSendsNothing()
     {
         EditFixture f;

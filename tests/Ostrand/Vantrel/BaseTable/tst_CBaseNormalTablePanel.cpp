@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 #include "CBaseNormalTablePanel.h"
@@ -228,6 +229,31 @@ private slots:
         f.panel->setItemInt(made[0], 0, 21, tavvik::CFlags<tavvik::EFormatNumberFlag>(), false);
         f.panel->relocateRow(made[0]);
         QCOMPARE(f.order(), idsOf(made, {1, 0, 2}));
+        QVERIFY(f.panel->checkConsistency());
+    }
+
+    // Any order but ascending sorts descending, and changed rows then move
+    // as in a descending sort.
+    void otherOrdersSortAndRelocateDescending_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::newRow("2") << 2;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("INT_MIN") << INT_MIN;
+    }
+    void otherOrdersSortAndRelocateDescending()
+    {
+        QFETCH(int, order);
+        CFixture f;
+        const QList<int> made = fillInts(f, {10, 20, 30});
+        f.panel->sortByColumn(0, order);
+        QCOMPARE(f.panel->getSortOrder(), 1);
+        QCOMPARE(f.order(), idsOf(made, {2, 1, 0}));
+        f.panel->setItemInt(made[0], 0, 25, tavvik::CFlags<tavvik::EFormatNumberFlag>(), false);
+        f.panel->relocateRow(made[0]);
+        QCOMPARE(f.order(), idsOf(made, {2, 0, 1}));
+        f.panel->resort();
+        QCOMPARE(f.order(), idsOf(made, {2, 0, 1}));
         QVERIFY(f.panel->checkConsistency());
     }
 

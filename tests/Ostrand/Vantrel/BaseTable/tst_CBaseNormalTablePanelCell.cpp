@@ -410,12 +410,13 @@ private slots:
         QCOMPARE(cell.m_pFont, lumaret()->getFont(QStringLiteral("fnt_table_text_default")));
         QVERIFY(!cell.m_pWidget);
         QVERIFY(cell.m_staticTexts.isEmpty());
-        // What the row keeps.
+        // Nothing of the old row's value stays: no sort key, no number format.
+        QCOMPARE(cell.getCompareData(), DBL_MAX);
+        QCOMPARE(cell.dataFlag(), Flags());
+        // What the column set stays.
         QVERIFY(cell.editable() && cell.isEnabled());
-        QCOMPARE(cell.getCompareData(), 2.0);
         QCOMPARE(cell.unitText(), QStringLiteral("股"));
         QCOMPARE(cell.m_pBackgroundColor, &kOwnBackground);
-        QVERIFY(cell.dataFlag().testFlag(tavvik::FNF_THOUSANDS));
         QVERIFY(cell.m_bBoldFont);
         // The widget is released.
         QVERIFY(widget);

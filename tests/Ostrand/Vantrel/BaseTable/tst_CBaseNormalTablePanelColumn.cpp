@@ -145,6 +145,95 @@ private slots:
         QVERIFY(f.consistent());
     }
 
+    // A row id handed out again starts like a new row: nothing of the row
+    // that had it before shows or sorts.
+    void aReusedIdStartsLikeANewRow_data()
+    {
+        QTest::addColumn<QString>("reuse");
+        QTest::newRow("removed, then added") << "remove";
+        QTest::newRow("cleared, then added") << "clear";
+        QTest::newRow("cleared, then counted") << "count";
+    }
+    void aReusedIdStartsLikeANewRow()
+    {
+        QFETCH(QString, reuse);
+        CRowFixture f;
+        CColumn* column = f.addColumn(0);
+        column->setColumnShowIcon(true);
+        f.addRow();
+        const int id = f.addRow();
+        column->setItemInt(id, 1234567, Flags(tavvik::FNF_THOUSANDS), false);
+        QCOMPARE(column->itemText(id), QStringLiteral("1,234,567"));
+        column->setCompareData(id, 9.0);
+        column->setItemTextSpecialTagImg(id, QStringLiteral("img_tag"), QStringLiteral("tag"), false);
+        column->setItemEnabled(id, false);
+
+        int again = -1;
+        if (reuse == QLatin1String("remove")) {
+            f.removeRow(id);
+            again = f.addRow();
+        } else {
+            f.clear();
+            if (reuse == QLatin1String("clear")) {
+                f.addRow();
+                again = f.addRow();
+            } else {
+                again = f.setRowCount(2).at(1);
+            }
+        }
+        QCOMPARE(again, id);
+        column->setItemInt(id, 1234567, Flags(), false);
+        QCOMPARE(column->itemText(id), QStringLiteral("1234567"));
+        const CBaseNormalTablePanelCell* cell = column->getItemCellConst(id);
+        QCOMPARE(cell->dataFlag(), Flags());
+        QCOMPARE(cell->getCompareData(), DBL_MAX);
+        QVERIFY(cell->m_qsTagImage.isEmpty());
+        QVERIFY(cell->m_qsTagText.isEmpty());
+        QVERIFY(cell->isEnabled());
+
+        // It sorts by its value, as the untouched row 0 does.
+        column->setItemInt(0, 1, Flags(), false);
+        QVERIFY(cell->compare(*column->getItemCellConst(0)) > 0);
+    }
+
+    // A column's unit holds for every row, whenever it was added.
+    void unitHoldsForRowsAddedLater_data()
+    {
+        QTest::addColumn<QString>("later");
+        QTest::newRow("new cell") << "add";
+        QTest::newRow("reused cell") << "reuse";
+        QTest::newRow("counted cells") << "count";
+    }
+    void unitHoldsForRowsAddedLater()
+    {
+        QFETCH(QString, later);
+        CRowFixture f;
+        CColumn* column = f.addColumn(0);
+        CBaseTableCellPainter painter;
+        column->setCellPainter(&painter);
+        f.addRow();
+        if (later == QLatin1String("reuse")) {
+            f.addRow();
+            f.removeRow(1);
+        }
+        column->setColUnitText(QStringLiteral("元"));
+        const int id = later == QLatin1String("count") ? f.setRowCount(2).at(0) : f.addRow();
+        QCOMPARE(id, 1);
+        for (int row = 0; row < 2; ++row)
+            column->setItemText(row, QStringLiteral("12"), false);
+        QCOMPARE(column->itemText(id), QStringLiteral("12元"));
+        QCOMPARE(column->getItemCellConst(id)->unitText(), QStringLiteral("元"));
+
+        // Drawn alike: row 1 shows the unit as row 0 does.
+        const QImage image = column->grab().toImage();
+        const QRect first = column->cellRect(0);
+        const QRect second = column->cellRect(1);
+        QCOMPARE(image.copy(second), image.copy(first));
+        column->setColUnitText(QString());
+        const QImage plain = column->grab().toImage();
+        QVERIFY(plain.copy(first) != image.copy(first));
+    }
+
     void cellsKeepTheirLookWhenTheColumnGrows()
     {
         CRowFixture f;

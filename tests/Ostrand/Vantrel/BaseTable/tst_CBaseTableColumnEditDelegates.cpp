@@ -225,13 +225,17 @@ private slots:
         QCOMPARE(d.lastKey(), QString());
     }
 
-    void spinBoxPaintsCentredTextAndCreatesRows()
+    void spinBoxPaintsCentredTextAndCreatesNoRows()
     {
         CBaseTableColumnDoubleSpinBoxDelegate d(9, nullptr);
         QCOMPARE(d.getAdjustedWidth(), 20);
         QVERIFY(inkBox(paintCell(d, kA, kCell, QSize(200, 80))).isEmpty());
-        QVERIFY(d.getStatusMap().contains(kA));  // painted once: an empty, hidden row
+        // Painting a row without a record leaves it without one: no value.
+        QVERIFY(d.getStatusMap().isEmpty());
         QVERIFY(!d.itemVisible(kA));
+        QCOMPARE(d.getInt(kA), INT_MAX);
+        QCOMPARE(d.getDouble(kA), DBL_MAX);
+        QCOMPARE(d.getAdjustedWidth(), 20);
         d.setItemText(kA, QStringLiteral("10.55"));
         verifyCentred(inkBox(paintCell(d, kA, kCell, QSize(200, 80))), kCell);
         QCOMPARE(d.getAdjustedWidth(),

@@ -1,3 +1,5 @@
+#include <QPainter>
+
 #include <climits>
 
 #include "CBaseTableColumnProgressWidgetDelegate.h"
@@ -89,9 +91,51 @@ private slots:
         for (int y = 3; y < 12 && !text; ++y)
             for (int x = 5; x < 115 && !text; ++x)
                 text = drawn.pixelColor(x, y) != QColor(Qt::white);
-        QVERIFY(text);  // "3/0" in the painter's pen
+        QVERIFY(text);  // "3/0"
         QCOMPARE(d.getText(kKey), QString());
         QCOMPARE(d.getAdjustedWidth(), 120);
+    }
+
+    // The column paints with its split-line pen still set; the text takes
+    // the delegate's text colour all the same.
+    void textInTheTextColourNotThePainterPen_data()
+    {
+        QTest::addColumn<QString>("key");  // empty: the default key
+        QTest::newRow("default key") << QString();
+        QTest::newRow("own key") << QStringLiteral("clr_progress_text_test");
+    }
+    void textInTheTextColourNotThePainterPen()
+    {
+        QFETCH(QString, key);
+        const QColor ink(250, 250, 40);
+        const QColor splitLine(40, 40, 48);
+        lumaret()->setColor(key.isEmpty() ? QStringLiteral("clr_text_default") : key, ink);
+        CBaseTableColumnProgressWidgetDelegate d(8, nullptr);
+        if (!key.isEmpty())
+            d.setTextColorKey(key);
+        QCOMPARE(d.textColorKey(), key.isEmpty() ? QStringLiteral("clr_text_default") : key);
+        d.setItemData(kKey, counts(8, 8));
+        const QRect cell(0, 0, 120, 24);
+        QImage image(200, 40, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            painter.setPen(QPen(splitLine, 1.0));
+            d.handlePaint(kKey, cell, &painter, false);
+        }
+        int inked = 0;
+        int pen = 0;
+        for (int y = 3; y < 12; ++y)
+            for (int x = 5; x < 115; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                // Glyph edges blend into black; only the pen's blue outweighs red.
+                inked += c.red() > 200 && c.green() > 200 ? 1 : 0;
+                pen += c.blue() > c.red() ? 1 : 0;
+            }
+        QVERIFY(inked > 0);
+        QCOMPARE(pen, 0);
+        lumaret()->resetTheme();
+        lumaret()->setColor(QStringLiteral("clr_task_progress_background"), kBar);
     }
 
     void visibilityAndDataSetters()

@@ -462,6 +462,34 @@ private slots:
         QCOMPARE(table->m_pVScrollBar->value(), 105 + change);
     }
 
+    // A high-resolution wheel or a touchpad sends a notch in pieces; 120 of
+    // delta scrolls as one notch does however it is split.
+    void wheelPiecesAddUpToNotches_data()
+    {
+        QTest::addColumn<QVector<int>>("deltas");
+        QTest::addColumn<int>("change");
+        QTest::newRow("4 x 30") << QVector<int>{30, 30, 30, 30} << -42;
+        QTest::newRow("15 x 8") << QVector<int>(15, 8) << -42;
+        QTest::newRow("8 x -15") << QVector<int>(8, -15) << 42;
+        QTest::newRow("7 x 20: a notch and a rest") << QVector<int>(7, 20) << -42;
+        QTest::newRow("half a notch") << QVector<int>{40, 20} << -21;
+        QTest::newRow("back and forth") << QVector<int>{50, -50, 50, -50} << 0;
+        QTest::newRow("a piece, then a notch") << QVector<int>{30, 120, 30} << -63;
+    }
+    void wheelPiecesAddUpToNotches()
+    {
+        QFETCH(QVector<int>, deltas);
+        QFETCH(int, change);
+        CTable* table = makeTable(3, 100, QSize(600, 300));
+        table->m_pVScrollBar->setValue(105);
+        for (const int delta : deltas) {
+            QWheelEvent event = wheel(delta);
+            table->wheelEvent(&event);
+            QVERIFY(event.isAccepted());
+        }
+        QCOMPARE(table->m_pVScrollBar->value(), 105 + change);
+    }
+
     void wheelWithoutVerticalBarIsLeftToQt()
     {
         CTable* table = makeTable(3, 3, QSize(600, 300));

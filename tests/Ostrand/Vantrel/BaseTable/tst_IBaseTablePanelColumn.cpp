@@ -2,6 +2,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <climits>
+
 #include "CBaseTableTipWidget.h"
 #include "CLumaret.h"
 #include "CRecordingDeliverer.h"
@@ -64,6 +66,10 @@ private slots:
         QTest::addColumn<int>("tipHeight");
         QTest::newRow("defaults") << 20 << 1 << 20 << 102 << 22;
         QTest::newRow("height below the minimum") << 12 << 1 << 16 << 102 << 18;
+        // Taller rows, as a stored layout string may ask, are capped.
+        QTest::newRow("height at the cap") << 400 << 1 << 400 << 102 << 402;
+        QTest::newRow("height above the cap") << 50000 << 1 << 400 << 102 << 402;
+        QTest::newRow("largest int height") << INT_MAX << 1 << 400 << 102 << 402;
         QTest::newRow("split 3") << 20 << 3 << 20 << 106 << 26;
         QTest::newRow("no split line") << 20 << 0 << 20 << 100 << 20;
         // A negative split line counts as none: rows never overlap.
@@ -106,6 +112,34 @@ private slots:
         QTEST(m_column->getCellTotalHeight(), "total");
         QTEST(m_column->getStartRowIndex(), "start");
         QTEST(m_column->getEndRowIndex(), "end");
+    }
+
+    // Rows of the tallest height in a table taller than int: the view still
+    // shows only its own few rows, at the right places.
+    void rowGeometryBeyondIntPixels_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("at the top") << 0;
+        QTest::newRow("scrolled far") << INT_MAX - 1000;
+    }
+    void rowGeometryBeyondIntPixels()
+    {
+        QFETCH(int, offset);
+        m_column->rows = 10000000;  // 10 million rows of 401 px: 4e9 px
+        m_column->setItemHeight(INT_MAX);
+        m_column->setVerticalPosition(offset);
+        QCOMPARE(m_column->itemHeight(), 400);
+        QCOMPARE(m_column->getCellTotalHeight(), INT_MAX);  // saturates, never wraps
+        const int start = m_column->getStartRowIndex();
+        QCOMPARE(start, offset / 401);
+        QVERIFY(m_column->getEndRowIndex() >= start);
+        QVERIFY(m_column->getEndRowIndex() <= start + 1);  // a 100 px view
+        QCOMPARE(m_column->getEndRowIndexBound(), m_column->getEndRowIndex());
+        QCOMPARE(m_column->cellRect(start).y(), int(401LL * start - offset + 1));
+        QCOMPARE(m_column->yToRowIndex(50), int((50LL + offset - 1) / 401));
+        // Far rows stay far away, in either direction.
+        QVERIFY(m_column->cellRect(m_column->rows - 1).y() > 100);
+        QVERIFY(m_column->cellRect(0).bottom() < 0 || offset == 0);
     }
 
     void endBoundCountsEmptyBands()
