@@ -1007,6 +1007,7 @@ void CBaseNormalTablePanelColumn::paintEvent(QPaintEvent*)
 {
     const double started = tavvik::clockMSec();
     QPainter painter(this);
+    fillStatBackground(&painter);
 
     bool numberColumn = false;
     if (getEndRowIndexBound() > 0) {

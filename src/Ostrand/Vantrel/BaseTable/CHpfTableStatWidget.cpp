@@ -18,6 +18,10 @@ CHpfTableStatWidget::CHpfTableStatWidget(int tableID, CBaseTableHeader* header, 
     , m_itemTextColorKey(QStringLiteral("clr_table_text_default"))
 {
     setRowCount(1);
+    setStatStyle(true);
+    // The row-number cell is made before the style is known.
+    if (m_pNumberColumn)
+        m_pNumberColumn->setStatStyle(true);
 }
 
 CHpfTableStatWidget::~CHpfTableStatWidget() = default;
