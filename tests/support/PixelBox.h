@@ -35,6 +35,18 @@ inline QRect boxOfOthers(const QImage& image, const QVector<QColor>& excluded)
     return box;
 }
 
+// Bounding box of the pixels inside `area` where two pictures differ; null
+// when they are the same there.
+inline QRect boxOfDifferences(const QImage& a, const QImage& b, const QRect& area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 inline bool containsColour(const QImage& image, const QColor& colour)
 {
     return !boxOf(image, colour).isNull();

@@ -274,12 +274,15 @@ void radioButton(QPainter& p, const QRectF& r, bool checked, bool disabled)
     const QRectF ring = r.adjusted(1, 1, -1, -1);
     const QColor blue = color("clr_small_btn_normal_normal");
     if (checked) {
-        p.setPen(QPen(disabled ? color("clr_small_btn_normal_disable") : blue, 1.2));
-        p.setBrush(color("clr_lineedit_bg"));
+        // A filled disc with a light dot, as the checked check box is filled:
+        // the mark must stand out against the unchecked rings.
+        const QColor fill = disabled ? color("clr_small_btn_normal_disable") : blue;
+        p.setPen(QPen(fill.darker(115), 1.2));
+        p.setBrush(fill);
         p.drawEllipse(ring);
         p.setPen(Qt::NoPen);
-        p.setBrush(disabled ? color("clr_small_btn_normal_disable") : blue);
-        p.drawEllipse(ring.center(), ring.width() * 0.26, ring.height() * 0.26);
+        p.setBrush(disabled ? color("clr_text_disabled") : QColor(Qt::white));
+        p.drawEllipse(ring.center(), ring.width() * 0.22, ring.height() * 0.22);
     } else {
         p.setPen(QPen(disabled ? QColor(0x34, 0x3a, 0x46) : QColor(0x5a, 0x63, 0x72), 1.2));
         p.setBrush(disabled ? QColor(0x1a, 0x1d, 0x23) : color("clr_lineedit_bg"));

@@ -14,6 +14,17 @@
 
 namespace UW {
 
+namespace {
+
+// n / d rounded to the nearest, halves away from zero; d > 0. Positions and
+// values both round, so the pixel a value is drawn at maps back to it.
+qint64 roundedDivision(qint64 n, qint64 d)
+{
+    return n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d);
+}
+
+} // namespace
+
 CBaseSlider::CBaseSlider(int id, bool centred, QWidget* parent)
     : CVantrel(QStringLiteral("vomb_telmora_baseslider"), false, parent)
     , m_nID(id)
@@ -26,6 +37,7 @@ CBaseSlider::CBaseSlider(int id, bool centred, QWidget* parent)
     , m_nMaximum(100)
     , m_nValue(0)
     , m_bDragging(false)
+    , m_nDragOffset(0)
 {
     setMouseEventRule(MER_ACCEPT);
 }
@@ -218,7 +230,7 @@ QRect CBaseSlider::getProgressRectCurrent() const
     QRect total = getProgressRectTotal();
     const int length = trackLength(width());
     const int span = m_nMaximum - m_nMinimum;
-    const int filled = span > 0 ? int(qint64(m_nValue - m_nMinimum) * length / span) : 0;
+    const int filled = span > 0 ? int(roundedDivision(qint64(m_nValue - m_nMinimum) * length, span)) : 0;
     total.setWidth(filled);
     return total;
 }
@@ -238,7 +250,7 @@ int CBaseSlider::valueToXPos(int value, int width) const
     const qint64 span = qint64(m_nMaximum) - m_nMinimum;
     if (span <= 0)
         return -1;
-    return int((qint64(value) - m_nMinimum) * trackLength(width) / span + trackStart());
+    return int(roundedDivision((qint64(value) - m_nMinimum) * trackLength(width), span) + trackStart());
 }
 
 int CBaseSlider::xPosToValue(int x, int width) const
@@ -246,7 +258,7 @@ int CBaseSlider::xPosToValue(int x, int width) const
     const int length = trackLength(width);
     if (length < 1)
         return -1;
-    return int((qint64(m_nMaximum) - m_nMinimum) * (qint64(x) - trackStart()) / length + m_nMinimum);
+    return int(roundedDivision((qint64(m_nMaximum) - m_nMinimum) * (qint64(x) - trackStart()), length) + m_nMinimum);
 }
 
 QRect CBaseSlider::getSliderRect() const
@@ -279,16 +291,18 @@ void CBaseSlider::setValueByMousePos(QPoint pos)
 void CBaseSlider::mousePressEvent(QMouseEvent* event)
 {
     CVantrel::mousePressEvent(event);
-    setValueByMousePos(event->pos());
-    if (getSliderRect().contains(event->pos()))
-        m_bDragging = true;
+    // A press on the thumb grabs it where it is; one beside it jumps there.
+    if (!getSliderRect().contains(event->pos()))
+        setValueByMousePos(event->pos());
+    m_bDragging = getSliderRect().contains(event->pos());
+    m_nDragOffset = m_bDragging ? event->pos().x() - valueToXPos(m_nValue, width()) : 0;
 }
 
 void CBaseSlider::mouseMoveEvent(QMouseEvent* event)
 {
     CVantrel::mouseMoveEvent(event);
     if (m_bDragging)
-        setValueByMousePos(event->pos());
+        setValueByMousePos(event->pos() - QPoint(m_nDragOffset, 0));
 }
 
 void CBaseSlider::mouseReleaseEvent(QMouseEvent* event)

@@ -20,6 +20,8 @@ class CJiuGongImage;
 // a thumb image. Mouse input snaps the value to multiples of the minimum
 // step counted from the minimum; only the end of a gesture is reported, as
 // EVT_SLIDER_RELEASED with the value. An optional bubble follows the thumb.
+// Unlike a plain jump-to-pointer slider, a press on the thumb keeps the value
+// and the drag moves it with the pointer; positions round to the nearest.
 class VANTREL_EXPORT CBaseSlider : public CVantrel
 {
     Q_OBJECT
@@ -100,6 +102,7 @@ protected:
     int m_nMaximum;
     int m_nValue;
     bool m_bDragging;
+    int m_nDragOffset;  // pointer x less the thumb centre's at the press
 
 private:
     int trackLength(int width) const;

@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include "CJiuGongImage.h"
+#include "CLumaret.h"
+#include "WindowCompositing.h"
 
 namespace UW {
 
@@ -18,6 +20,7 @@ CCustomDialog::CCustomDialog(int borderMargin, int titleHeight, const char* bgIm
     , m_eBorder(0)
     , m_pBgImage(new CJiuGongImage(true, QString::fromUtf8(bgImage), cutX1, cutX2, cutY1, cutY2))
     , m_bDragAnyWhere(false)
+    , m_bOpaqueMargin(false)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -149,10 +152,19 @@ void CCustomDialog::mouseReleaseEvent(QMouseEvent* event)
     m_eBorder = 0;
 }
 
+void CCustomDialog::showEvent(QShowEvent* event)
+{
+    m_bOpaqueMargin = !Kestrel::windowSystemComposes();
+    CBaseDialog::showEvent(event);
+}
+
 void CCustomDialog::paintEvent(QPaintEvent*)
 {
-    // No panel fill: what the image leaves transparent stays transparent.
     QPainter painter(this);
+    // Without a compositor transparent pixels turn black: the shadow margin
+    // is laid over the panels' colour, what a pop-up mostly stands on.
+    if (m_bOpaqueMargin)
+        painter.fillRect(rect(), lumaret()->getColorValue(QStringLiteral("clr_global_panel_bg")));
     m_pBgImage->drawImage(&painter, rect());
 }
 

@@ -23,7 +23,9 @@ enum EBorder : int
 
 // A dialog without system frame: paints itself with a nine-grid theme
 // image, moves by dragging its title strip (or any point on request) and
-// resizes by dragging its borders and corners.
+// resizes by dragging its borders and corners. Where the window system
+// cannot compose translucent windows, the image's transparent margin is laid
+// over the theme's panel colour "clr_global_panel_bg" instead of showing black.
 class VANTREL_EXPORT CCustomDialog : public CBaseDialog
 {
     Q_OBJECT
@@ -53,6 +55,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
     const char* m_szBgImage;
@@ -66,6 +69,7 @@ protected:
     int m_eBorder;
     std::unique_ptr<CJiuGongImage> m_pBgImage;
     bool m_bDragAnyWhere;
+    bool m_bOpaqueMargin;  // the window system cannot compose the shadow
 
 private:
     void hoverTest(const QPoint& pos);

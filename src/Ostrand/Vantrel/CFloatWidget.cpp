@@ -53,7 +53,7 @@ void CFloatWidget::showEvent(QShowEvent* event)
 {
     if (m_pDefaultWidget)
         m_pDefaultWidget->setFocus();
-    CBaseDialog::showEvent(event);
+    CCustomDialog::showEvent(event);
 }
 
 void CFloatWidget::hideEvent(QHideEvent* event)

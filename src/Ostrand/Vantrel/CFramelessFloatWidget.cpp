@@ -30,7 +30,7 @@ bool CFramelessFloatWidget::event(QEvent* event)
 
 void CFramelessFloatWidget::showEvent(QShowEvent* event)
 {
-    CBaseDialog::showEvent(event);
+    CCustomDialog::showEvent(event);
     if (m_pInnerWidget)
         m_pInnerWidget->setFocus();
 }

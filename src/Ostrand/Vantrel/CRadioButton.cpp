@@ -16,10 +16,25 @@ CRadioButton::CRadioButton(QString text, int id, QWidget* parent)
     resize(QRadioButton::minimumSizeHint());
 }
 
+QString CRadioButton::indicatorStyleSheet()
+{
+    CLumaret* theme = lumaret();
+    const auto rule = [theme](const char* selector, const char* key) {
+        return QStringLiteral("QRadioButton::indicator%1 { %2; } ")
+            .arg(QLatin1String(selector), theme->getImageSheet(QLatin1String(key)));
+    };
+    QString sheet = rule(":unchecked", "img_radio_button_unchecked")
+                    + rule(":unchecked:disabled", "img_radio_button_unchecked_d")
+                    + rule(":checked", "img_radio_button_checked")
+                    + rule(":checked:disabled", "img_radio_button_checked_d");
+    return sheet.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
 void CRadioButton::themeChanged()
 {
-    setStyleSheet(QStringLiteral("QRadioButton {color: %1;}QRadioButton::indicator { width: 15px; height: 15px }")
-                      .arg(lumaret()->getColorSheetByKey(QStringLiteral("clr_default"))));
+    setStyleSheet(QStringLiteral("QRadioButton {color: %1;}QRadioButton::indicator { width: 15px; height: 15px } ")
+                      .arg(lumaret()->getColorSheetByKey(QStringLiteral("clr_default")))
+                  + indicatorStyleSheet());
     update();
 }
 

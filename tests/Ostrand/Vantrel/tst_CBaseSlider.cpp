@@ -240,6 +240,71 @@ private slots:
         QVERIFY(!m_slider->isDragging());
     }
 
+    // The row-height pop-up's slider: 16 to 32 in steps of 1 over about
+    // 110 px, a 14 px thumb and a 36 px bubble, so a step is ~7 px.
+    void dragMovesWithThePointer_data()
+    {
+        QTest::addColumn<int>("grab");  // from the thumb's centre
+        QTest::addColumn<int>("dx");
+        QTest::newRow("right") << 0 << 40;
+        QTest::newRow("left") << 0 << -40;
+        QTest::newRow("one step right") << 0 << 7;
+        QTest::newRow("one step left") << 0 << -7;
+        QTest::newRow("grab left edge, right") << -6 << 30;
+        QTest::newRow("grab right edge, left") << 6 << -30;
+        QTest::newRow("past the end") << 0 << 200;
+        QTest::newRow("past the start") << 0 << -200;
+    }
+
+    void dragMovesWithThePointer()
+    {
+        QFETCH(int, grab);
+        QFETCH(int, dx);
+        makeSlider(150, 14, false);
+        auto* bubble = new CBaseSliderIndicator(m_host);
+        bubble->resize(36, 22);
+        m_slider->setIndicator(bubble);
+        m_slider->setProgressMargin(1, 1, 1, 1);
+        m_slider->setRange(16, 32);
+        m_slider->setValue(24);
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host));
+
+        const QRect thumb = m_slider->getSliderRect();
+        const int centre = thumb.left() + thumb.width() / 2;
+        const QPoint press(centre + grab, thumb.center().y());
+        QTest::mousePress(m_slider, Qt::LeftButton, Qt::NoModifier, press);
+        // Grabbing the thumb keeps the value.
+        QCOMPARE(m_slider->value(), 24);
+        QVERIFY(m_slider->isDragging());
+
+        const QPoint to = press + QPoint(dx, 0);
+        dragTo(to, Qt::LeftButton);
+        QTest::mouseRelease(m_slider, Qt::LeftButton, Qt::NoModifier, to);
+        const int value = m_slider->value();
+        QCOMPARE(m_host->last(EVT_SLIDER_RELEASED).value, value);
+        QVERIFY2(dx > 0 ? value > 24 : value < 24, qPrintable(QString::number(value)));
+        QVERIFY(value >= 16 && value <= 32);
+        // The thumb stays under the grabbed point, within half a step,
+        // unless the end of the track stopped it.
+        const QRect after = m_slider->getSliderRect();
+        const int halfStep = (m_slider->valueToXPos(17, 150) - m_slider->valueToXPos(16, 150) + 1) / 2;
+        if (value != 16 && value != 32)
+            QVERIFY2(qAbs(after.left() + after.width() / 2 + grab - to.x()) <= halfStep,
+                     qPrintable(QStringLiteral("thumb %1, pointer %2").arg(after.center().x()).arg(to.x())));
+        else
+            QCOMPARE(value, dx > 0 ? 32 : 16);
+    }
+
+    // Every value's own position maps back to the value.
+    void positionsMapBackToTheirValues()
+    {
+        makeSlider(150, 14);
+        m_slider->setRange(16, 32);
+        for (int v = 16; v <= 32; ++v)
+            QCOMPARE(m_slider->xPosToValue(m_slider->valueToXPos(v, 150), 150), v);
+    }
+
     void bubbleFollowsTheThumb()
     {
         makeSlider(112, 10);

@@ -5,7 +5,9 @@
 #include "CCustomDialog.h"
 #include "CFloatWidget.h"
 #include "CFramelessFloatWidget.h"
+#include "CLumaret.h"
 #include "CSimpleTextWidget.h"
+#include "WindowCompositing.h"
 #include "VantrelTest.h"
 #include "WidgetInput.h"
 
@@ -191,6 +193,45 @@ private slots:
         panel->show();
         QCOMPARE(panel->geometry(), QRect(100, 100, 240, 160));
         delete panel.data();
+    }
+
+    // Without a compositor the shadow margin's transparent pixels would show
+    // black: there it is laid over the panels' colour instead.
+    void shadowMarginWithoutCompositing_data()
+    {
+        QTest::addColumn<bool>("composes");
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("compositor, titled") << true << true;
+        QTest::newRow("compositor, bare") << true << false;
+        QTest::newRow("no compositor, titled") << false << true;
+        QTest::newRow("no compositor, bare") << false << false;
+    }
+    void shadowMarginWithoutCompositing()
+    {
+        QFETCH(bool, composes);
+        QFETCH(bool, titled);
+        Kestrel::setCompositingSource([composes] { return composes; });
+        UW::CFloatWidget panel(titled, nullptr);
+        panel.resize(240, 160);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QImage image = panel.grab().toImage();
+        Kestrel::setCompositingSource({});
+        const QColor ground = UW::lumaret()->getColorValue(QStringLiteral("clr_global_panel_bg"));
+        // Points in the 13 px margin: the outer edge, the middle, the corner.
+        for (const QPoint p : {QPoint(1, 80), QPoint(6, 80), QPoint(120, 2), QPoint(0, 0), QPoint(238, 158)}) {
+            const QColor c = image.pixelColor(p);
+            if (composes) {
+                QVERIFY2(c.alpha() < 255, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+            } else {
+                QCOMPARE(c.alpha(), 255);
+                // The shadow darkens the ground a little; it never turns black.
+                QVERIFY2(qAbs(c.lightness() - ground.lightness()) <= 8 && c.lightness() > 0,
+                         qPrintable(QStringLiteral("(%1, %2): %3").arg(p.x()).arg(p.y()).arg(c.name())));
+            }
+        }
+        // The panel's face inside the margin is the same either way.
+        QCOMPARE(image.pixelColor(120, 100).alpha(), 255);
     }
 
     void framelessFloatWidgetFloatsAboveItsParent()

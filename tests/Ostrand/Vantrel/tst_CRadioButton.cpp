@@ -1,4 +1,5 @@
 #include <QButtonGroup>
+#include <QStyleOptionButton>
 
 #include "CLumaret.h"
 #include "CRadioButton.h"
@@ -8,6 +9,25 @@
 
 using namespace UW;
 using VantrelTest::CRecordingWidget;
+
+namespace {
+
+// The radio button with the indicator's place opened for the tests.
+class CRadio : public CRadioButton
+{
+public:
+    using CRadioButton::CRadioButton;
+    QRect indicatorRect()
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    }
+};
+
+int lightness(const QColor& c) { return c.lightness(); }
+
+} // namespace
 
 class tst_CRadioButton : public QObject
 {
@@ -57,6 +77,40 @@ private slots:
         lumaret()->notifyThemeChanged();
         QVERIFY(radio.styleSheet().contains(lumaret()->getColorSheetByKey(QStringLiteral("clr_default"))));
         lumaret()->resetTheme();
+    }
+
+    // The indicator is the theme's image: checked is a filled disc with a
+    // light dot, unchecked a dark ring, so the two read differently.
+    void checkedIndicatorShowsTheMark()
+    {
+        lumaret()->resetTheme();
+        QWidget host;
+        host.setStyleSheet(QStringLiteral("background: #101217;"));
+        auto* checked = new CRadio(QStringLiteral("买入"), 1, &host);
+        auto* unchecked = new CRadio(QStringLiteral("卖出"), 2, &host);
+        unchecked->move(0, 30);
+        checked->setAutoExclusive(false);
+        unchecked->setAutoExclusive(false);
+        checked->setChecked(true);
+        host.resize(120, 60);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        const QRect box = checked->indicatorRect();
+        QCOMPARE(box.size(), QSize(15, 15));
+        const QImage on = checked->grab().toImage();
+        const QImage off = unchecked->grab().toImage();
+        const QPoint centre = box.center();
+        const QPoint inDisc = centre - QPoint(4, 0);  // inside the disc, beside the dot
+        const QColor blue = *lumaret()->getColor(QStringLiteral("clr_small_btn_normal_normal"));
+        const QColor ground = *lumaret()->getColor(QStringLiteral("clr_lineedit_bg"));
+        // Checked: the theme's blue disc around a light dot.
+        QCOMPARE(on.pixelColor(inDisc), blue);
+        QVERIFY(lightness(on.pixelColor(centre)) > 200);
+        // Unchecked: a dark face, no mark.
+        QCOMPARE(off.pixelColor(centre), ground);
+        QCOMPARE(off.pixelColor(inDisc), ground);
+        QVERIFY(lightness(on.pixelColor(inDisc)) > lightness(off.pixelColor(inDisc)));
     }
 
     void cursorOnHover()

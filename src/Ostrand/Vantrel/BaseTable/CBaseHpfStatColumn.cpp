@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "CLumaret.h"
+#include "CTableStatRowLayout.h"
 #include "IBaseHighPerformanceTableModel.h"
 
 namespace UW {
@@ -36,8 +37,8 @@ void CBaseHpfStatColumn::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect all = rect();
-    if (m_backgroundColorKey)
-        painter.fillRect(all, *lumaret()->getColor(QLatin1String(m_backgroundColorKey)));
+    // The whole cell, so that a locked one covers the columns under it.
+    painter.fillRect(all, CTableStatRowLayout::background(m_backgroundColorKey));
     painter.save();
     painter.setPen(*lumaret()->getColor(QStringLiteral("clr_table_stat_border")));
     painter.drawLine(all.left(), all.top(), all.right(), all.top());

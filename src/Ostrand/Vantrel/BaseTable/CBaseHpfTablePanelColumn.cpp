@@ -515,6 +515,7 @@ void CBaseHpfTablePanelColumn::paintEvent(QPaintEvent*)
 {
     const double t0 = tavvik::clockMSec();
     QPainter painter(this);
+    fillStatBackground(&painter);
     const int start = getStartRowIndex();
     const int end = getEndRowIndex();
     const int bound = getEndRowIndexBound();

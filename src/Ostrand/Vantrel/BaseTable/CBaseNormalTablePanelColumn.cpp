@@ -1008,6 +1008,7 @@ void CBaseNormalTablePanelColumn::paintEvent(QPaintEvent*)
 {
     const double started = tavvik::clockMSec();
     QPainter painter(this);
+    fillStatBackground(&painter);
 
     bool numberColumn = false;
     if (getEndRowIndexBound() > 0) {

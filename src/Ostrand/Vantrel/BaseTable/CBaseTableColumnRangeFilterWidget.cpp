@@ -46,19 +46,10 @@ const int kRangeHeight = 270;
 QString radioStyleSheet()
 {
     CLumaret* theme = lumaret();
-    QString sheet = QStringLiteral("QRadioButton::indicator:unchecked { ")
-                    + theme->getImageSheet(QStringLiteral("img_radio_button_unchecked"))
-                    + QStringLiteral("; } QRadioButton::indicator:unchecked:disabled { ")
-                    + theme->getImageSheet(QStringLiteral("img_radio_button_unchecked_d"))
-                    + QStringLiteral("; } QRadioButton::indicator:checked { ")
-                    + theme->getImageSheet(QStringLiteral("img_radio_button_checked"))
-                    + QStringLiteral("; } QRadioButton::indicator:checked:disabled { ")
-                    + theme->getImageSheet(QStringLiteral("img_radio_button_checked_d"))
-                    + QStringLiteral("; } QRadioButton { font: ")
-                    + theme->getFontSheet(theme->getFont(QStringLiteral("fnt_radio_button")))
-                    + QStringLiteral("; color: ") + theme->getColorSheetByKey(QStringLiteral("clr_radio_button_text"))
-                    + QStringLiteral("; } ");
-    return sheet.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return CRadioButton::indicatorStyleSheet() + QStringLiteral("QRadioButton { font: ")
+           + theme->getFontSheet(theme->getFont(QStringLiteral("fnt_radio_button")))
+           + QStringLiteral("; color: ") + theme->getColorSheetByKey(QStringLiteral("clr_radio_button_text"))
+           + QStringLiteral("; } ");
 }
 
 CWidgetList* makeRow(Qt::Orientation orientation, int spacing, QWidget* parent)

@@ -228,11 +228,13 @@ void CBaseTableColumnVHeaderDelegate::handlePaint(const QString& key, QRect cell
         for (int i = 1; i <= level; ++i)
             if (isParentLast(i, key))
                 painter->drawLine(xc - kLevelIndent * i, top, xc - kLevelIndent * i, bottom);
-    if (s.m_bLast)
-        painter->drawLine(xc, mid, xc, top);
-    else
-        painter->drawLine(xc, top, xc, bottom);
-    painter->drawLine(xc, mid, left + levelLeft(level) + 22, mid);
+    // With an expand box the row's own lines stop at its edges, so that only
+    // the box's strokes tell an open node from a folded one.
+    const int gap = s.m_bNoChildren ? 0 : kBoxHalf;
+    painter->drawLine(xc, top, xc, mid - gap);
+    if (!s.m_bLast)
+        painter->drawLine(xc, mid + gap, xc, bottom);
+    painter->drawLine(xc + gap, mid, left + levelLeft(level) + 22, mid);
 
     if (!s.m_bNoChildren) {
         painter->setPen(QPen(QBrush(Qt::darkGray), 1, Qt::SolidLine));

@@ -87,6 +87,8 @@ public:
     QString getText(const QString& key) override;
     // The sort order as text, then the row's key path.
     QStringList getStringList(const QString& key) override;
+    // The row's own tree lines stop at the expand box's edges instead of
+    // running through it, so the box reads as a minus or a plus.
     void handlePaint(const QString& key, QRect cell, QPainter* painter, bool selected) override;
     void handleMouseMove(const QString& key, QRect cell, QMouseEvent* event) override;
     void handlePress(const QString& key, QRect cell, QMouseEvent* event) override;

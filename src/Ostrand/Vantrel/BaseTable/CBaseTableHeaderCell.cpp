@@ -248,6 +248,10 @@ void CBaseTableHeaderCell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const int s = m_nSplitLineWidth;
+    // Every cell covers its whole rectangle, so that the cells scrolling
+    // under the locked ones never show through them.
+    painter.fillRect(rect(), m_bUseColorKey ? getColorForPaint()
+                                            : lumaret()->getColorValue(QStringLiteral("clr_table_column_header_nomal")));
     if (!m_bUseColorKey && m_pImage)
         m_pImage->drawImage(&painter, getImageIndex(), QRect(s, s, width() - 2 * s, height() - 2 * s));
 
@@ -255,7 +259,6 @@ void CBaseTableHeaderCell::paintEvent(QPaintEvent*)
     pen.setWidth(s);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(s > 0 ? pen : QPen(Qt::NoPen));
-    painter.setBrush(m_bUseColorKey ? QBrush(getColorForPaint()) : QBrush(Qt::NoBrush));
     painter.drawRect(QRect(s / 2, s / 2, width() - s, height() - s));
 
     if (m_bHorizontalText)

@@ -15,6 +15,9 @@ class CBaseTableHeaderCellToolWidget;
 // with its own border, a filter tip, a lock/hide tool widget holding the
 // locked state and an optional menu button. Presses and moves within 8 px of
 // either edge are left to the header, which resizes columns there.
+// A cell always fills its whole rectangle (without a header colour with the
+// theme's "clr_table_column_header_nomal"), unlike a transparent button, so
+// that scrolled cells never show through the locked ones above them.
 class VANTREL_EXPORT CBaseTableHeaderCell : public CPushButton
 {
     Q_OBJECT

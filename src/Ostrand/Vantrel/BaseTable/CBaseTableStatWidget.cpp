@@ -20,6 +20,9 @@ CBaseTableStatWidget::CBaseTableStatWidget(int tableID, CBaseTableHeader* header
     resetNumberColumnWidth();
     setRowCount(1);
     setStatStyle(true);
+    // The row-number cell is made before the style is known.
+    if (m_pNumberColumn)
+        m_pNumberColumn->setStatStyle(true);
 }
 
 CBaseTableStatWidget::~CBaseTableStatWidget() = default;

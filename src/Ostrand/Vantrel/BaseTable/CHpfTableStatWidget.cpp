@@ -18,6 +18,13 @@ CHpfTableStatWidget::CHpfTableStatWidget(int tableID, CBaseTableHeader* header, 
     , m_itemTextColorKey(QStringLiteral("clr_table_text_default"))
 {
     setRowCount(1);
+    // One row high from the start: the row count follows the body's, and a
+    // taller row would show the totals text again in a second row.
+    CTableStatRowLayout::fitRowHeight(this);
+    setStatStyle(true);
+    // The row-number cell is made before the style is known.
+    if (m_pNumberColumn)
+        m_pNumberColumn->setStatStyle(true);
 }
 
 CHpfTableStatWidget::~CHpfTableStatWidget() = default;

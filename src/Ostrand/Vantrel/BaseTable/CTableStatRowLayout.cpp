@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CLumaret.h"
 #include "IBaseTablePanel.h"
 
 namespace UW {
@@ -17,6 +18,11 @@ QRect CTableStatRowLayout::titleGeometry(QSize rowSize, int titleTextWidth, int 
     const int s = splitLineWidth;
     const int wanted = titleTextWidth + 2 * margin;
     return QRect(s, s, std::min(rowSize.width() - 2 * s, wanted), rowSize.height() - 2 * s);
+}
+
+QColor CTableStatRowLayout::background(const char* colorKey)
+{
+    return lumaret()->getColorValue(colorKey ? QLatin1String(colorKey) : QLatin1String("clr_table_stat_background"));
 }
 
 } // namespace UW

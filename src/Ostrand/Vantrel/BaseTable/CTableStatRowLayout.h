@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QSize>
 
@@ -27,6 +28,9 @@ public:
     // Title rectangle in a row of the size: inside the split lines, as wide
     // as its text plus the margin on each side, at most the row's inner width.
     static QRect titleGeometry(QSize rowSize, int titleTextWidth, int margin, int splitLineWidth);
+    // The row's ground: its colour key's colour, else the theme's totals
+    // colour "clr_table_stat_background".
+    static QColor background(const char* colorKey);
     // The band the row's background fills: the cells' whole width from half
     // a split line in, moving with the horizontal scroll.
     static QRect backgroundRect(int splitLineWidth, int horizontalPosition, int panelWidth, int height)

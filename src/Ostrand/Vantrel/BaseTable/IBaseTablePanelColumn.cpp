@@ -5,6 +5,7 @@
 #include <QDesktopWidget>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -16,6 +17,7 @@
 #include "CBaseTableHeader.h"
 #include "CBaseTableTipWidget.h"
 #include "CLumaret.h"
+#include "CTableStatRowLayout.h"
 #include "EventTypes.h"
 #include "CLogCenter.h"
 #include "KDLog.h"
@@ -287,6 +289,12 @@ int IBaseTablePanelColumn::getEndRowIndexBound() const
     if (total > height())
         return getEndRowIndex();
     return static_cast<int>(rows - 1 + (height() - 1 + rowPitch() + m_nVerticalPosition - total) / rowPitch());
+}
+
+void IBaseTablePanelColumn::fillStatBackground(QPainter* painter) const
+{
+    if (m_bStatStyle)
+        painter->fillRect(rect(), CTableStatRowLayout::background(m_backgroundColorKey));
 }
 
 QRect IBaseTablePanelColumn::cellRect(int r) const

@@ -16,6 +16,8 @@
 #include "EFormatNumberFlag.h"
 #include "VantrelExport.h"
 
+class QPainter;
+
 namespace UW {
 
 class CBaseTableCellPainter;
@@ -165,6 +167,11 @@ public:
     void releaseWidgetDelegate();
 
 protected:
+    // In a totals row, fills the whole widget with the row's ground first:
+    // locked cells stand above the columns scrolling under them and must
+    // not let their lines or texts through.
+    void fillStatBackground(QPainter* painter) const;
+
     // Drops the current delegate, deleting it from the event loop.
     void retireWidgetDelegate();
 

@@ -200,6 +200,60 @@ private slots:
         QVERIFY2(ink >= level * 18 + 26 && ink <= level * 18 + 30, qPrintable(QString::number(ink)));
     }
 
+    // The tree line stops at the box's edges: inside it only the box's own
+    // strokes show, a minus when open and a plus when folded.
+    void boxShowsItsState_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("last");
+        QTest::addColumn<bool>("expanded");
+        QTest::newRow("root, open") << 0 << false << true;
+        QTest::newRow("root, folded") << 0 << false << false;
+        QTest::newRow("last root, open") << 0 << true << true;
+        QTest::newRow("last root, folded") << 0 << true << false;
+        QTest::newRow("child, open") << 1 << false << true;
+        QTest::newRow("last child, folded") << 1 << true << false;
+    }
+    void boxShowsItsState()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, last);
+        QFETCH(bool, expanded);
+        CBaseTableColumnVHeaderDelegate d;
+        d.setSortOrder(0);
+        d.setStatus(QString(), QStringLiteral("a"), status(0, "a", {"a"}, false, level > 0 || expanded), true);
+        d.setStatus(QString(), QStringLiteral("b"), status(0, "b", {"b"}, false, expanded), true);
+        QString key = last ? QStringLiteral("b") : QStringLiteral("a");
+        if (level == 1) {
+            Status child = status(1, "c", {"a", "c"}, false, expanded);
+            child.m_bLast = last;
+            d.setStatus(QStringLiteral("a"), QStringLiteral("c"), child, true);
+            key = QStringLiteral("c");
+        }
+        const QImage image = paintCell(d, key, kCell, kCell.size());
+        const int xc = level * 18 + 13;
+        const QColor box(Qt::darkGray);
+        const QColor line(Qt::lightGray);
+        // The vertical stroke inside the box: all box colour when folded,
+        // all background when open (no tree line running through it).
+        for (int y = kMid - 3; y <= kMid + 3; ++y) {
+            if (y == kMid)
+                continue;
+            QCOMPARE(image.pixelColor(xc, y), expanded ? kBackground : box);
+        }
+        // The minus, and nothing else inside the box beside its strokes.
+        for (int x = xc - 3; x <= xc + 3; ++x) {
+            QCOMPARE(image.pixelColor(x, kMid), box);
+            QCOMPARE(image.pixelColor(x, kMid - 2), x == xc && !expanded ? box : kBackground);
+        }
+        // Outside the box the tree lines go on: up always, down unless last,
+        // and right from the box's edge to the name.
+        QCOMPARE(image.pixelColor(xc, 1), line);
+        QCOMPARE(image.pixelColor(xc, kMid - 5), line);
+        QCOMPARE(image.pixelColor(xc, kMid + 5) == line, !last);
+        QCOMPARE(image.pixelColor(xc + 5, kMid), line);
+    }
+
     // A selected row has its own background and leaves the painter with the
     // selection-line pen for the column's drawing that follows.
     void selectedRow()

@@ -115,6 +115,35 @@ private slots:
         QCOMPARE(CTableStatRowLayout::rowHeight(22, 1), 24);
     }
 
+    // Built without an item height of its own the row is still one row
+    // high: its row count follows the body's, and every row paints the
+    // totals text, so a taller row showed the text a second time.
+    void freshRowShowsItsTextOnce()
+    {
+        CStatRow fresh(8, m_header, m_table);
+        QCOMPARE(fresh.height(), CTableStatRowLayout::rowHeight(fresh.itemHeight(), fresh.splitLineWidth()));
+        for (int i = 0; i < m_header->columnCount(); ++i)
+            fresh.addColumn(m_header->columnID(i));
+        for (int i = 0; i < 4; ++i)
+            m_model->addData(paintRow(QStringLiteral("x%1").arg(i), QStringLiteral("c")));
+        fresh.setDataModel(m_model);
+        fresh.updateTable();
+        const int id = m_header->columnID(1);
+        m_model->statTexts.insert(id, QStringLiteral("8888"));
+        fresh.setGeometry(0, 100, 600, fresh.height());
+        fresh.show();
+        const QImage image = fresh.cell(id)->grab().toImage();
+        // Runs of pixel rows holding text ink: one line of text is one run.
+        int runs = 0;
+        bool inRun = false;
+        for (int y = 1; y < image.height(); ++y) {
+            const bool ink = !inkBox(image, kText, QRect(0, y, image.width(), 1)).isEmpty();
+            runs += ink && !inRun ? 1 : 0;
+            inRun = ink;
+        }
+        QCOMPARE(runs, 1);
+    }
+
     void positionNeverScrollsVertically()
     {
         m_row->setPosition(30, 400, 50);
