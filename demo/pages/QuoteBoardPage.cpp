@@ -6,16 +6,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <numeric>
 #include <random>
 
 #include <boost/make_shared.hpp>
 
 #include "CBaseHpfTablePanel.h"
-#include "CBaseTableHeader.h"
-#include "CLumaret.h"
 #include "DemoFormat.h"
 #include "DemoInstruments.h"
+#include "DemoTables.h"
 #include "DemoTheme.h"
 #include "EventTypes.h"
 #include "GalleryPages.h"
@@ -214,23 +212,6 @@ bool CQuoteBoardPage::handleEvent(int type, int, int value, QString, void*)
     return true;
 }
 
-void CQuoteBoardPage::fillWidth()
-{
-    // The default widths fit a small window; on a first start the columns
-    // share what the table has to spare, so no empty strip stands beside them.
-    const int viewport = m_pTable->width() - UW::lumaret()->getSize(QStringLiteral("siz_scroll_bar_width"));
-    const int spare = viewport - m_pTable->getHeader()->headerWidth();
-    const int total = std::accumulate(std::begin(kWidths), std::end(kWidths), 0);
-    if (spare <= 0)
-        return;
-    int given = 0;
-    for (int c = 0; c < COL_COUNT; ++c) {
-        const int share = c + 1 < COL_COUNT ? spare * kWidths[c] / total : spare - given;
-        m_pTable->setColumnWidth(c, kWidths[c] + share);
-        given += share;
-    }
-}
-
 void CQuoteBoardPage::setLayoutLocked(bool locked)
 {
     const UW::EBaseTableFlags layoutFlags = UW::BTF_COLUMN_MOVE | UW::BTF_COLUMN_RESIZE;
@@ -303,7 +284,7 @@ void CQuoteBoardPage::refresh()
     // The first tick on screen comes after the window's layout has settled.
     if (m_bFillPending && isVisible()) {
         m_bFillPending = false;
-        fillWidth();
+        Demo::spreadColumns(m_pTable, kWidths, COL_COUNT);
     }
     saveLayout();
     if (m_clock.elapsed() >= 1000) {

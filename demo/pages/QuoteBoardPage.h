@@ -55,7 +55,6 @@ private:
     void refresh();
     void setLayoutLocked(bool locked);
     void saveLayout();
-    void fillWidth();
 
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<CQuoteBoardModel> m_model;
