@@ -24,6 +24,7 @@
 #include "CVScrollWidgetTable.h"
 #include "EventTypes.h"
 #include "DemoTheme.h"
+#include "DemoInstruments.h"
 #include "GalleryPages.h"
 #include "IVScrollWidgetSplitter.h"
 
@@ -205,25 +206,19 @@ struct Quote
 
 Quote makeQuote(int index)
 {
-    static const char* names[][2] = {
-        {"600519", "贵州茅台"}, {"300750", "宁德时代"}, {"002594", "比亚迪"}, {"600036", "招商银行"},
-        {"601318", "中国平安"}, {"601012", "隆基绿能"}, {"300059", "东方财富"}, {"600030", "中信证券"},
-        {"000333", "美的集团"}, {"000858", "五 粮 液"}, {"600276", "恒瑞医药"}, {"002415", "海康威视"},
-        {"601899", "紫金矿业"}, {"600900", "长江电力"}, {"601888", "中国中免"}, {"000001", "平安银行"},
-        {"688981", "中芯国际"}, {"600309", "万华化学"}, {"002475", "立讯精密"}, {"601166", "兴业银行"},
-    };
-    const int count = int(sizeof(names) / sizeof(names[0]));
+    // The watchlist: the first instruments of the shared list, in turn.
+    const Demo::Instrument& instrument = Demo::instrument(index % 20);
     QRandomGenerator random(quint32(index * 7919 + 17));
     Quote quote;
-    quote.code = QString::fromLatin1(names[index % count][0]);
-    quote.name = QString::fromUtf8(names[index % count][1]);
-    quote.price = 8.0 + random.bounded(1800.0) * (index % 3 == 0 ? 1.0 : 0.08);
+    quote.code = instrument.code;
+    quote.name = instrument.name;
     double level = 0;
     for (int i = 0; i < 24; ++i) {
         level += random.bounded(2.0) - 0.97;
         quote.trail.append(level);
     }
     quote.change = qBound(-9.9, level * 0.8, 9.9);
+    quote.price = instrument.close * (1.0 + quote.change / 100.0);
     return quote;
 }
 
