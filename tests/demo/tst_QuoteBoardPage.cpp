@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "../Ostrand/Vantrel/BaseTable/FilterTestSupport.h"
 #include "CBaseHpfColumnDrawListWidget.h"
 #include "CBaseHpfTablePanel.h"
 #include "CBaseTableColumnFilterWidget.h"
@@ -35,26 +36,8 @@ using Page = CQuoteBoardPage;
 
 namespace {
 
-// The child of the given type whose id matches (the pop-ups' check boxes,
-// buttons and edits have ids, not names).
-template <typename T>
-T* childById(QWidget* root, int id)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>())
-        if (T* child = dynamic_cast<T*>(widget))
-            if (child->getID() == id)
-                return child;
-    return nullptr;
-}
-
-UW::CCheckBox* checkBoxById(QWidget* root, int id)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>())
-        if (auto* box = dynamic_cast<UW::CCheckBox*>(widget))
-            if (box->id() == id)
-                return box;
-    return nullptr;
-}
+using FilterTest::checkBoxById;
+using FilterTest::childById;
 
 // Every row's text of a column, as the table shows them now.
 QStringList columnTexts(UW::CBaseHighPerformanceTable* table, int column)
@@ -114,6 +97,16 @@ class TestQuoteBoardPage : public QObject
         QVERIFY(tip);
         QVERIFY2(tip->isVisible(), "no filter tip on the header cell");
         click(tip, QPoint(tip->width() / 2, tip->height() / 2));
+    }
+
+    // The value pop-up of a column, opened from its header cell's tip.
+    UW::CBaseTableColumnFilterWidget* openValuePopup(int column)
+    {
+        pressFilterTip(column);
+        UW::CBaseTableColumnFilterWidget* popup = table()->getFilterWidget();
+        if (!popup || !QTest::qWaitFor([popup] { return popup->isVisible(); }) || popup->columnID() != column)
+            return nullptr;
+        return popup;
     }
 
     // A right click in the body, then the menu entry.
@@ -222,11 +215,8 @@ private slots:
 
     void codeFilterListsCodesWithNames()
     {
-        pressFilterTip(Page::COL_CODE);
-        UW::CBaseTableColumnFilterWidget* popup = table()->getFilterWidget();
+        UW::CBaseTableColumnFilterWidget* popup = openValuePopup(Page::COL_CODE);
         QVERIFY(popup);
-        QTRY_VERIFY(popup->isVisible());
-        QCOMPARE(popup->columnID(), int(Page::COL_CODE));
         UW::CBaseHpfColumnDrawListWidget* list = popup->getBaseHpfColumnDrawListWidget();
         QCOMPARE(list->values().size(), 100000);
         const int ping = list->values().indexOf(QStringLiteral("601318"));
@@ -236,11 +226,8 @@ private slots:
 
     void nameFilterFindsByPinyinInitials()
     {
-        pressFilterTip(Page::COL_NAME);
-        UW::CBaseTableColumnFilterWidget* popup = table()->getFilterWidget();
+        UW::CBaseTableColumnFilterWidget* popup = openValuePopup(Page::COL_NAME);
         QVERIFY(popup);
-        QTRY_VERIFY(popup->isVisible());
-        QCOMPARE(popup->columnID(), int(Page::COL_NAME));
         UW::CCheckBox* custom = checkBoxById(popup, 12);
         QVERIFY(custom);
         click(custom, QPoint(4, custom->height() / 2));
