@@ -141,7 +141,7 @@ protected:
             q.name,
             QString::number(q.last, 'f', 2),
             sign + QString::number(q.change, 'f', 2) + QLatin1Char('%'),
-            sign + QString::number(q.last * q.change / 100.0, 'f', 2),
+            sign + QString::number(q.last - q.last / (1.0 + q.change / 100.0), 'f', 2),
             QLocale(QLocale::English).toString(q.volume),
         };
         painter->setFont(themeFont("fnt_table_text_default"));
