@@ -17,6 +17,9 @@ public:
     CQuoteBoardTable(int tableID, QWidget* parent);
 
     void setExportFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+    // Where the first export asks: the documents folder, or the home folder
+    // where there is none.
+    static QString exportFolder();
 
 protected:
     QString getExportFileName(const QString& caption, const QString& startDir, const QString& filter,

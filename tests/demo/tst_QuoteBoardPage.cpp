@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QSet>
@@ -302,7 +303,8 @@ private slots:
         });
         chooseFromMenu(QStringLiteral("导出数据"));
         QCOMPARE(caption, QStringLiteral("导出数据"));
-        QCOMPARE(dir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(dir, QDir(documents).exists() ? documents : QDir::homePath());
         QVERIFY2(filters.value(0).contains(QLatin1String("*.csv")), qPrintable(filters.join(";;")));
 
         QFile file(path + QStringLiteral(".csv"));
