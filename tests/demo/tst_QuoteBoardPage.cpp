@@ -110,6 +110,14 @@ class TestQuoteBoardPage : public QObject
         return popup;
     }
 
+    QAction* menuAction(const QString& text) const
+    {
+        for (QAction* action : table()->getMenu()->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+
     // A right click in the body, then the menu entry.
     void chooseFromMenu(const QString& text)
     {
@@ -120,10 +128,7 @@ class TestQuoteBoardPage : public QObject
         click(target, target->mapFrom(panel, at), Qt::RightButton);
         UW::CMenu* menu = table()->getMenu();
         QTRY_VERIFY(menu->isVisible());
-        QAction* entry = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text() == text)
-                entry = action;
+        QAction* entry = menuAction(text);
         QVERIFY2(entry, qPrintable(text));
         click(menu, menu->actionGeometry(entry).center());
         QTRY_VERIFY(!menu->isVisible());
@@ -324,11 +329,7 @@ private slots:
 
     void layoutLockStopsResizingAndItsMarksFollow()
     {
-        UW::CMenu* menu = table()->getMenu();
-        QAction* lock = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text() == QStringLiteral("锁定布局"))
-                lock = action;
+        QAction* lock = menuAction(QStringLiteral("锁定布局"));
         QVERIFY(lock);
         QVERIFY(!lock->isChecked());
         const int width = table()->columnWidth(Page::COL_NAME);
@@ -341,6 +342,13 @@ private slots:
         QVERIFY(!table()->flag().testFlag(UW::BTF_COLUMN_MOVE));
         resizeByMouse(Page::COL_NAME, 30);
         QCOMPARE(table()->columnWidth(Page::COL_NAME), width + 30);
+
+        // The next start is locked as this one was left.
+        m_page.reset();
+        buildPage();
+        QVERIFY(!table()->flag().testFlag(UW::BTF_COLUMN_RESIZE));
+        lock = menuAction(QStringLiteral("锁定布局"));
+        QVERIFY(lock && lock->isChecked());
 
         chooseFromMenu(QStringLiteral("解锁布局"));
         QVERIFY(!lock->isChecked());
