@@ -1,6 +1,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +25,7 @@
 #include "CVScrollWidgetTable.h"
 #include "EventTypes.h"
 #include "DemoTheme.h"
+#include "DemoFormat.h"
 #include "DemoInstruments.h"
 #include "GalleryPages.h"
 #include "IVScrollWidgetSplitter.h"
@@ -429,21 +431,28 @@ private:
         strip->setSpacing(28);
         struct Piece
         {
-            const char* text;
+            QString text;
             const char* color;
         };
+        // The stock of the strip is the watchlist's own tile.
+        const Quote stock = makeQuote(1);
+        const char* stockTone = stock.change >= 0 ? "clr_text_up" : "clr_text_down";
         const QVector<QVector<Piece>> quotes = {
-            {{"上证指数 ", "clr_text_standard"}, {"3,287.46 ", "clr_text_up"}, {"▲ +18.32  +0.56%", "clr_text_up"}},
-            {{"深证成指 ", "clr_text_standard"}, {"10,512.08 ", "clr_text_down"}, {"▼ -41.77  -0.40%", "clr_text_down"}},
-            {{"贵州茅台 ", "clr_text_standard"}, {"1,688.00 ", "clr_text_up"}, {"+1.41%", "clr_text_up"},
-             {"  成交 ", "clr_text_hint"}, {"54.2亿", "clr_text_default"}},
-            {{"两市成交 ", "clr_text_hint"}, {"9,832亿 ", "clr_text_highlight_default"}, {"北向 ", "clr_text_hint"},
-             {"+36.8亿", "clr_text_up"}},
+            {{QStringLiteral("上证指数 "), "clr_text_standard"}, {QStringLiteral("3,287.46 "), "clr_text_up"},
+             {QStringLiteral("▲ +18.32  +0.56%"), "clr_text_up"}},
+            {{QStringLiteral("深证成指 "), "clr_text_standard"}, {QStringLiteral("10,512.08 "), "clr_text_down"},
+             {QStringLiteral("▼ -41.77  -0.40%"), "clr_text_down"}},
+            {{stock.name + QLatin1Char(' '), "clr_text_standard"},
+             {QLocale(QLocale::English).toString(stock.price, 'f', 2) + QLatin1Char(' '), stockTone},
+             {Demo::signedPercent(stock.change), stockTone},
+             {QStringLiteral("  成交 "), "clr_text_hint"}, {QStringLiteral("54.2亿"), "clr_text_default"}},
+            {{QStringLiteral("两市成交 "), "clr_text_hint"}, {QStringLiteral("9,832亿 "), "clr_text_highlight_default"},
+             {QStringLiteral("北向 "), "clr_text_hint"}, {QStringLiteral("+36.8亿"), "clr_text_up"}},
         };
         for (const QVector<Piece>& pieces : quotes) {
             auto* line = new UW::CMultiColorTextWidget(-1, QStringLiteral("fnt_default_large"), 0, 0, strip);
             for (const Piece& piece : pieces)
-                line->appendText(QString::fromUtf8(piece.text), QString::fromLatin1(piece.color));
+                line->appendText(piece.text, QString::fromLatin1(piece.color));
             line->resize(line->sizeHint().width() + 4, 20);
             strip->addFixedWidget(line, UW::WAN_CENTER, true);
         }
