@@ -1,14 +1,13 @@
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QShowEvent>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "CBaseNormalTable.h"
 #include "CBaseTableColumnPushButtonDelegate.h"
 #include "CEventDeliverer.h"
 #include "DemoInstruments.h"
+#include "DemoTablePage.h"
 #include "DemoTables.h"
 #include "DemoTheme.h"
 #include "EventTypes.h"
@@ -52,19 +51,8 @@ public:
     explicit COrderBookPage(QWidget* parent) : QWidget(parent), UW::CEventDeliverer(nullptr)
     {
         setObjectName(QStringLiteral("orderBookPage"));
-        setStyleSheet(QStringLiteral("#orderBookPage { background: %1; } QLabel { color: %2; }")
-                          .arg(themeColor("clr_global_panel_bg").name(), themeColor("clr_text_default").name()));
-
-        auto* heading = new QLabel(QStringLiteral("盘口 Order book"), this);
-        heading->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: %1;")
-                                   .arg(themeColor("clr_text_highlight_default").name()));
         const Demo::Instrument* instrument = Demo::instrumentByCode(QString::fromLatin1(kCode));
         m_dMid = instrument->close;
-        auto* intro = new QLabel(QStringLiteral("%1 %2 · 普通表格：500 档买卖盘，价格与数量变化时闪烁，单元格内按钮，合计行，右键菜单。"
-                                                "  Normal table: 500 flashing levels, cell buttons, totals, menu.")
-                                     .arg(instrument->code, instrument->name),
-                                 this);
-        intro->setStyleSheet(QStringLiteral("color: %1;").arg(themeColor("clr_text_hint").name()));
         m_pStatus = new QLabel(QStringLiteral("点击“买入 / 卖出”按钮下单；右键表格打开菜单；拖动表头调整布局。"), this);
 
         m_pTable = new UW::CBaseNormalTable(kTableID, this, UW::EBaseTableMenuFlags(UW::BTMF_ALL));
@@ -79,15 +67,12 @@ public:
         m_pLayout->setStyleSheet(QStringLiteral("font-family: monospace; color: %1;")
                                      .arg(themeColor("clr_text_link").name()));
 
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(16, 12, 16, 12);
-        layout->setSpacing(8);
-        layout->addWidget(heading);
-        layout->addWidget(intro);
-        layout->addWidget(m_pTable, 1);
-        layout->addWidget(m_pStatus);
-        layout->addWidget(layoutTitle);
-        layout->addWidget(m_pLayout);
+        Demo::layOutTablePage(
+            this, QStringLiteral("盘口 Order book"),
+            QStringLiteral("%1 %2 · 普通表格：500 档买卖盘，价格与数量变化时闪烁，单元格内按钮，合计行，右键菜单。"
+                           "  Normal table: 500 flashing levels, cell buttons, totals, menu.")
+                .arg(instrument->code, instrument->name),
+            m_pTable, {m_pStatus, layoutTitle, m_pLayout});
 
         // No tab page activates the table here: it is made active so that
         // its flashes end.

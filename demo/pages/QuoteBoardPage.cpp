@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QSettings>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <random>
@@ -13,6 +12,7 @@
 #include "CBaseHpfTablePanel.h"
 #include "DemoFormat.h"
 #include "DemoInstruments.h"
+#include "DemoTablePage.h"
 #include "DemoTables.h"
 #include "DemoTheme.h"
 #include "EventTypes.h"
@@ -136,18 +136,6 @@ CQuoteBoardPage::CQuoteBoardPage(QWidget* parent, std::unique_ptr<QSettings> set
     const bool locked = m_settings->value(QString::fromLatin1(kLockedKey), false).toBool();
 
     setObjectName(QStringLiteral("quoteBoardPage"));
-    setStyleSheet(QStringLiteral("#quoteBoardPage { background: %1; } QLabel { color: %2; }")
-                      .arg(themeColor("clr_global_panel_bg").name(), themeColor("clr_text_default").name()));
-    auto* heading = new QLabel(QStringLiteral("行情 Quote board"), this);
-    heading->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: %1;")
-                               .arg(themeColor("clr_text_highlight_default").name()));
-    auto* intro = new QLabel(
-        QStringLiteral("高性能表格：100000 只证券，四个行情线程持续推送。点击表头排序；表头筛选图标按值或区间筛选"
-                       "（名称可输入拼音首字母，如 ZGPA）；右键菜单：定制列、导出、复制、锁定布局。"
-                       "  High-performance table: 100,000 instruments from 4 feeder threads."),
-        this);
-    intro->setWordWrap(true);
-    intro->setStyleSheet(QStringLiteral("color: %1;").arg(themeColor("clr_text_hint").name()));
     m_pStatus = new QLabel(this);
 
     m_pTable = new CQuoteBoardTable(kTableID, this);
@@ -173,13 +161,12 @@ CQuoteBoardPage::CQuoteBoardPage(QWidget* parent, std::unique_ptr<QSettings> set
     m_pTable->setColumnLocked(COL_CODE, true);
     setLayoutLocked(locked);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->setSpacing(8);
-    layout->addWidget(heading);
-    layout->addWidget(intro);
-    layout->addWidget(m_pTable, 1);
-    layout->addWidget(m_pStatus);
+    Demo::layOutTablePage(
+        this, QStringLiteral("行情 Quote board"),
+        QStringLiteral("高性能表格：100000 只证券，四个行情线程持续推送。点击表头排序；表头筛选图标按值或区间筛选"
+                       "（名称可输入拼音首字母，如 ZGPA）；右键菜单：定制列、导出、复制、锁定布局。"
+                       "  High-performance table: 100,000 instruments from 4 feeder threads."),
+        m_pTable, {m_pStatus});
 
     loadInstruments();
     m_pTable->updateTable();
