@@ -14,7 +14,6 @@
 #include "DemoInstruments.h"
 #include "DemoTablePage.h"
 #include "DemoTables.h"
-#include "DemoTheme.h"
 #include "EventTypes.h"
 #include "GalleryPages.h"
 #include "IBaseHighPerformanceTableModel.h"
