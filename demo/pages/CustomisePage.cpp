@@ -229,22 +229,17 @@ public:
         m_pRowSetting->raise();
     }
 
-    // Header and rows at the scale, then every column as wide as its texts
-    // need (never narrower than its default), as a table fits its widths.
+    // The rows at the scale, then every column as wide as its texts need
+    // (never narrower than its default), as a table fits its widths.
     void setFontScale(int percent)
     {
         m_pBody->m_nFontScale = percent;
-        const QFont base = *lumaret()->getFont(QStringLiteral("fnt_default_normal"));
-        const int basePixels = base.pixelSize() > 0 ? base.pixelSize() : QFontInfo(base).pixelSize();
-        m_headerFont = base;
-        m_headerFont.setPixelSize(basePixels * percent / 100);
-        m_pHeader->setFontSize(m_headerFont.pixelSize(), false);
         fitColumnWidths();
     }
 
     void fitColumnWidths()
     {
-        const QFontMetrics header(m_headerFont);
+        const QFontMetrics header(*lumaret()->getFont(QStringLiteral("fnt_default_normal")));
         const QFontMetrics body(m_pBody->bodyFont());
         for (int id = 0; id < kColumns.size(); ++id) {
             int width = std::max(kWidths[id], header.horizontalAdvance(kColumns[id]) + 16);
@@ -374,7 +369,6 @@ private:
     UW::CBaseTableColumnSettingWidget* m_pChooser = nullptr;
     UW::CBaseTableRowSettingWidget* m_pRowSetting = nullptr;
     QString m_qsDefault;
-    QFont m_headerFont = *lumaret()->getFont(QStringLiteral("fnt_default_normal"));
 };
 
 // The tool row: its buttons' clicks and the magnifier's and slider's
