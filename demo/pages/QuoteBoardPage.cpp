@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include <boost/make_shared.hpp>
@@ -245,8 +246,9 @@ void CQuoteBoardPage::feed(int seed)
                 continue;
             QuotePtr q = boost::make_shared<CQuote>(*old);
             const double tick = (int(rng() % 21) - 10) / 100.0;
-            // Limits of ten percent around the close.
-            q->last = std::max(0.01, std::min(q->close * 1.1, std::max(q->close * 0.9, q->last + tick)));
+            // Limits of ten percent around the close; prices stay in whole cents.
+            const double last = std::min(q->close * 1.1, std::max(q->close * 0.9, q->last + tick));
+            q->last = std::max(0.01, std::round(last * 100.0) / 100.0);
             const int lot = 100 * int(1 + rng() % 50);
             q->volume += lot;
             q->turnover += lot * q->last;
