@@ -209,8 +209,9 @@ void CQuoteBoardPage::setLayoutLocked(bool locked)
 void CQuoteBoardPage::saveLayout()
 {
     // Every change of columns, widths, order or sort reaches the string; the
-    // settings are written only when it differs from what they hold.
-    if (!m_bBuilt || !m_pTable)
+    // settings are written only when it differs from what they hold. A board
+    // never shown yet has no layout of its own to keep.
+    if (!m_bBuilt || m_bFillPending || !m_pTable)
         return;
     const QString layout = m_pTable->saveConfigStr();
     const QString key = QString::fromLatin1(kLayoutKey);

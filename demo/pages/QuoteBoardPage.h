@@ -61,7 +61,9 @@ private:
     CQuoteBoardTable* m_pTable = nullptr;
     QLabel* m_pStatus = nullptr;
     bool m_bBuilt = false;  // no layout is saved while the page builds its table
-    bool m_bFillPending = false;  // a first start spreads the columns over the table's width
+    // A first start spreads the columns over the table once it is on screen;
+    // until then no layout is saved.
+    bool m_bFillPending = false;
     std::vector<std::thread> m_feeders;
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bPaused{false};

@@ -355,6 +355,18 @@ private slots:
         QVERIFY(table()->flag().testFlag(UW::BTF_COLUMN_RESIZE));
     }
 
+    void aBoardNeverShownStoresNoLayout()
+    {
+        // The gallery opened on another page: the board's defaults are not
+        // the user's layout and must not stand in for one at the next start.
+        m_page.reset();
+        QSettings(settingsPath(), QSettings::IniFormat).remove(QStringLiteral("quoteBoard"));
+        m_page = std::make_unique<Page>(nullptr, std::make_unique<QSettings>(settingsPath(), QSettings::IniFormat));
+        QTest::qWait(350);
+        m_page.reset();
+        QVERIFY(!QSettings(settingsPath(), QSettings::IniFormat).contains(QStringLiteral("quoteBoard/layout")));
+    }
+
     void anOlderLayoutKeepsTheCodeLocked()
     {
         // A layout stored while the code column was not locked.
