@@ -44,7 +44,7 @@ CGalleryWindow::CGalleryWindow(QWidget* parent)
             ungrouped.append(i);
     }
     if (!ungrouped.isEmpty()) {
-        groups.append({QStringLiteral("更多 More"), {}});
+        groups.append({QStringLiteral("更多 More"), {}, QString()});
         members.append(ungrouped);
     }
 
@@ -86,9 +86,12 @@ CGalleryWindow::CGalleryWindow(QWidget* parent)
         "#galleryCentral { background: #101217; }"
         "#galleryTitle { color: #f0b429; font-weight: bold; font-size: 15px; padding: 2px 4px 4px 4px; }"
         "QListWidget#galleryNavigation { background: #16191f; color: #d6dbe3; border: 1px solid #2a2f38;"
-        " font-size: 13px; }"
-        "QListWidget#galleryNavigation::item { padding: 7px 8px; }"
-        "QListWidget#galleryNavigation::item:selected { background: #263f66; color: #ffffff; }"));
+        " font-size: 13px; outline: 0; }"
+        // Every state repeats the padding: a state rule of its own would
+        // otherwise move the selected text away from the others.
+        "QListWidget#galleryNavigation::item { padding: 7px 8px; border: none; }"
+        "QListWidget#galleryNavigation::item:selected { padding: 7px 8px; border: none; background: #263f66;"
+        " color: #ffffff; }"));
     m_pTabs->activateTab(0);
     resize(1280, 800);
 }

@@ -23,6 +23,7 @@ struct GalleryGroup
 {
     QString title;
     QStringList pageTitles;
+    QString summary;  // what the group shows, for the overview's card
 };
 QVector<GalleryGroup> galleryGroups();
 

@@ -2,7 +2,11 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 #include <boost/make_shared.hpp>
+
+#include "DemoInstruments.h"
 
 namespace Demo {
 
@@ -12,16 +16,7 @@ const QColor kRise(0xE8, 0x3B, 0x3B);
 const QColor kFall(0x2E, 0xB8, 0x5C);
 const QColor kPlain(0xD6, 0xD9, 0xDE);
 
-const char* const kSecurities[][2] = {
-    {"600519", "贵州茅台"}, {"601318", "中国平安"}, {"000858", "五粮液"},   {"600036", "招商银行"},
-    {"000333", "美的集团"}, {"601012", "隆基绿能"}, {"300750", "宁德时代"}, {"600276", "恒瑞医药"},
-    {"000001", "平安银行"}, {"601888", "中国中免"}, {"600900", "长江电力"}, {"002594", "比亚迪"},
-    {"601166", "兴业银行"}, {"600030", "中信证券"}, {"000651", "格力电器"}, {"601398", "工商银行"},
-    {"600887", "伊利股份"}, {"002415", "海康威视"}, {"601899", "紫金矿业"}, {"600309", "万华化学"},
-    {"000568", "泸州老窖"}, {"601288", "农业银行"}, {"600104", "上汽集团"}, {"002475", "立讯精密"},
-    {"601628", "中国人寿"}, {"600048", "保利发展"}, {"000725", "京东方Ａ"}, {"601857", "中国石油"},
-};
-const int kSecurityCount = int(sizeof(kSecurities) / sizeof(kSecurities[0]));
+const int kSecurityCount = 28;  // the first instruments of the shared list
 const char* const kOrderStates[] = {"已成", "部成", "已报", "已撤"};
 const char* const kAccountTypes[] = {"普通账户", "信用账户"};
 
@@ -125,14 +120,15 @@ QVector<AccountRowPtr> buildAccountTree(int accounts, int positionsPerAccount, i
         account->m_code = accountNo;
         account->m_status = QString::fromUtf8(kAccountTypes[a % 2]);
         for (int p = 0; p < positionsPerAccount; ++p) {
-            const auto& sec = kSecurities[(a * 7 + p) % kSecurityCount];
+            const Demo::Instrument& sec = Demo::instrument((a * 7 + p) % kSecurityCount);
             const QString posKey = account->m_key + QStringLiteral("-P%1").arg(p, 3, 10, QLatin1Char('0'));
             auto position =
-                boost::make_shared<CAccountTreeRow>(CAccountTreeRow::Position, posKey, QString::fromUtf8(sec[1]));
-            position->m_code = QString::fromLatin1(sec[0]);
+                boost::make_shared<CAccountTreeRow>(CAccountTreeRow::Position, posKey, sec.name);
+            position->m_code = sec.code;
             position->m_quantity = 100 * (1 + seq.next() % 200);
-            position->m_price = 5.0 + (seq.next() % 20000) / 100.0;
-            const double last = position->m_price * (0.9 + (seq.next() % 2001) / 10000.0);
+            // Bought within 10 % of today's close; the last price is the close.
+            position->m_price = std::round(sec.close * (0.9 + (seq.next() % 2001) / 10000.0) * 100.0) / 100.0;
+            const double last = sec.close;
             position->m_amount = last * double(position->m_quantity);
             position->m_profit = (last - position->m_price) * double(position->m_quantity);
             position->m_status = QStringLiteral("多头");

@@ -6,6 +6,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "CBaseSlider.h"
 #include "CBaseSliderIndicator.h"
 #include "CBaseTableColumnSettingWidget.h"
@@ -20,6 +22,7 @@
 #include "CSmallNormalButton.h"
 #include "CVantrel.h"
 #include "EventTypes.h"
+#include "DemoInstruments.h"
 #include "GalleryPages.h"
 #include "ScreenUtils.h"
 
@@ -35,10 +38,6 @@ const QStringList kColumns{QStringLiteral("代码"), QStringLiteral("名称"), Q
                            QStringLiteral("委托编号"), QStringLiteral("股东账号"), QStringLiteral("备注")};
 const int kWidths[] = {64, 78, 72, 46, 66, 66, 66, 70, 64, 84, 92, 90};
 
-const char* const kNames[] = {"贵州茅台", "五粮液", "中国平安", "招商银行", "宁德时代", "比亚迪",
-                              "平安银行", "隆基绿能", "中芯国际", "长江电力", "紫金矿业", "美的集团"};
-const char* const kCodes[] = {"600519", "000858", "601318", "600036", "300750", "002594",
-                              "000001", "601012", "688981", "600900", "601899", "000333"};
 const char* const kStates[] = {"已成", "部成", "已报", "已撤"};
 
 // The cells of order record n (0-based over the whole query).
@@ -46,12 +45,13 @@ QString cellText(int n, int column)
 {
     const int k = n % 12;
     const bool buy = (n * 7) % 3 != 0;
-    const double price = 10.0 + (n * 37 % 900) / 10.0;
+    const Demo::Instrument& instrument = Demo::instrument(k);
+    const double price = std::round(instrument.close * (1.0 + (n * 37 % 41 - 20) / 1000.0) * 100.0) / 100.0;
     const int volume = 100 * (1 + n * 13 % 50);
     const int done = (n % 4 == 0 || n % 4 == 1) ? (n % 4 == 0 ? volume : volume / 2) : 0;
     switch (column) {
-    case 0: return QString::fromLatin1(kCodes[k]);
-    case 1: return QString::fromUtf8(kNames[k]);
+    case 0: return instrument.code;
+    case 1: return instrument.name;
     case 2: return QTime(9, 30).addSecs(n * 7 % 19800).toString(QStringLiteral("HH:mm:ss"));
     case 3: return buy ? QStringLiteral("买入") : QStringLiteral("卖出");
     case 4: return QString::number(price, 'f', 2);
@@ -74,6 +74,15 @@ public:
     int m_nOffset = 0;
     int m_nRows = 0;
     int m_nRowHeight = 22;
+    int m_nFontScale = 100;  // percent
+
+    // The rows' font: it grows with the row height and the font scale.
+    QFont bodyFont() const
+    {
+        QFont font = *lumaret()->getFont(QStringLiteral("fnt_table_num_text_default"));
+        font.setPixelSize(std::max(11, m_nRowHeight - 9) * m_nFontScale / 100);
+        return font;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -84,9 +93,7 @@ protected:
         const QColor text = *lumaret()->getColor(QStringLiteral("clr_table_text_default"));
         const QColor lockedBack = *lumaret()->getColor(QStringLiteral("clr_table_lock_column_background"));
         const QColor up(0xf0, 0x4b, 0x4b), down(0x2e, 0xc2, 0x7e), code(0xe8, 0xc5, 0x6a), dim(0x7d, 0x86, 0x94);
-        QFont font = *lumaret()->getFont(QStringLiteral("fnt_table_num_text_default"));
-        font.setPixelSize(std::max(11, m_nRowHeight - 9));
-        p.setFont(font);
+        p.setFont(bodyFont());
         const int shown = std::min(m_nRows, height() / m_nRowHeight + 1);
         const int numberWidth = m_pHeader->numberButtonWidth();
         for (int r = 0; r < shown; ++r) {
@@ -222,6 +229,28 @@ public:
         m_pRowSetting->raise();
     }
 
+    // The rows at the scale, then every column as wide as its texts need
+    // (never narrower than its default), as a table fits its widths.
+    void setFontScale(int percent)
+    {
+        m_pBody->m_nFontScale = percent;
+        fitColumnWidths();
+    }
+
+    void fitColumnWidths()
+    {
+        const QFontMetrics header(*lumaret()->getFont(QStringLiteral("fnt_default_normal")));
+        const QFontMetrics body(m_pBody->bodyFont());
+        for (int id = 0; id < kColumns.size(); ++id) {
+            int width = std::max(kWidths[id], header.horizontalAdvance(kColumns[id]) + 16);
+            for (int r = 0; r < m_pBody->m_nRows; ++r)
+                width = std::max(width, body.horizontalAdvance(cellText(m_pBody->m_nOffset + r, id)) + 14);
+            m_pHeader->setColumnWidth(id, width);
+        }
+        m_pHeader->resetHeaderWidth();
+        relayout();
+    }
+
     void resetLayoutToDefault()
     {
         m_pHeader->loadConfigStr(m_qsDefault);
@@ -248,7 +277,7 @@ protected:
             return true;
         case UW::EVT_TABLE_SET_ROW_HEIGHT:
             m_pBody->m_nRowHeight = value;
-            m_pBody->update();
+            fitColumnWidths();
             note(QStringLiteral("行高 → %1 px").arg(value));
             return true;
         case UW::EVT_PAGING_QUERY: {
@@ -430,6 +459,8 @@ public:
         m_pReport->setText(QStringLiteral("字号 100%   ·   委托比例 50%（步长 25%）"));
     }
 
+    std::function<void(int)> onScale;  // the magnifier's new scale, in percent
+
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
@@ -453,6 +484,8 @@ protected:
         if (type == UW::EVT_FONT_SCALE_CHANGED) {
             m_nScale = value;
             showReport();
+            if (onScale)
+                onScale(value);
             return true;
         }
         if (type == UW::EVT_SLIDER_RELEASED) {
@@ -528,6 +561,7 @@ QWidget* createCustomisePage(QWidget* parent)
     };
 
     auto* status = new CStatusStrip(page);
+    status->onScale = [board](int percent) { board->setFontScale(percent); };
 
     auto* logColumn = new QVBoxLayout;
     logColumn->setSpacing(6);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <functional>
 
 #include "CEventDeliverer.h"
@@ -16,6 +17,7 @@
 #include "CStyleSheetCenter.h"
 #include "CVScrollDrawList.h"
 #include "EventTypes.h"
+#include "DemoInstruments.h"
 #include "DemoTheme.h"
 #include "GalleryPages.h"
 
@@ -50,17 +52,13 @@ quint32 mix(quint32 x)
 
 Quote quoteAt(int index)
 {
-    static const char* const kPrefixes[] = {"华", "中", "东方", "长江", "国泰", "招商", "浦发", "申万", "海通", "兴业"};
-    static const char* const kSuffixes[] = {"科技", "银行", "证券", "电子", "医药", "能源", "材料", "汽车", "传媒", "地产"};
+    const Demo::Instrument& instrument = Demo::instrument(index);
     const quint32 h = mix(quint32(index) * 2654435761U + 17);
     Quote q;
-    const int board = index % 3;
-    q.code = QStringLiteral("%1%2").arg(board == 0 ? "60" : board == 1 ? "00" : "30").arg(index, 4, 10, QLatin1Char('0'));
-    q.name = QString::fromUtf8(kPrefixes[h % 10]) + QString::fromUtf8(kSuffixes[(h >> 4) % 10]);
-    if (index >= 10000)
-        q.name += QString::number(index / 10000);
-    q.last = 2.0 + (h % 40000) / 100.0;
+    q.code = instrument.code;
+    q.name = instrument.name;
     q.change = (int((h >> 8) % 2001) - 1000) / 100.0;
+    q.last = std::round(instrument.close * (1.0 + q.change / 100.0) * 100.0) / 100.0;
     q.volume = 100 + (h >> 12) % 900000;
     return q;
 }
@@ -143,7 +141,7 @@ protected:
             q.name,
             QString::number(q.last, 'f', 2),
             sign + QString::number(q.change, 'f', 2) + QLatin1Char('%'),
-            sign + QString::number(q.last * q.change / 100.0, 'f', 2),
+            sign + QString::number(q.last - q.last / (1.0 + q.change / 100.0), 'f', 2),
             QLocale(QLocale::English).toString(q.volume),
         };
         painter->setFont(themeFont("fnt_table_text_default"));

@@ -18,6 +18,7 @@
 #include "EFilterType.h"
 #include "EventTypes.h"
 #include "DemoTheme.h"
+#include "DemoInstruments.h"
 #include "GalleryPages.h"
 #include "Pinyin.h"
 #include "ScreenUtils.h"
@@ -48,27 +49,19 @@ struct Stock
     double change;   // percent
 };
 
-// 5,000 distinct made-up listings: 25 x 20 x 10 name parts, codes by board.
+// The first 5,000 instruments of the shared list, each with a move of the day.
 QVector<Stock> makeStocks()
 {
-    static const char* const kFirst[] = {"中国", "华夏", "东方", "南方", "长江", "国泰", "招商", "平安", "海通",
-                                         "广发", "金山", "天宇", "恒瑞", "新华", "光明", "浦江", "西部", "北方",
-                                         "华东", "京城", "粤海", "闽发", "湘江", "蜀道", "黄河"};
-    static const char* const kTrade[] = {"银行", "证券", "科技", "医药", "电子", "能源", "地产", "汽车", "食品", "化工",
-                                         "传媒", "电力", "钢铁", "航空", "物流", "软件", "矿业", "建材", "纺织", "农业"};
-    static const char* const kForm[] = {"", "股份", "集团", "控股", "发展", "实业", "国际", "环球", "新材", "智能"};
     QVector<Stock> stocks;
     stocks.reserve(kStockCount);
     for (int i = 0; i < kStockCount; ++i) {
         const quint32 h = mix(quint32(i) * 2654435761U + 5);
+        const Demo::Instrument& instrument = Demo::instrument(i);
         Stock s;
-        const int board = i % 4;
-        const char* prefix = board == 0 ? "60" : board == 1 ? "00" : board == 2 ? "30" : "68";
-        s.code = QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i, 4, 10, QLatin1Char('0'));
-        s.name = QString::fromUtf8(kFirst[i % 25]) + QString::fromUtf8(kTrade[(i / 25) % 20])
-                 + QString::fromUtf8(kForm[(i / 500) % 10]);
-        s.last = QString::number(1.5 + (h % 60000) / 100.0, 'f', 2);
+        s.code = instrument.code;
+        s.name = instrument.name;
         s.change = (int((h >> 8) % 2001) - 1000) / 100.0;
+        s.last = QString::number(instrument.close * (1.0 + s.change / 100.0), 'f', 2);
         stocks << s;
     }
     return stocks;

@@ -1,7 +1,9 @@
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CButtonColor.h"
@@ -18,6 +20,8 @@
 #include "CVantrelEx.h"
 #include "EFormatNumberFlag.h"
 #include "EventTypes.h"
+#include "DemoFormat.h"
+#include "DemoInstruments.h"
 #include "GalleryPages.h"
 
 namespace {
@@ -39,6 +43,56 @@ enum EFormField
 
 const char* const kPage = "#16191f";
 const char* const kLabel = "#8a93a0";
+const char* const kQuiet = "#5d6570";
+const char* const kWarning = "#f0b429";
+const long long kBuyable = 48600;  // shares the account can buy at the ticket's price
+
+QString quoteLine(const QString& code)
+{
+    const Demo::Instrument* instrument = Demo::instrumentByCode(code);
+    if (!instrument)
+        return code.isEmpty() ? QStringLiteral("—") : QStringLiteral("%1  未找到该证券").arg(code);
+    return QStringLiteral("%1  %2  最新 %3").arg(code, instrument->name).arg(instrument->close, 0, 'f', 2);
+}
+
+// A spin box drops a key that would leave its range without a word: the
+// hint below the field says why, for a few seconds.
+class CSpinRangeHint : public QObject
+{
+public:
+    CSpinRangeHint(QAbstractSpinBox* box, QLabel* hint) : QObject(box), m_box(box), m_hint(hint)
+    {
+        m_hint->hide();
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(3000);
+        connect(&m_timer, &QTimer::timeout, m_hint, &QWidget::hide);
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.isEmpty() || !typed.at(0).isDigit())
+            return false;
+        // Whether the box took the key shows once it has handled it.
+        const QString before = m_box->text();
+        QTimer::singleShot(0, this, [this, before] {
+            if (m_box->text() == before) {
+                m_hint->show();
+                m_timer.start();
+            }
+        });
+        return false;
+    }
+
+private:
+    QAbstractSpinBox* m_box;
+    QLabel* m_hint;
+    QTimer m_timer;
+};
 
 // Tick size of the exchange's price bands: the host answers the spin step.
 double tickFor(double price)
@@ -57,6 +111,24 @@ public:
     QLabel* quote = nullptr;
     UW::CLineEdit* price = nullptr;
     UW::CLineEdit* quantity = nullptr;
+    QLabel* buyable = nullptr;
+
+    // Shares the quantity field asks for, in either unit.
+    long long shares() const
+    {
+        const long long count = quantity->text().remove(QLatin1Char(',')).trimmed().toLongLong();
+        return quantity->curLabel() == QStringLiteral("手") ? count * 100 : count;
+    }
+    bool overBuyable() const { return quantity && shares() > kBuyable; }
+    void checkQuantity()
+    {
+        if (!buyable || !quantity)
+            return;
+        const bool over = overBuyable();
+        buyable->setText(over ? QStringLiteral("超出可买 %1 股").arg(Demo::groupedNumber(kBuyable))
+                              : QStringLiteral("可买 %1 股").arg(Demo::groupedNumber(kBuyable)));
+        buyable->setStyleSheet(QStringLiteral("color: %1;").arg(over ? kWarning : kQuiet));
+    }
 
 protected:
     bool handleEvent(int type, int id, int value, QString text, void* data) override
@@ -76,6 +148,11 @@ protected:
             return true;
         case UW::EVT_LINE_EDIT_LABEL_CHANGED:
             note(QStringLiteral("数量单位 → %1").arg(text));
+            checkQuantity();
+            return true;
+        case UW::EVT_LINE_EDIT_TEXT_CHANGED:
+            if (id == FF_QUANTITY)
+                checkQuantity();
             return true;
         case UW::EVT_LINE_EDIT_EDITING_FINISHED:
             if (id == FF_PRICE || id == FF_QUANTITY)
@@ -84,7 +161,7 @@ protected:
         case UW::EVT_SEARCH_EDIT_TEXT_EDITED:
         case UW::EVT_SEARCH_EDIT_SEARCH:
             if (quote)
-                quote->setText(text.isEmpty() ? QStringLiteral("—") : QStringLiteral("%1  平安银行  最新 12.36  +1.23%").arg(text));
+                quote->setText(quoteLine(text));
             if (type == UW::EVT_SEARCH_EDIT_SEARCH)
                 note(QStringLiteral("查询 %1").arg(text));
             return true;
@@ -93,8 +170,12 @@ protected:
             note(QStringLiteral("选择 %1").arg(text));
             return true;
         case UW::EVT_PUSH_BUTTON_CLICKED:
-            if ((id == FF_BUY || id == FF_SELL) && price && quantity)
-                note(QStringLiteral("%1 %2 股 @ %3").arg(id == FF_BUY ? "买入" : "卖出", quantity->text(), price->text()));
+            if (id == FF_BUY && overBuyable())
+                note(QStringLiteral("买入未下单：%1 股超出可买 %2 股")
+                         .arg(Demo::groupedNumber(shares()), Demo::groupedNumber(kBuyable)));
+            else if ((id == FF_BUY || id == FF_SELL) && price && quantity)
+                note(QStringLiteral("%1 %2 %3 @ %4")
+                         .arg(id == FF_BUY ? "买入" : "卖出", quantity->text(), quantity->curLabel(), price->text()));
             return true;
         default:
             return true;
@@ -169,7 +250,7 @@ QWidget* createFormPage(QWidget* parent)
     search->setEmptyTip(QStringLiteral("代码/简称"));
     search->setRegExp(QStringLiteral("[0-9A-Za-z]{0,6}"));
     search->setText(QStringLiteral("000001"));
-    auto* quote = new QLabel(QStringLiteral("000001  平安银行  最新 12.36  +1.23%"), ticket);
+    auto* quote = new QLabel(quoteLine(QStringLiteral("000001")), ticket);
     quote->setStyleSheet(QStringLiteral("color: #f04b4b;"));
     page->quote = quote;
     grid->addWidget(fieldLabel(QStringLiteral("证券代码"), ticket), row, 0);
@@ -193,7 +274,7 @@ QWidget* createFormPage(QWidget* parent)
     price->setLabels(QStringList{QStringLiteral("元")});
     price->setSpin(QStringLiteral("元"), qMakePair(true, 0.01));
     price->setEmptyHintText(QStringLiteral("请输入价格"));
-    price->setDouble(12.36);
+    price->setDouble(Demo::instrumentByCode(QStringLiteral("000001"))->close);
     price->setFixedSize(200, 26);
     page->price = price;
     grid->addWidget(fieldLabel(QStringLiteral("委托价格"), ticket), row, 0);
@@ -213,8 +294,9 @@ QWidget* createFormPage(QWidget* parent)
     grid->addWidget(fieldLabel(QStringLiteral("委托数量"), ticket), row, 0);
     auto* quantityRow = new QHBoxLayout;
     quantityRow->addWidget(quantity);
-    auto* maxLabel = new QLabel(QStringLiteral("可买 48,600 股"), ticket);
-    maxLabel->setStyleSheet(QStringLiteral("color: #5d6570;"));
+    auto* maxLabel = new QLabel(ticket);
+    page->buyable = maxLabel;
+    page->checkQuantity();
     quantityRow->addWidget(maxLabel);
     quantityRow->addStretch(1);
     grid->addLayout(quantityRow, row++, 1);
@@ -259,24 +341,35 @@ QWidget* createFormPage(QWidget* parent)
     auto* side = new UW::CComboBox(FF_SIDE, settings);
     side->addItems({QStringLiteral("全部方向"), QStringLiteral("只看买入"), QStringLiteral("只看卖出")});
     side->setFixedSize(120, 26);
+    auto rangeHint = [settings](const QString& text) {
+        auto* hint = new QLabel(text, settings);
+        hint->setStyleSheet(QStringLiteral("color: %1;").arg(kWarning));
+        return hint;
+    };
+    QLabel* refreshHint = rangeHint(QStringLiteral("可输入 1–60 秒"));
+    QLabel* stopHint = rangeHint(QStringLiteral("可输入 0–50 %"));
+    new CSpinRangeHint(refresh, refreshHint);
+    new CSpinRangeHint(stop, stopHint);
     settingsGrid->addWidget(fieldLabel(QStringLiteral("刷新间隔"), settings), 0, 0);
     settingsGrid->addWidget(refresh, 0, 1);
-    settingsGrid->addWidget(fieldLabel(QStringLiteral("止损比例"), settings), 1, 0);
-    settingsGrid->addWidget(stop, 1, 1);
-    settingsGrid->addWidget(fieldLabel(QStringLiteral("成交方向"), settings), 2, 0);
-    settingsGrid->addWidget(side, 2, 1);
+    settingsGrid->addWidget(refreshHint, 1, 1, 1, 2);
+    settingsGrid->addWidget(fieldLabel(QStringLiteral("止损比例"), settings), 2, 0);
+    settingsGrid->addWidget(stop, 2, 1);
+    settingsGrid->addWidget(stopHint, 3, 1, 1, 2);
+    settingsGrid->addWidget(fieldLabel(QStringLiteral("成交方向"), settings), 4, 0);
+    settingsGrid->addWidget(side, 4, 1);
     settingsGrid->setColumnStretch(2, 1);
-    settingsGrid->setRowStretch(3, 1);
+    settingsGrid->setRowStretch(5, 1);
     auto* settingsNote = new QLabel(QStringLiteral("价格 ≥ 100 元时步长 0.05 元，其余 0.01 元。"), settings);
     settingsNote->setStyleSheet(QStringLiteral("color: #5d6570;"));
     settingsNote->setWordWrap(true);
-    settingsGrid->addWidget(settingsNote, 4, 0, 1, 3);
+    settingsGrid->addWidget(settingsNote, 6, 0, 1, 3);
 
     auto* log = new QPlainTextEdit(page);
     log->setReadOnly(true);
-    for (const char* line : {"09:30:02  买入 000001 平安银行   1,000 股 @ 12.35  已成",
-                             "09:41:17  卖出 600036 招商银行     500 股 @ 35.80  已成",
-                             "10:05:44  买入 000858 五粮液       200 股 @ 143.05 已报",
+    for (const char* line : {"09:30:02  买入 000001 平安银行   1,000 股 @ 10.41  已成",
+                             "09:41:17  卖出 600036 招商银行     500 股 @ 35.10  已成",
+                             "10:05:44  买入 000858 五粮液       200 股 @ 132.85 已报",
                              "10:06:03  撤单 000858 五粮液       200 股          已撤"})
         log->appendPlainText(QString::fromUtf8(line));
     page->log = log;

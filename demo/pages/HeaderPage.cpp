@@ -6,6 +6,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "CBaseTableHeader.h"
 #include "CBaseTableHeaderCell.h"
 #include "CLumaret.h"
@@ -13,6 +15,8 @@
 #include "CSmallNormalButton.h"
 #include "CVantrel.h"
 #include "EventTypes.h"
+#include "DemoFormat.h"
+#include "DemoInstruments.h"
 #include "GalleryPages.h"
 
 namespace {
@@ -36,28 +40,30 @@ const int kPriceColumns[] = {2, 3, 4, 10, 11, 12, 14, 15};
 
 QList<QuoteRow> quoteRows()
 {
-    struct Seed { const char* code; const char* name; double last; double prev; double volume; const char* sector; };
-    const Seed seeds[] = {
-        {"600519", "贵州茅台", 1688.00, 1672.50, 2.31, "白酒"},   {"000858", "五粮液", 143.27, 145.90, 18.6, "白酒"},
-        {"601318", "中国平安", 42.15, 41.62, 56.2, "保险"},       {"600036", "招商银行", 33.08, 33.31, 61.4, "银行"},
-        {"300750", "宁德时代", 188.66, 181.20, 27.9, "电池"},     {"002594", "比亚迪", 236.10, 238.45, 12.7, "汽车"},
-        {"000001", "平安银行", 10.42, 10.42, 88.3, "银行"},       {"601012", "隆基绿能", 21.37, 20.71, 95.0, "光伏"},
-        {"688981", "中芯国际", 49.85, 50.92, 40.3, "半导体"},     {"600900", "长江电力", 27.64, 27.40, 33.5, "电力"},
-        {"601899", "紫金矿业", 15.93, 15.51, 120.8, "有色"},      {"000333", "美的集团", 61.20, 60.88, 21.2, "家电"},
-    };
+    // The first instruments of the shared list, with the day's move and volume (in 万 lots).
+    struct Seed { double move; double volume; };
+    const Seed seeds[] = {{+0.0071, 56.2}, {+0.0093, 2.31}, {-0.0069, 61.4}, {0.0, 88.3},  {+0.0412, 27.9},
+                          {-0.0099, 12.7}, {-0.0180, 18.6}, {+0.0319, 95.0}, {-0.0210, 40.3}, {+0.0088, 33.5},
+                          {+0.0271, 120.8}, {+0.0053, 21.2}};
     QList<QuoteRow> rows;
-    for (const Seed& s : seeds) {
+    for (int i = 0; i < int(sizeof(seeds) / sizeof(seeds[0])); ++i) {
+        const Demo::Instrument& instrument = Demo::instrument(i);
+        struct
+        {
+            QString code, name, sector;
+            double prev, last, volume;
+        } s{instrument.code, instrument.name, instrument.sector, instrument.close,
+            std::round(instrument.close * (1.0 + seeds[i].move) * 100.0) / 100.0, seeds[i].volume};
         const double change = s.last - s.prev;
         const double pct = change / s.prev * 100.0;
         const double high = std::max(s.last, s.prev) * 1.012;
         const double low = std::min(s.last, s.prev) * 0.991;
         QuoteRow row;
         row.change = change;
-        row.cells << QString::fromUtf8(s.code) << QString::fromUtf8(s.name) << QString::number(s.last, 'f', 2)
+        row.cells << s.code << s.name << QString::number(s.last, 'f', 2)
                   << QStringLiteral("%1%2%").arg(pct > 0 ? "+" : "").arg(pct, 0, 'f', 2)
                   << QStringLiteral("%1%2").arg(change > 0 ? "+" : "").arg(change, 0, 'f', 2)
-                  << QStringLiteral("%1万").arg(s.volume * 10, 0, 'f', 1)
-                  << QStringLiteral("%1亿").arg(s.volume * s.last / 100.0, 0, 'f', 2)
+                  << Demo::amountText(s.volume * 1e5) << Demo::amountText(s.volume * s.last * 1e6)
                   << QStringLiteral("%1%").arg(s.volume / 40.0, 0, 'f', 2) << QString::number(0.8 + s.volume / 200.0, 'f', 2)
                   << QStringLiteral("%1%").arg((high - low) / s.prev * 100.0, 0, 'f', 2)
                   << QString::number(s.prev * 1.002, 'f', 2) << QString::number(high, 'f', 2)
@@ -65,7 +71,7 @@ QList<QuoteRow> quoteRows()
                   << QString::number(s.last - 0.01, 'f', 2) << QString::number(s.last, 'f', 2)
                   << QString::number(8 + s.last / 30.0, 'f', 1)
                   << QStringLiteral("%1亿").arg(s.last * 12.5, 0, 'f', 0) << QStringLiteral("%1亿").arg(s.last * 9.8, 0, 'f', 0)
-                  << QString::fromUtf8(s.sector);
+                  << s.sector;
         rows << row;
     }
     return rows;
@@ -102,7 +108,7 @@ public:
                 bool okA = false, okB = false;
                 QString ta = a.cells.value(c), tb = b.cells.value(c);
                 for (QString* t : {&ta, &tb})
-                    t->remove(QRegExp(QStringLiteral("[%+万亿]")));
+                    t->remove(QRegExp(QStringLiteral("[%+,万亿]")));
                 const double x = ta.toDouble(&okA), y = tb.toDouble(&okB);
                 const bool less = okA && okB ? x < y : a.cells.value(c) < b.cells.value(c);
                 const bool greater = okA && okB ? x > y : b.cells.value(c) < a.cells.value(c);
@@ -125,14 +131,6 @@ protected:
         const QColor lockedBack = *lumaret()->getColor(QStringLiteral("clr_table_lock_column_background"));
         p.setFont(*lumaret()->getFont(QStringLiteral("fnt_table_num_text_default")));
 
-        // Row numbers under the number cell.
-        const int numberWidth = m_pHeader->numberButtonWidth();
-        for (int r = 0; r < rows.size(); ++r) {
-            const QRect cell(0, r * rowHeight, numberWidth, rowHeight);
-            p.fillRect(cell, *lumaret()->getColor(QStringLiteral("clr_table_number_background")));
-            p.setPen(text.darker(130));
-            p.drawText(cell, Qt::AlignCenter, QString::number(r + 1));
-        }
         // Unlocked columns first, so the locked block covers them when scrolled.
         for (int pass = 0; pass < 2; ++pass) {
             for (int i = 0; i < m_pHeader->columnCount(); ++i) {
@@ -159,6 +157,13 @@ protected:
                 p.drawLine(column.right() + 1, 0, column.right() + 1, height());
             }
         }
+        // Row numbers last: they stay put under the number cell, over any
+        // column scrolled beneath them.
+        const int numberWidth = m_pHeader->numberButtonWidth();
+        p.fillRect(QRect(0, 0, numberWidth, height()), *lumaret()->getColor(QStringLiteral("clr_table_number_background")));
+        p.setPen(text.darker(130));
+        for (int r = 0; r < rows.size(); ++r)
+            p.drawText(QRect(0, r * rowHeight, numberWidth, rowHeight), Qt::AlignCenter, QString::number(r + 1));
         p.setPen(grid);
         for (int r = 1; r <= rows.size(); ++r)
             p.drawLine(0, r * rowHeight, width(), r * rowHeight);

@@ -116,11 +116,15 @@ protected:
     // A hidden splitter saves nothing: the strings are read once shown.
     void showEvent(QShowEvent*) override { QTimer::singleShot(0, this, [this] { refreshStates(); }); }
     void resizeEvent(QResizeEvent*) override { QTimer::singleShot(0, this, [this] { refreshStates(); }); }
+    // Tab pages are transparent: the page's body paints what lies under them.
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), themeColor("clr_global_panel_bg")); }
 
 private:
     void note(const QString& line);
     void refreshStates();
     void apply(UW::CSpliter* splitter, QLineEdit* edit);
+    void addTab();
+    void closeTab(int buttonId);
 
     QPlainTextEdit* m_pLog = nullptr;
     UW::CSpliter* m_pOuter = nullptr;
@@ -131,9 +135,12 @@ private:
     QLabel* m_pBarWidth = nullptr;
     UW::CBaseToolBar* m_pToolBar = nullptr;
     UW::CBaseTabControl* m_pTabs = nullptr;
+    int m_nAddedTabs = 0;
 };
 
-enum { BTN_APPLY_OUTER = 901, BTN_APPLY_INNER, BTN_EVEN, BTN_SAMPLE_BAD, BTN_TAB_ADD, BTN_TAB_CLOSE = 950 };
+// Each closable tab's button has an id of its own from BTN_TAB_CLOSE on.
+enum { BTN_APPLY_OUTER = 901, BTN_APPLY_INNER, BTN_EVEN, BTN_SAMPLE_BAD, BTN_TAB_ADD, BTN_TAB_CLOSE = 950,
+       BTN_TAB_CLOSE_LAST = 1949 };
 
 CLayoutPage::CLayoutPage(QWidget* parent)
     : QWidget(parent), UW::CEventDeliverer(nullptr)
@@ -164,7 +171,7 @@ CLayoutPage::CLayoutPage(QWidget* parent)
     m_pOuter = new UW::CSpliter("clr_split_line", Qt::Horizontal, this);
     m_pOuter->addWidget(new CQuotePane(QStringLiteral("自选 Watchlist"),
                                        {QStringLiteral("600036\t35.12\t+1.24%"), QStringLiteral("601398\t5.43\t-0.18%"),
-                                        QStringLiteral("000001\t11.02\t+0.55%"), QStringLiteral("600519\t1688.0\t-0.71%")}));
+                                        QStringLiteral("000001\t10.48\t+0.58%"), QStringLiteral("600519\t1688.0\t-0.71%")}));
     m_pInner = new UW::CSpliter("clr_split_line", Qt::Vertical, m_pOuter);
     m_pInner->addWidget(new CQuotePane(QStringLiteral("盘口 Order book"),
                                        {QStringLiteral("卖一\t35.13\t120"), QStringLiteral("买一\t35.12\t300"),
@@ -243,7 +250,7 @@ CLayoutPage::CLayoutPage(QWidget* parent)
         }
         m_pTabs->addTabPage(page);
     }
-    container->setWidgets(m_pTabs, m_pLog, true, 420);
+    container->setWidgets(m_pTabs, m_pLog, true, 560);
     column->addWidget(container, 2);
 
     refreshStates();
@@ -285,6 +292,10 @@ bool CLayoutPage::handleEvent(int type, int id, int value, QString, void*)
     }
     if (type != UW::EVT_PUSH_BUTTON_CLICKED)
         return false;
+    if (id >= BTN_TAB_CLOSE && id <= BTN_TAB_CLOSE_LAST) {
+        closeTab(id);
+        return true;
+    }
     switch (id) {
     case BTN_APPLY_OUTER:
         apply(m_pOuter, m_pOuterEdit);
@@ -312,32 +323,53 @@ bool CLayoutPage::handleEvent(int type, int id, int value, QString, void*)
         apply(m_pOuter, m_pOuterEdit);
         break;
     }
-    case BTN_TAB_ADD: {
-        auto* page = new UW::CBaseTabPage(UW::AL_TOP, m_pTabs);
-        page->setText(QStringLiteral("新 New %1").arg(m_pTabs->tabCount()));
-        page->setTextInfo(QStringLiteral("clr_text_highlight"), QStringLiteral("fnt_tab_header"),
-                          QStringLiteral("clr_text_light_default"), QStringLiteral("fnt_tab_header"));
-        page->setHeaderSpace(10, 6, 10, 6);
-        page->setDrawActiveLine(true);  // text centred, a blue line under it while active
-        page->setWidget(new CQuotePane(page->getTabText(), {}));
-        m_pTabs->addTabPage(page);
-        note(QStringLiteral("addTabPage: %1 tabs").arg(m_pTabs->tabCount()));
-        break;
-    }
-    case BTN_TAB_CLOSE:
-        for (int i = 0; i < m_pTabs->tabCount(); ++i) {
-            UW::CBaseTabPage* page = m_pTabs->getTabPage(i);
-            if (page->customButton() && page->customButton()->getID() == id) {
-                note(QStringLiteral("removeTabPage(%1)").arg(i));
-                m_pTabs->removeTabPage(i);
-                break;
-            }
-        }
+    case BTN_TAB_ADD:
+        addTab();
         break;
     default:
         return false;
     }
     return true;
+}
+
+void CLayoutPage::addTab()
+{
+    auto* page = new UW::CBaseTabPage(UW::AL_TOP, m_pTabs);
+    page->setText(QStringLiteral("新 New %1").arg(++m_nAddedTabs));
+    page->setTextInfo(QStringLiteral("clr_text_highlight"), QStringLiteral("fnt_tab_header"),
+                      QStringLiteral("clr_text_light_default"), QStringLiteral("fnt_tab_header"));
+    page->setHeaderSpace(10, 6, 10, 6);
+    page->setHeaderActiveImage(QStringLiteral("img_table_tip"), 2, 3, 2, 3);
+    UW::TabCustomBtnInfo info;
+    info.m_qsTip = QStringLiteral("关闭 Close");
+    info.m_qsImage = QStringLiteral("img_btn_float_dialog_close");
+    info.m_nID = BTN_TAB_CLOSE + 1 + (m_nAddedTabs % (BTN_TAB_CLOSE_LAST - BTN_TAB_CLOSE));
+    page->addButton(&info);
+    page->setWidget(new CQuotePane(page->getTabText(), {}));
+    const int current = m_pTabs->currentTabIndex();
+    m_pTabs->addTabPage(page);
+    m_pTabs->activateTab(m_pTabs->tabCount() - 1);
+    // The bar does not scroll: a tab past its edge could never be reached.
+    if (page->getTabRight() > m_pTabs->width()) {
+        m_pTabs->removeTabPage(m_pTabs->tabCount() - 1);
+        m_pTabs->activateTab(current);
+        --m_nAddedTabs;
+        note(QStringLiteral("addTabPage: 页签栏已满 no room for another tab — close one first"));
+        return;
+    }
+    note(QStringLiteral("addTabPage: %1 tabs").arg(m_pTabs->tabCount()));
+}
+
+void CLayoutPage::closeTab(int buttonId)
+{
+    for (int i = 0; i < m_pTabs->tabCount(); ++i) {
+        UW::CBaseTabPage* page = m_pTabs->getTabPage(i);
+        if (page->customButton() && page->customButton()->getID() == buttonId) {
+            note(QStringLiteral("removeTabPage(%1)").arg(i));
+            m_pTabs->removeTabPage(i);
+            return;
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +25,8 @@
 #include "CVScrollWidgetTable.h"
 #include "EventTypes.h"
 #include "DemoTheme.h"
+#include "DemoFormat.h"
+#include "DemoInstruments.h"
 #include "GalleryPages.h"
 #include "IVScrollWidgetSplitter.h"
 
@@ -205,25 +208,19 @@ struct Quote
 
 Quote makeQuote(int index)
 {
-    static const char* names[][2] = {
-        {"600519", "贵州茅台"}, {"300750", "宁德时代"}, {"002594", "比亚迪"}, {"600036", "招商银行"},
-        {"601318", "中国平安"}, {"601012", "隆基绿能"}, {"300059", "东方财富"}, {"600030", "中信证券"},
-        {"000333", "美的集团"}, {"000858", "五 粮 液"}, {"600276", "恒瑞医药"}, {"002415", "海康威视"},
-        {"601899", "紫金矿业"}, {"600900", "长江电力"}, {"601888", "中国中免"}, {"000001", "平安银行"},
-        {"688981", "中芯国际"}, {"600309", "万华化学"}, {"002475", "立讯精密"}, {"601166", "兴业银行"},
-    };
-    const int count = int(sizeof(names) / sizeof(names[0]));
+    // The watchlist: the first instruments of the shared list, in turn.
+    const Demo::Instrument& instrument = Demo::instrument(index % 20);
     QRandomGenerator random(quint32(index * 7919 + 17));
     Quote quote;
-    quote.code = QString::fromLatin1(names[index % count][0]);
-    quote.name = QString::fromUtf8(names[index % count][1]);
-    quote.price = 8.0 + random.bounded(1800.0) * (index % 3 == 0 ? 1.0 : 0.08);
+    quote.code = instrument.code;
+    quote.name = instrument.name;
     double level = 0;
     for (int i = 0; i < 24; ++i) {
         level += random.bounded(2.0) - 0.97;
         quote.trail.append(level);
     }
     quote.change = qBound(-9.9, level * 0.8, 9.9);
+    quote.price = instrument.close * (1.0 + quote.change / 100.0);
     return quote;
 }
 
@@ -434,21 +431,28 @@ private:
         strip->setSpacing(28);
         struct Piece
         {
-            const char* text;
+            QString text;
             const char* color;
         };
+        // The stock of the strip is the watchlist's own tile.
+        const Quote stock = makeQuote(1);
+        const char* stockTone = stock.change >= 0 ? "clr_text_up" : "clr_text_down";
         const QVector<QVector<Piece>> quotes = {
-            {{"上证指数 ", "clr_text_standard"}, {"3,287.46 ", "clr_text_up"}, {"▲ +18.32  +0.56%", "clr_text_up"}},
-            {{"深证成指 ", "clr_text_standard"}, {"10,512.08 ", "clr_text_down"}, {"▼ -41.77  -0.40%", "clr_text_down"}},
-            {{"贵州茅台 ", "clr_text_standard"}, {"1,688.00 ", "clr_text_up"}, {"+1.41%", "clr_text_up"},
-             {"  成交 ", "clr_text_hint"}, {"54.2亿", "clr_text_default"}},
-            {{"两市成交 ", "clr_text_hint"}, {"9,832亿 ", "clr_text_highlight_default"}, {"北向 ", "clr_text_hint"},
-             {"+36.8亿", "clr_text_up"}},
+            {{QStringLiteral("上证指数 "), "clr_text_standard"}, {QStringLiteral("3,287.46 "), "clr_text_up"},
+             {QStringLiteral("▲ +18.32  +0.56%"), "clr_text_up"}},
+            {{QStringLiteral("深证成指 "), "clr_text_standard"}, {QStringLiteral("10,512.08 "), "clr_text_down"},
+             {QStringLiteral("▼ -41.77  -0.40%"), "clr_text_down"}},
+            {{stock.name + QLatin1Char(' '), "clr_text_standard"},
+             {QLocale(QLocale::English).toString(stock.price, 'f', 2) + QLatin1Char(' '), stockTone},
+             {Demo::signedPercent(stock.change), stockTone},
+             {QStringLiteral("  成交 "), "clr_text_hint"}, {QStringLiteral("54.2亿"), "clr_text_default"}},
+            {{QStringLiteral("两市成交 "), "clr_text_hint"}, {QStringLiteral("9,832亿 "), "clr_text_highlight_default"},
+             {QStringLiteral("北向 "), "clr_text_hint"}, {QStringLiteral("+36.8亿"), "clr_text_up"}},
         };
         for (const QVector<Piece>& pieces : quotes) {
             auto* line = new UW::CMultiColorTextWidget(-1, QStringLiteral("fnt_default_large"), 0, 0, strip);
             for (const Piece& piece : pieces)
-                line->appendText(QString::fromUtf8(piece.text), QString::fromLatin1(piece.color));
+                line->appendText(piece.text, QString::fromLatin1(piece.color));
             line->resize(line->sizeHint().width() + 4, 20);
             strip->addFixedWidget(line, UW::WAN_CENTER, true);
         }

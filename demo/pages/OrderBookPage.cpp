@@ -1,13 +1,14 @@
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QShowEvent>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "CBaseNormalTable.h"
 #include "CBaseTableColumnPushButtonDelegate.h"
 #include "CEventDeliverer.h"
+#include "DemoInstruments.h"
+#include "DemoTablePage.h"
+#include "DemoTables.h"
 #include "DemoTheme.h"
 #include "EventTypes.h"
 #include "GalleryPages.h"
@@ -16,8 +17,8 @@ namespace {
 
 const int kTableID = 1101;
 const int kLevels = 250;  // each side; 500 rows in all
-const double kMid = 12.50;
 const double kTick = 0.01;
+const char* const kCode = "000001";  // the book's instrument
 
 enum EColumn
 {
@@ -50,16 +51,8 @@ public:
     explicit COrderBookPage(QWidget* parent) : QWidget(parent), UW::CEventDeliverer(nullptr)
     {
         setObjectName(QStringLiteral("orderBookPage"));
-        setStyleSheet(QStringLiteral("#orderBookPage { background: %1; } QLabel { color: %2; }")
-                          .arg(themeColor("clr_global_panel_bg").name(), themeColor("clr_text_default").name()));
-
-        auto* heading = new QLabel(QStringLiteral("盘口 Order book"), this);
-        heading->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold; color: %1;")
-                                   .arg(themeColor("clr_text_highlight_default").name()));
-        auto* intro = new QLabel(QStringLiteral("普通表格：500 档买卖盘，价格与数量变化时闪烁，单元格内按钮，合计行，右键菜单。"
-                                                "  Normal table: 500 flashing levels, cell buttons, totals, menu."),
-                                 this);
-        intro->setStyleSheet(QStringLiteral("color: %1;").arg(themeColor("clr_text_hint").name()));
+        const Demo::Instrument* instrument = Demo::instrumentByCode(QString::fromLatin1(kCode));
+        m_dMid = instrument->close;
         m_pStatus = new QLabel(QStringLiteral("点击“买入 / 卖出”按钮下单；右键表格打开菜单；拖动表头调整布局。"), this);
 
         m_pTable = new UW::CBaseNormalTable(kTableID, this, UW::EBaseTableMenuFlags(UW::BTMF_ALL));
@@ -74,15 +67,12 @@ public:
         m_pLayout->setStyleSheet(QStringLiteral("font-family: monospace; color: %1;")
                                      .arg(themeColor("clr_text_link").name()));
 
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(16, 12, 16, 12);
-        layout->setSpacing(8);
-        layout->addWidget(heading);
-        layout->addWidget(intro);
-        layout->addWidget(m_pTable, 1);
-        layout->addWidget(m_pStatus);
-        layout->addWidget(layoutTitle);
-        layout->addWidget(m_pLayout);
+        Demo::layOutTablePage(
+            this, QStringLiteral("盘口 Order book"),
+            QStringLiteral("%1 %2 · 普通表格：500 档买卖盘，价格与数量变化时闪烁，单元格内按钮，合计行，右键菜单。"
+                           "  Normal table: 500 flashing levels, cell buttons, totals, menu.")
+                .arg(instrument->code, instrument->name),
+            m_pTable, {m_pStatus, layoutTitle, m_pLayout});
 
         // No tab page activates the table here: it is made active so that
         // its flashes end.
@@ -102,7 +92,10 @@ protected:
         if (m_bCentred)
             return;
         m_bCentred = true;
-        QTimer::singleShot(0, this, [this] { m_pTable->setSelectedRowMove(kLevels); });
+        QTimer::singleShot(0, this, [this] {
+            Demo::spreadColumns(m_pTable, kWidths, COL_COUNT);
+            m_pTable->setSelectedRowMove(kLevels);
+        });
     }
 
     bool handleEvent(int type, int id, int, QString text, void*) override
@@ -136,6 +129,9 @@ private:
         }
         m_pTable->setColumnFlashChange(COL_PRICE, true);
         m_pTable->setColumnFlashChange(COL_VOLUME, true);
+        // The prices are red and green themselves: their flash is the neutral one.
+        m_pTable->setColumnMotionColorKeys(COL_PRICE, "clr_table_motion_bg1", "clr_table_motion_bg1",
+                                           "clr_table_motion_bg1");
         m_pTable->setColumnLocked(COL_LEVEL, true);
 
         m_pButtons = new UW::CBaseTableColumnPushButtonDelegate(COL_ACTION, nullptr);
@@ -148,7 +144,7 @@ private:
             l.ask = i < kLevels;
             const int depth = l.ask ? kLevels - i : i - kLevels + 1;
             l.name = (l.ask ? QStringLiteral("卖%1") : QStringLiteral("买%1")).arg(depth);
-            l.price = l.ask ? kMid + depth * kTick : kMid - (depth - 1) * kTick;
+            l.price = l.ask ? m_dMid + depth * kTick : m_dMid - (depth - 1) * kTick;
             l.volume = 10 + int(random.bounded(2000));
             l.orders = 1 + int(random.bounded(60));
             m_levels << l;
@@ -201,7 +197,8 @@ private:
                                                   .arg(ratio, 0, 'f', 2));
     }
 
-    // A few levels trade or re-quote on every tick; the inside moves most.
+    // A few levels trade on every tick; now and then the inside moves a tick
+    // and the whole book with it, each level keeping a price of its own.
     void feedTick()
     {
         QRandomGenerator* random = QRandomGenerator::global();
@@ -213,9 +210,16 @@ private:
             l.orders = qMax(1, l.orders + int(random->bounded(7)) - 3);
             m_pTable->setItemInt(row, COL_VOLUME, l.volume);
             m_pTable->setItemInt(row, COL_ORDERS, l.orders);
-            // An outer level re-quotes a tick nearer and goes back: the price flashes.
-            const double shift = random->bounded(2) ? kTick : 0.0;
-            m_pTable->setItemPriceDouble(row, COL_PRICE, l.price + (l.ask ? -shift : shift), kTick);
+        }
+        if (random->bounded(10) == 0) {
+            // Back towards the close when the book has wandered off.
+            const double drift = m_levels.at(kLevels).price - m_dMid;
+            const double shift = drift > 5 * kTick ? -kTick : drift < -5 * kTick ? kTick
+                                                                                 : (random->bounded(2) ? kTick : -kTick);
+            for (int row = 0; row < m_levels.size(); ++row) {
+                m_levels[row].price += shift;
+                m_pTable->setItemPriceDouble(row, COL_PRICE, m_levels[row].price, kTick);
+            }
         }
         updateCumulative();
         m_pTable->updateContent();
@@ -238,6 +242,7 @@ private:
     QLabel* m_pLayout = nullptr;
     QVector<Level> m_levels;
     bool m_bCentred = false;
+    double m_dMid = 0.0;  // the instrument's close, where the book opens
 };
 
 } // namespace

@@ -5,19 +5,23 @@
 
 #include <QVector>
 
+#include <cmath>
+
 #include "BaseTable/CBaseTableColumnCheckBoxDelegate.h"
 #include "BaseTable/CBaseTableColumnComboxDelegate.h"
 #include "BaseTable/CBaseTableColumnDoubleSpinBoxDelegate.h"
 #include "BaseTable/CBaseTableColumnInfo.h"
 #include "BaseTable/CBaseTableColumnLineeditDelegate.h"
 #include "BaseTable/CBaseTableColumnPercentageTextDelegate.h"
-#include "BaseTable/CBaseTableColumnProgressWidgetDelegate.h"
 #include "BaseTable/CBaseTableColumnRadioButtonDelegate.h"
 #include "CBaseNormalTable.h"
 #include "CEventDeliverer.h"
 #include "CLumaret.h"
 #include "COutputEdit.h"
+#include "DemoFormat.h"
+#include "DemoInstruments.h"
 #include "DemoTheme.h"
+#include "FillProgressDelegate.h"
 #include "EventTypes.h"
 #include "GalleryPages.h"
 
@@ -95,28 +99,20 @@ struct Order
 // 200 made-up working orders of one trading day.
 QVector<Order> makeOrders()
 {
-    static const char* const kNames[] = {"招商银行", "贵州茅台", "宁德时代", "中国平安", "比亚迪",   "隆基绿能",
-                                         "五粮液",   "中信证券", "东方财富", "美的集团", "海康威视", "立讯精密",
-                                         "恒瑞医药", "紫金矿业", "中芯国际", "长江电力"};
-    static const char* const kCodes[] = {"600036", "600519", "300750", "601318", "002594", "601012",
-                                         "000858", "600030", "300059", "000333", "002415", "002475",
-                                         "600276", "601899", "688981", "600900"};
-    static const double kPrices[] = {33.45, 1686.00, 186.20, 45.12, 238.50, 21.36, 142.80, 20.95,
-                                     14.62, 62.40,  31.08,  29.75, 44.90, 15.23, 47.60, 26.88};
     static const char* const kRemarks[] = {"", "", "分批建仓", "止盈", "", "调仓", "", "尾盘补单", "", "T+1 卖出"};
     QVector<Order> orders;
     orders.reserve(kOrderCount);
     for (int i = 0; i < kOrderCount; ++i) {
         const quint32 h = mix(quint32(i) * 2654435761U + 17);
-        const int s = int(h % 16);
+        const Demo::Instrument& instrument = Demo::instrument(int(h % 16));
         Order o;
         o.number = QString::number(20231 + i * 7);
         o.account = accounts().at(int((h >> 4) % 4));
-        o.code = QString::fromLatin1(kCodes[s]);
-        o.name = QString::fromUtf8(kNames[s]);
+        o.code = instrument.code;
+        o.name = instrument.name;
         o.buy = ((h >> 6) & 1) != 0;
         o.type = int((h >> 7) % 7) < 4 ? 0 : int((h >> 10) % 4);
-        o.price = kPrices[s] * (1.0 + (int((h >> 12) % 41) - 20) / 1000.0);
+        o.price = std::round(instrument.close * (1.0 + (int((h >> 12) % 41) - 20) / 1000.0) * 100.0) / 100.0;
         o.quantity = 100 * (1 + int((h >> 14) % 50));
         const int step = int((h >> 20) % 5);  // none, a quarter, half, three quarters, all
         o.filled = o.quantity / 100 * step / 4 * 100;
@@ -218,6 +214,7 @@ private:
         m_pTable = new UW::CBaseNormalTable(kTableID, this);
         m_pTable->initColumns(kColumns, COL_COUNT);
         m_pTable->setItemHeight(24);
+        m_pTable->setNumberTextInfo("clr_table_text_default", "fnt_table_number_default", UW::EAligns(UW::AL_CENTER));
         for (int c = 0; c < COL_COUNT; ++c)
             m_pTable->setColumnWidth(c, kWidths[c]);
 
@@ -228,7 +225,7 @@ private:
         m_pPrice->setDoubleSpinBoxDecimals(2);
         m_pPrice->setDoubleSpinBoxRange(0.01, 99999.99);
         m_pPrice->setDoubleSpinBoxSingelStep(0.01);
-        m_pFill = new UW::CBaseTableColumnProgressWidgetDelegate(COL_FILL, nullptr);
+        m_pFill = new CFillProgressDelegate(COL_FILL, nullptr);
         m_pChange = new UW::CBaseTableColumnPercentageTextDelegate(COL_CHANGE, nullptr);
         m_pChange->setAutoSetColor(true, QStringLiteral("clr_text_up"), QStringLiteral("clr_text_down"),
                                    QStringLiteral("clr_text_flat"));
@@ -313,6 +310,7 @@ private:
             m_pFill->setItemData(key, fill);
             m_pChange->setItemVisible(key, true, false);
             m_pChange->setPercentage(key, o.change, 2, false);
+            m_pChange->setItemText(key, Demo::signedPercent(o.change * 100.0), false);
             m_pRemark->setItemVisible(key, true);
             m_pRemark->setItemText(key, o.remark);
             m_pTable->setItemText(row, COL_REMARK, o.remark);
@@ -364,7 +362,7 @@ private:
     UW::CBaseTableColumnRadioButtonDelegate* m_pRadio = nullptr;
     UW::CBaseTableColumnComboxDelegate* m_pType = nullptr;
     UW::CBaseTableColumnDoubleSpinBoxDelegate* m_pPrice = nullptr;
-    UW::CBaseTableColumnProgressWidgetDelegate* m_pFill = nullptr;
+    CFillProgressDelegate* m_pFill = nullptr;
     UW::CBaseTableColumnPercentageTextDelegate* m_pChange = nullptr;
     UW::CBaseTableColumnLineeditDelegate* m_pRemark = nullptr;
     QLabel* m_pSelection = nullptr;

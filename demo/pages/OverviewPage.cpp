@@ -8,23 +8,12 @@
 
 namespace {
 
-const char* groupSummary(int index)
-{
-    switch (index) {
-    case 0: return "事件链、基础控件与深色主题：每个控件按键名取色、取字体、取图片。";
-    case 1: return "自绘按钮、选择框、文本与委托单表单：价格、数量、单位与步进。";
-    case 2: return "分割窗口、页签、工具栏、列表、对话框与十万行虚拟滚动列表。";
-    case 3: return "列头、列配置串、值筛选与范围筛选、定制列、分页与行高。";
-    default: return "";
-    }
-}
-
 // One framed card per gallery tab, listing its pages.
-QWidget* groupCard(const GalleryGroup& group, int index, QWidget* parent)
+QWidget* groupCard(const GalleryGroup& group, QWidget* parent)
 {
     auto* card = new UW::CVantrelEx(group.title, false, parent);
     card->setMinimumSize(300, 170);
-    auto* summary = new QLabel(QString::fromUtf8(groupSummary(index)), card);
+    auto* summary = new QLabel(group.summary, card);
     summary->setWordWrap(true);
     summary->setStyleSheet(QStringLiteral("color: #d6dbe3; font-size: 13px;"));
     QStringList lines;
@@ -60,7 +49,7 @@ QWidget* createOverviewPage(QWidget* parent)
     cards->setSpacing(14);
     const QVector<GalleryGroup> groups = galleryGroups();
     for (int i = 0; i < groups.size(); ++i)
-        cards->addWidget(groupCard(groups[i], i, page), i / 2, i % 2);
+        cards->addWidget(groupCard(groups[i], page), i / 2, i % 2);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(20, 16, 20, 16);

@@ -32,6 +32,17 @@ QString hexText(const QColor& c)
     return text;
 }
 
+// A key in two lines where one is too narrow, broken after an underscore;
+// no part of it is cut away. Answers the bottom of the text drawn.
+int drawKey(QPainter& p, const QRect& rect, const QString& key)
+{
+    QString breakable = key;
+    breakable.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+    QRect drawn;
+    p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, breakable, &drawn);
+    return drawn.bottom();
+}
+
 // Paints a titled row of colour swatches, each with its key and value.
 class CSwatchRow : public QWidget
 {
@@ -76,17 +87,15 @@ protected:
             p.drawRoundedRect(chip, 3, 3);
             p.setFont(small);
             p.setPen(*lumaret()->getColor(QStringLiteral("clr_text_default")));
-            const QRect keyRect(i * kTile, 62, kTile - 8, 16);
-            p.drawText(keyRect, Qt::AlignLeft | Qt::AlignVCenter,
-                       p.fontMetrics().elidedText(key.mid(4), Qt::ElideMiddle, keyRect.width()));
+            const int keyBottom = drawKey(p, QRect(i * kTile, 62, kTile - 8, 32), key.mid(4));
             p.setPen(*lumaret()->getColor(QStringLiteral("clr_text_hint")));
-            p.drawText(QRect(i * kTile, 78, kTile - 8, 16), Qt::AlignLeft | Qt::AlignVCenter, hexText(color));
+            p.drawText(QRect(i * kTile, keyBottom + 2, kTile - 8, 16), Qt::AlignLeft | Qt::AlignVCenter, hexText(color));
         }
     }
 
 private:
     static constexpr int kTile = 132;
-    static constexpr int kRowHeight = 100;
+    static constexpr int kRowHeight = 116;
     SwatchGroup m_group;
 };
 
@@ -135,7 +144,7 @@ protected:
                 continue;
             const int states = lumaret()->getPixmapStateCount(key);
             const int stateWidth = pixmap->width() / states;
-            const QRect art = tile.adjusted(8, 8, -8, -28);
+            const QRect art = tile.adjusted(8, 8, -8, -40);
             // Large images shrink to the tile; small ones show at twice their size for legibility.
             const qreal scale = qBound(0.25, qMin(qreal(art.width() / states - 6) / stateWidth,
                                                   qreal(art.height() - (states > 1 ? 12 : 0)) / pixmap->height()),
@@ -154,15 +163,13 @@ protected:
                 }
             }
             p.setPen(*lumaret()->getColor(QStringLiteral("clr_text_default")));
-            const QRect keyRect(tile.left() + 8, tile.bottom() - 24, tile.width() - 16, 18);
-            p.drawText(keyRect, Qt::AlignLeft | Qt::AlignVCenter,
-                       p.fontMetrics().elidedText(key.trimmed(), Qt::ElideMiddle, keyRect.width()));
+            drawKey(p, QRect(tile.left() + 8, tile.bottom() - 36, tile.width() - 16, 32), key.trimmed());
         }
     }
 
 private:
     static constexpr int kTileWidth = 190;
-    static constexpr int kTileHeight = 104;
+    static constexpr int kTileHeight = 116;
     static constexpr int kGap = 8;
     QStringList m_keys;
 };
