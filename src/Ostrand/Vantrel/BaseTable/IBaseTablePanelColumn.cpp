@@ -415,6 +415,8 @@ void IBaseTablePanelColumn::setWidgetDelegate(CBaseTableColumnWidgetDelegate* de
     if (delegate == m_pWidgetDelegate)
         return;
     retireWidgetDelegate();
+    // Set again before the event loop ran: it must not go with the retired.
+    m_retiredDelegates.removeAll(delegate);
     m_pWidgetDelegate = delegate;
     if (m_pWidgetDelegate) {
         m_pWidgetDelegate->setParent(castEventDeliverer(this));
