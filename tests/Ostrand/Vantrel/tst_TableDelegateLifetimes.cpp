@@ -13,6 +13,7 @@
 
 using namespace UW;
 using HpfTableTest::CQuoteModel;
+using HpfTableTest::CTextDelegate;
 using TableTest::CTrackedDelegate;
 
 namespace {
@@ -59,9 +60,30 @@ void runEventLoopOnce()
     QCoreApplication::sendPostedEvents();
 }
 
+// Names "x" on row C1 alone.
+CTextDelegate* namingDelegate()
+{
+    auto* d = new CTextDelegate(kColumn);
+    d->m_texts.setValue(QStringLiteral("C1"), QStringLiteral("x"));
+    return d;
+}
+
+// What happens to the high-performance column's delegate after the table
+// gave it one.
+enum class Change
+{
+    PanelReplaces,
+    ColumnReplaces,
+    ColumnReleases,
+    PanelRemoves,
+    ColumnRemoves,
+    ReplacedAndSetAgain,
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Path)
+Q_DECLARE_METATYPE(Change)
 
 class tst_TableDelegateLifetimes : public QObject
 {
@@ -101,6 +123,68 @@ private slots:
         CTables::setDelegate(table, path, nullptr);
         runEventLoopOnce();
         QVERIFY(aDeleted);
+    }
+
+    void modelFollowsTheColumnsDelegate_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("named");  // rows the filter on "x" keeps
+        QTest::newRow("panel replaces") << Change::PanelReplaces << 1;
+        QTest::newRow("column replaces") << Change::ColumnReplaces << 1;
+        QTest::newRow("column releases") << Change::ColumnReleases << 0;
+        QTest::newRow("panel sets none") << Change::PanelRemoves << 0;
+        QTest::newRow("column sets none") << Change::ColumnRemoves << 0;
+        QTest::newRow("replaced and set again") << Change::ReplacedAndSetAgain << 1;
+    }
+
+    // However the column's delegate changes, the model's next filter and
+    // sort passes read the delegate the column holds, never the one it let go.
+    void modelFollowsTheColumnsDelegate()
+    {
+        QFETCH(Change, change);
+        CTables tables;
+        for (int i = 0; i < 3; ++i)
+            tables.model.addData(HpfTableTest::quote(QStringLiteral("C%1").arg(i), QStringLiteral("N%1").arg(i), i));
+        CTextDelegate* first = namingDelegate();
+        tables.hpf.setColumnDelegate(kColumn, first);
+        QCOMPARE(tables.model.columnDelegate(kColumn), first);
+
+        IBaseTablePanel* panel = tables.hpf.getPanel();
+        IBaseTablePanelColumn* column = panel->getColumn(kColumn);
+        switch (change) {
+        case Change::PanelReplaces: panel->setColumnDelegate(kColumn, namingDelegate()); break;
+        case Change::ColumnReplaces: column->setWidgetDelegate(namingDelegate()); break;
+        case Change::ColumnReleases: column->releaseWidgetDelegate(); break;
+        case Change::PanelRemoves: panel->setColumnDelegate(kColumn, nullptr); break;
+        case Change::ColumnRemoves: column->setWidgetDelegate(nullptr); break;
+        case Change::ReplacedAndSetAgain:
+            column->setWidgetDelegate(namingDelegate());
+            column->setWidgetDelegate(first);
+            break;
+        }
+        QCOMPARE(tables.model.columnDelegate(kColumn), column->getWidgetDelegate());
+        runEventLoopOnce();  // the delegate let go is deleted here
+
+        tables.model.sortByColumnID(kColumn, 1);
+        QSet<QString> named{QStringLiteral("x")};
+        auto filter = qMakePair(FT_EQUAL, named);
+        tables.model.filterColumn(kColumn, filter);
+        QTEST(tables.model.size(), "named");
+    }
+
+    // A delegate another table put into a shared model stays when this
+    // table's column lets its own go.
+    void columnLettingGoKeepsAnotherTablesDelegate()
+    {
+        CTables tables;
+        CBaseHighPerformanceTable other(63);
+        other.setDataModel(&tables.model);
+        tables.hpf.setColumnDelegate(kColumn, namingDelegate());
+        CTextDelegate* theirs = namingDelegate();
+        other.setColumnDelegate(kColumn, theirs);
+        tables.hpf.getPanel()->getColumn(kColumn)->releaseWidgetDelegate();
+        QCOMPARE(tables.model.columnDelegate(kColumn), theirs);
+        other.setDataModel(nullptr);
     }
 };
 

@@ -423,6 +423,7 @@ void IBaseTablePanelColumn::setWidgetDelegate(CBaseTableColumnWidgetDelegate* de
         m_pWidgetDelegate->setWidgetParent(this);
     }
     update();
+    emit widgetDelegateChanged();
 }
 
 void IBaseTablePanelColumn::releaseWidgetDelegate()
@@ -431,6 +432,7 @@ void IBaseTablePanelColumn::releaseWidgetDelegate()
         return;
     retireWidgetDelegate();
     update();
+    emit widgetDelegateChanged();
 }
 
 // --- tip ---

@@ -160,6 +160,11 @@ public:
     void setWidgetDelegate(CBaseTableColumnWidgetDelegate* delegate);
     void releaseWidgetDelegate();
 
+signals:
+    // The column took another delegate or let its own go, whoever asked it
+    // to; the one let go lives until the event loop is back.
+    void widgetDelegateChanged();
+
 protected:
     // Drops the current delegate, deleting it from the event loop.
     void retireWidgetDelegate();
