@@ -3,12 +3,15 @@
 #include <functional>
 
 #include "BaseTable/CBaseHpfTablePanel.h"
+#include "BaseTable/CBaseTableColumnVHeaderDelegate.h"
 #include "BaseTable/CBaseNormalTablePanel.h"
 #include "BaseTable/IBaseTablePanelColumn.h"
 #include "BaseTable/TableTestSupport.h"
 #include "CBaseHighPerformanceTable.h"
 #include "CBaseNormalTable.h"
+#include "CHpfTreeTable.h"
 #include "HpfTableTestRows.h"
+#include "TreeTestRows.h"
 #include "VantrelTest.h"
 
 using namespace UW;
@@ -80,10 +83,42 @@ enum class Change
     ReplacedAndSetAgain,
 };
 
+// A tree table over A with the children A1 and A2, all shown.
+struct CTree
+{
+    CTree()
+    {
+        a->appendChild(a1);
+        a->appendChild(a2);
+        table.setDataModel(&model, 0);
+        for (const TreeTest::NodePtr& n : {a, a1, a2})
+            table.updateVHeader(n);
+        table.updateDatas({a}, true);
+    }
+    ~CTree() { TreeTest::releaseNodes(); }
+
+    TreeTest::NodePtr a = TreeTest::node(QStringLiteral("A"));
+    TreeTest::NodePtr a1 = TreeTest::node(QStringLiteral("A1"));
+    TreeTest::NodePtr a2 = TreeTest::node(QStringLiteral("A2"));
+    TreeTest::CTreeModel model;
+    CHpfTreeTable table{64};
+};
+
+// What happens to the tree column's delegate behind the tree table's back.
+enum class TreeChange
+{
+    TableSetsAnother,
+    TableSetsNone,
+    ColumnReleases,
+    PanelSetsTreeDelegate,
+    ReplacedAndSetAgain,
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Path)
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(TreeChange)
 
 class tst_TableDelegateLifetimes : public QObject
 {
@@ -170,6 +205,57 @@ private slots:
         auto filter = qMakePair(FT_EQUAL, named);
         tables.model.filterColumn(kColumn, filter);
         QTEST(tables.model.size(), "named");
+    }
+
+    void treeTableFollowsItsTreeColumn_data()
+    {
+        QTest::addColumn<TreeChange>("change");
+        QTest::newRow("table sets another kind") << TreeChange::TableSetsAnother;
+        QTest::newRow("table sets none") << TreeChange::TableSetsNone;
+        QTest::newRow("column releases") << TreeChange::ColumnReleases;
+        QTest::newRow("panel sets a tree-name delegate") << TreeChange::PanelSetsTreeDelegate;
+        QTest::newRow("replaced and set again") << TreeChange::ReplacedAndSetAgain;
+    }
+
+    // The tree table only ever uses the tree-name delegate column 0 holds;
+    // without one it still folds, expands, takes statuses and clears.
+    void treeTableFollowsItsTreeColumn()
+    {
+        QFETCH(TreeChange, change);
+        CTree t;
+        CBaseTableColumnVHeaderDelegate* own = t.table.vHeader();
+        QVERIFY(own);
+        IBaseTablePanel* panel = t.table.getPanel();
+        IBaseTablePanelColumn* column = panel->getColumn(0);
+        CBaseTableColumnVHeaderDelegate* expected = nullptr;
+        switch (change) {
+        case TreeChange::TableSetsAnother: t.table.setColumnDelegate(0, new CTrackedDelegate(nullptr)); break;
+        case TreeChange::TableSetsNone: t.table.setColumnDelegate(0, nullptr); break;
+        case TreeChange::ColumnReleases: column->releaseWidgetDelegate(); break;
+        case TreeChange::PanelSetsTreeDelegate:
+            expected = new CBaseTableColumnVHeaderDelegate();
+            panel->setColumnDelegate(0, expected);
+            break;
+        case TreeChange::ReplacedAndSetAgain:
+            column->setWidgetDelegate(new CTrackedDelegate(nullptr));
+            column->setWidgetDelegate(own);
+            expected = own;
+            break;
+        }
+        runEventLoopOnce();  // a delegate let go is deleted here
+        QCOMPARE(t.table.vHeader(), expected);
+
+        t.table.updateVHeader(t.a);
+        t.table.foldItem(QStringLiteral("A"));
+        QCOMPARE(t.model.visibleKeys(), QStringList{"A"});
+        if (expected)
+            QVERIFY(!expected->itemExpand(QStringLiteral("A")));
+        t.table.expandItem(QStringLiteral("A"));
+        QCOMPARE(t.model.visibleKeys(), (QStringList{"A", "A1", "A2"}));
+        if (expected)
+            QVERIFY(expected->itemExpand(QStringLiteral("A")));
+        t.table.clear();
+        QVERIFY(t.model.visibleKeys().isEmpty());
     }
 
     // A delegate another table put into a shared model stays when this
