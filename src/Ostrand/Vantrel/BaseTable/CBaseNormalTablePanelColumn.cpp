@@ -1,5 +1,6 @@
 #include "CBaseNormalTablePanelColumn.h"
 
+#include <QChildEvent>
 #include <QCursor>
 #include <QDebug>
 #include <QFontMetrics>
@@ -78,7 +79,6 @@ CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int column
     , m_pRowIDList(rowIDList)
     , m_pAddingRowID(addingRowID)
     , m_nRoughRowCount(0)
-    , m_nWidgetCount(0)
     , m_bEditable(false)
     , m_bEditing(false)
     , m_nEditingRowID(-1)
@@ -151,11 +151,28 @@ void CBaseNormalTablePanelColumn::takeWidget(CBaseNormalTablePanelCell& cell, bo
     QWidget* widget = cell.m_pWidget;
     if (!widget)
         return;
+    m_widgetRows.remove(widget);
+    cell.m_pWidget = nullptr;
     widget->hide();
     if (deleteIt)
         widget->deleteLater();
-    cell.m_pWidget = nullptr;
-    m_nWidgetCount = std::max(m_nWidgetCount - 1, 0);
+}
+
+void CBaseNormalTablePanelColumn::forgetWidget(const QObject* widget)
+{
+    const auto it = m_widgetRows.find(widget);
+    if (it == m_widgetRows.end())
+        return;
+    if (hasCell(it.value()))
+        m_rowItems[it.value()].m_pWidget = nullptr;
+    m_widgetRows.erase(it);
+}
+
+void CBaseNormalTablePanelColumn::childEvent(QChildEvent* event)
+{
+    if (event->type() == QEvent::ChildRemoved)
+        forgetWidget(event->child());
+    IBaseTablePanelColumn::childEvent(event);
 }
 
 void CBaseNormalTablePanelColumn::reuseCell(int rowID)
@@ -304,10 +321,17 @@ bool CBaseNormalTablePanelColumn::checkConsistency() const
         }
     }
 
+    // One cell per widget, every one a child of the column.
     int widgets = 0;
-    for (const CBaseNormalTablePanelCell& cell : m_rowItems)
-        widgets += cell.m_pWidget ? 1 : 0;
-    if (widgets != m_nWidgetCount)
+    for (int id = 0; id < m_rowItems.size(); ++id) {
+        const QWidget* widget = m_rowItems.at(id).m_pWidget;
+        if (!widget)
+            continue;
+        ++widgets;
+        if (m_widgetRows.value(widget, -1) != id || widget->parent() != this)
+            return false;
+    }
+    if (widgets != m_widgetRows.size())
         return false;
 
     if (m_bAutoWidth) {
@@ -526,6 +550,10 @@ void CBaseNormalTablePanelColumn::setItemWidget(int rowID, QWidget* widget, EAli
     const bool replaced = !same && cell.m_pWidget;
     if (replaced)
         takeWidget(cell, deleteOld);
+    // One widget, one cell: it leaves the cell it was in, in this column here
+    // or in another one through the new parent (childEvent there).
+    if (widget && !same)
+        forgetWidget(widget);
     const double t2 = now();
     cell.m_pWidget = widget;
     cell.m_nAlign = static_cast<int>(align);
@@ -534,8 +562,8 @@ void CBaseNormalTablePanelColumn::setItemWidget(int rowID, QWidget* widget, EAli
     double t5 = t3;
     if (widget) {
         if (!same) {
-            ++m_nWidgetCount;
             widget->setParent(this);
+            m_widgetRows.insert(widget, rowID);
             widget->setVisible(m_bColumnVisible);
             // Below the editor and the tip.
             widget->lower();
@@ -636,7 +664,7 @@ void CBaseNormalTablePanelColumn::refreshAllRowWidths()
 
 int CBaseNormalTablePanelColumn::getAdjustedWidth() const
 {
-    if (m_bAutoWidth && !m_widthHeap.empty() && m_nWidgetCount < 1)
+    if (m_bAutoWidth && !m_widthHeap.empty() && m_widgetRows.isEmpty())
         return m_widthHeap.top().m_nWidth + 2 * marginSize();
     return IBaseTablePanelColumn::getAdjustedWidth();
 }
@@ -873,11 +901,8 @@ void CBaseNormalTablePanelColumn::moveCellWidget(int rowID, QSize size)
 
 void CBaseNormalTablePanelColumn::moveCellWidgets(QSize size)
 {
-    if (m_nWidgetCount < 1)
-        return;
-    const int bound = std::min(m_nRoughRowCount, m_rowItems.size());
-    for (int id = 0; id < bound; ++id)
-        moveCellWidget(id, size);
+    for (auto it = m_widgetRows.cbegin(); it != m_widgetRows.cend(); ++it)
+        moveCellWidget(it.value(), size);
 }
 
 // --- cells ---
@@ -943,7 +968,7 @@ void CBaseNormalTablePanelColumn::tryShowTip(int rowID)
     QFont font = *themeFont("fnt_table_text_default");
     QString text;
     if (cell.m_pWidget) {
-        if (auto* element = dynamic_cast<IBaseTableTipElement*>(cell.m_pWidget))
+        if (auto* element = dynamic_cast<IBaseTableTipElement*>(cell.m_pWidget.data()))
             element->getTipInfo(text, font);
     } else {
         text = cell.getText() + m_qsColUnit;
