@@ -96,6 +96,9 @@ public:
     void setColumnEditor(int columnID, CLineEdit* editor);
     void setItemDblClickEnabled(int columnID, bool enabled);
     void setCompareData(int rowID, int columnID, double data);
+    // Off: a widget leaving its cell (row removed, table cleared, replaced
+    // without deleteOld) is handed back hidden and without a parent, for the
+    // host to delete.
     void setAutoDeleteWidget(bool autoDelete);
     void setFlashOnlyUpdateBorderAndText();
     void updateContent();

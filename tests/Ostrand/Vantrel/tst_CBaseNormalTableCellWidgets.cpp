@@ -1,6 +1,8 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <memory>
+
 #include "BaseTable/CBaseNormalTablePanel.h"
 #include "BaseTable/CBaseNormalTablePanelColumn.h"
 #include "CBaseNormalTable.h"
@@ -115,6 +117,40 @@ private slots:
         QVERIFY(!widget);
         QCOMPARE(f.widgetCount(), 0);
         QVERIFY(f.consistent());
+    }
+
+    void releasedWidgetIsHandedBack_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("row removed") << "remove";
+        QTest::newRow("table cleared") << "clear";
+        QTest::newRow("replaced, old kept") << "replace";
+        QTest::newRow("taken out, old kept") << "null";
+    }
+
+    // With auto-delete off a widget leaving its cell is the host's again:
+    // hidden, without a parent, alive after the table is gone, deleted once
+    // by the host.
+    void releasedWidgetIsHandedBack()
+    {
+        QFETCH(QString, path);
+        auto f = std::make_unique<CFixture>(false);
+        const int id = f->table.appendRow();
+        QPointer<QWidget> widget = f->put(id, 0, new QWidget);
+        if (path == QLatin1String("remove"))
+            f->table.removeRow(id);
+        else if (path == QLatin1String("clear"))
+            f->table.clear();
+        else
+            f->put(id, 0, path == QLatin1String("replace") ? new QWidget : nullptr, false);
+        QVERIFY(widget);
+        QVERIFY(widget->isHidden());
+        QVERIFY(!widget->parent());
+        QVERIFY(f->consistent());
+        f.reset();
+        flushDeletes();
+        QVERIFY(widget);
+        delete widget.data();
     }
 
     // A host that takes its widget back (another parent) takes it out of the cell.

@@ -156,6 +156,8 @@ void CBaseNormalTablePanelColumn::takeWidget(CBaseNormalTablePanelCell& cell, bo
     widget->hide();
     if (deleteIt)
         widget->deleteLater();
+    else
+        widget->setParent(nullptr);  // the host's again: it must not die with the column
 }
 
 void CBaseNormalTablePanelColumn::forgetWidget(const QObject* widget)
@@ -265,14 +267,8 @@ void CBaseNormalTablePanelColumn::removeRow(int rowID)
 void CBaseNormalTablePanelColumn::clear()
 {
     finishEditItemImpl();
-    for (CBaseNormalTablePanelCell& cell : m_rowItems) {
-        if (!cell.m_pWidget)
-            continue;
-        if (m_bAutoDeleteWidget)
-            takeWidget(cell, true);
-        else
-            cell.m_pWidget->hide();
-    }
+    for (CBaseNormalTablePanelCell& cell : m_rowItems)
+        takeWidget(cell, m_bAutoDeleteWidget);
     m_removedRows.clear();
     m_nVerticalPosition = 0;
     m_nRoughRowCount = 0;

@@ -125,8 +125,9 @@ public:
     bool flashOnly() const { return m_bFlashOnly; }
     void setItemDblClickEnabled(bool enabled) { m_bItemDblClickEnabled = enabled; }
     bool itemDblClickEnabled() const { return m_bItemDblClickEnabled; }
-    // Off: cell widgets leaving a cell (remove, reuse, clear) are hidden and
-    // released, never deleted.
+    // Off: cell widgets leaving a cell (remove, clear, replaced without
+    // deleteOld) are handed back hidden and without a parent, never deleted;
+    // clear() hands them back too rather than keeping them in the cells.
     void setAutoDeleteWidget(bool autoDelete) { m_bAutoDeleteWidget = autoDelete; }
     bool autoDeleteWidget() const { return m_bAutoDeleteWidget; }
     // Widest-cell tracking, off by default. On: every row in use and every
@@ -233,7 +234,8 @@ private:
     int placedIndex(int rowID) const;
     // Takes a free or left-over id back into use and readies its cell.
     void reuseCell(int rowID);
-    // The cell's widget leaves it: hidden, deleted when asked, pointer cleared.
+    // The cell's widget leaves it: hidden, then deleted when asked, else
+    // unparented; pointer cleared.
     void takeWidget(CBaseNormalTablePanelCell& cell, bool deleteIt);
     // The cell holding the widget lets go of it; nothing else is done to it.
     void forgetWidget(const QObject* widget);
