@@ -28,10 +28,11 @@ class IBaseHpfTableModel;
 // (any thread), then updateTable on the GUI thread whenever the rows should
 // show. The host owns the model and keeps it alive while it is set.
 //
-// The model sorts and filters a column through the delegate its widget
-// holds, however the delegate was set or let go (table, body or column
-// widget); a delegate set while no model is set never reaches a model set
-// later.
+// setColumnDelegate hands the delegate to the column's widget, which owns
+// it (for an id without a column it stays the caller's). The model sorts and
+// filters a column through the delegate its widget holds, however the
+// delegate was set or let go (table, body or column widget); a delegate set
+// while no model is set never reaches a model set later.
 class VANTREL_EXPORT CBaseHighPerformanceTable : public CStatRowTableT<CHpfTableStatWidget>
 {
 public:
