@@ -897,8 +897,10 @@ void CBaseNormalTablePanelColumn::moveCellWidget(int rowID, QSize size)
 
 void CBaseNormalTablePanelColumn::moveCellWidgets(QSize size)
 {
-    for (auto it = m_widgetRows.cbegin(); it != m_widgetRows.cend(); ++it)
-        moveCellWidget(it.value(), size);
+    // A copy: a widget's own handlers may take it out while it moves.
+    const QList<int> rows = m_widgetRows.values();
+    for (const int rowID : rows)
+        moveCellWidget(rowID, size);
 }
 
 // --- cells ---
