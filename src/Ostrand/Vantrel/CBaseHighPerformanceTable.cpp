@@ -36,13 +36,15 @@ CBaseHighPerformanceTable::CBaseHighPerformanceTable(int tableID, QWidget* paren
     m_pStatWidget->setCellPainter(new CBaseTableCellPainter());
     // The model must never call a delegate its column let go of (deleted
     // once the event loop is back), whoever replaced it.
-    m_delegateChanges = connect(m_pPanel, &IBaseTablePanel::columnDelegateChanged, this,
-                                [this](IBaseTablePanelColumn* column) { followColumnDelegate(column->columnID()); });
+    connect(m_pPanel, &IBaseTablePanel::columnDelegateChanged, this,
+            [this](IBaseTablePanelColumn* column) { followColumnDelegate(column->columnID()); });
 }
 
 CBaseHighPerformanceTable::~CBaseHighPerformanceTable()
 {
-    disconnect(m_delegateChanges);
+    // Nothing here or in a derived table may follow a column's delegate
+    // while the columns go.
+    disconnect(m_pPanel, &IBaseTablePanel::columnDelegateChanged, nullptr, nullptr);
     // The model may outlive the table and keep being fed: it must not hold
     // delegates that go with the columns.
     unregisterDelegates();

@@ -122,7 +122,6 @@ private:
 
     // column id -> delegate this table registered with the current model
     QMap<int, CBaseTableColumnWidgetDelegate*> m_modelDelegates;
-    QMetaObject::Connection m_delegateChanges;
 };
 
 } // namespace UW
