@@ -18,6 +18,7 @@
 #include "BaseTable/CRangeFilterData.h"
 #include "BaseTable/IBaseHighPerformanceTableModel.h"
 #include "BaseTable/IBaseHpfTableData.h"
+#include "BaseTable/IBaseTablePanelColumn.h"
 #include "CLumaret.h"
 #include "EventTypes.h"
 #include "InfoLog_p.h"
@@ -34,10 +35,17 @@ CBaseHighPerformanceTable::CBaseHighPerformanceTable(int tableID, QWidget* paren
     m_pPanel = new CBaseHpfTablePanel(m_nTableID, m_pHeader, this);
     m_pStatWidget = new CHpfTableStatWidget(m_nTableID, m_pHeader, this);
     m_pStatWidget->setCellPainter(new CBaseTableCellPainter());
+    // The model must never call a delegate its column let go of (deleted
+    // once the event loop is back), whoever replaced it.
+    connect(m_pPanel, &IBaseTablePanel::columnDelegateChanged, this,
+            [this](IBaseTablePanelColumn* column) { followColumnDelegate(column->columnID()); });
 }
 
 CBaseHighPerformanceTable::~CBaseHighPerformanceTable()
 {
+    // Nothing here or in a derived table may follow a column's delegate
+    // while the columns go.
+    disconnect(m_pPanel, &IBaseTablePanel::columnDelegateChanged, nullptr, nullptr);
     // The model may outlive the table and keep being fed: it must not hold
     // delegates that go with the columns.
     unregisterDelegates();
@@ -71,6 +79,23 @@ void CBaseHighPerformanceTable::unregisterDelegates()
     const QList<int> ids = m_modelDelegates.keys();
     for (int id : ids)
         unregisterDelegate(id);
+}
+
+void CBaseHighPerformanceTable::followColumnDelegate(int columnID)
+{
+    IBaseHpfTableModel* model = getModel();
+    if (!model)
+        return;
+    // Only the widget the header shows under the id speaks for the column;
+    // the registration waits for every feeder inside a delegate call.
+    const IBaseTablePanelColumn* column = getPanel()->getColumn(columnID);
+    CBaseTableColumnWidgetDelegate* delegate = column ? column->getWidgetDelegate() : nullptr;
+    if (!delegate) {
+        unregisterDelegate(columnID);
+        return;
+    }
+    model->setColumnDelegate(columnID, delegate);
+    m_modelDelegates.insert(columnID, delegate);
 }
 
 // --- model ---
@@ -219,21 +244,6 @@ double CBaseHighPerformanceTable::getStatColumnDouble(int columnID) const
 {
     IBaseHpfTableModel* model = getModel();
     return model ? model->getStatColumnDouble(columnID) : DBL_MAX;
-}
-
-void CBaseHighPerformanceTable::setColumnDelegate(int columnID, CBaseTableColumnWidgetDelegate* delegate)
-{
-    // The model's registration waits for every feeder inside a delegate
-    // call; only then may the column delete the delegate it replaces.
-    IBaseHpfTableModel* model = getModel();
-    if (model && getPanel() && getPanel()->getColumn(columnID)) {
-        model->setColumnDelegate(columnID, delegate);
-        if (delegate)
-            m_modelDelegates.insert(columnID, delegate);
-        else
-            m_modelDelegates.remove(columnID);
-    }
-    Base::setColumnDelegate(columnID, delegate);
 }
 
 // --- sorting ---

@@ -27,6 +27,12 @@ class IBaseHpfTableModel;
 // Host order: construct, setDataModel, setColumnDelegate, feed the model
 // (any thread), then updateTable on the GUI thread whenever the rows should
 // show. The host owns the model and keeps it alive while it is set.
+//
+// setColumnDelegate hands the delegate to the column's widget, which owns
+// it (for an id without a column it stays the caller's). The model sorts and
+// filters a column through the delegate its widget holds, however the
+// delegate was set or let go (table, body or column widget); a delegate set
+// while no model is set never reaches a model set later.
 class VANTREL_EXPORT CBaseHighPerformanceTable : public CStatRowTableT<CHpfTableStatWidget>
 {
 public:
@@ -55,10 +61,6 @@ public:
     void filterColumnRange() override;
     void clearFilter() override;
     void showFilterMenu(int columnID, QRect cellRect) override;
-    // The model learns of the delegate first, then the column takes it over:
-    // no feeder is left inside a delegate being deleted. A delegate set
-    // while no model is set never reaches a model set later.
-    void setColumnDelegate(int columnID, CBaseTableColumnWidgetDelegate* delegate) override;
 
     // --- own slots ---
     virtual void updateUiData();
@@ -118,6 +120,8 @@ private:
     // Removes this table's delegates (all, or one column's) from the model.
     void unregisterDelegates();
     void unregisterDelegate(int columnID);
+    // Gives the model the delegate the column's widget holds now.
+    void followColumnDelegate(int columnID);
     // Distinct filter texts of a column in row order; names on the code column.
     void collectFilterValues(int columnID, bool fromAllRows, QList<QString>& values, QList<QString>& names);
 

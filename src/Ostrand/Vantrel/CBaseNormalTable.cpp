@@ -11,6 +11,7 @@
 #include "BaseTable/CBaseNormalTablePanelColumn.h"
 #include "BaseTable/CBaseTableCellPainter.h"
 #include "BaseTable/CBaseTableHeader.h"
+#include "BaseTable/CTableManager.h"
 #include "CLogCenter.h"
 #include "CLumaret.h"
 #include "ClockMSec.h"
@@ -44,6 +45,9 @@ CBaseNormalTable::CBaseNormalTable(int tableID, QWidget* parent, EBaseTableMenuF
 
 CBaseNormalTable::~CBaseNormalTable()
 {
+    // No walk of the registry may reach a table being destroyed (hosts'
+    // handlers run while the rows go).
+    CTableManager::instance()->removeTable(this);
     clear();
 }
 

@@ -77,6 +77,8 @@ public:
     void setItemPercentage(int rowID, int columnID, double value, int decimals, FormatFlags flags = FormatFlags(),
                            bool update = false);
     void setItemTextFontKey(int rowID, int columnID, const char* key, bool update = false);
+    // The widget leaves any other cell that held it; one the host deletes
+    // or gives another parent leaves its cell.
     void setItemWidget(int rowID, int columnID, QWidget* widget, EAligns align, bool deleteOld = true);
     void setItemTextColorKey(int rowID, int columnID, const char* key, bool update = false);
     void setItemTextAlignment(int rowID, int columnID, EAligns align, bool update = false);
@@ -94,6 +96,9 @@ public:
     void setColumnEditor(int columnID, CLineEdit* editor);
     void setItemDblClickEnabled(int columnID, bool enabled);
     void setCompareData(int rowID, int columnID, double data);
+    // Off: a widget leaving its cell (row removed, table cleared, replaced
+    // without deleteOld) is handed back hidden and without a parent, for the
+    // host to delete.
     void setAutoDeleteWidget(bool autoDelete);
     void setFlashOnlyUpdateBorderAndText();
     void updateContent();

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "BaseTable/CBaseHpfTablePanel.h"
 #include "BaseTable/CBaseTableColumnVHeaderDelegate.h"
 #include "BaseTable/CBaseTableTipWidget.h"
 #include "CHpfTreeTableModel.h"
@@ -30,6 +31,8 @@ CHpfTreeTable::CHpfTreeTable(int tableID, QWidget* parent)
     m_pTipWidget = new CBaseTableTipWidget(this);
     m_pTipWidget->setFixedHeight(lumaret()->getSize(QStringLiteral("siz_standard_table_item_height")) + 2);
     m_pTipWidget->hide();
+    // Column 0 may be given another delegate, or none, behind the table's back.
+    connect(m_pPanel, &IBaseTablePanel::columnDelegateChanged, this, &CHpfTreeTable::followTreeColumn);
 }
 
 CHpfTreeTable::~CHpfTreeTable() = default;
@@ -38,6 +41,7 @@ void CHpfTreeTable::setTreeModel(CHpfTreeTableModel* model)
 {
     // The old delegate goes with the old columns.
     m_pVHeader = nullptr;
+    m_pTreeColumn = nullptr;
     m_nodes.setDelegate(nullptr);
     m_pTreeModel = model;
     m_nodes.setModel(model);
@@ -67,14 +71,24 @@ void CHpfTreeTable::setDataModel(IBaseHpfTableModel* model)
 void CHpfTreeTable::setVHeader(int sortOrder)
 {
     // Without a tree column no widget would own the delegate.
-    if (!m_pTreeModel || m_pTreeModel->getColumnCount() <= kTreeColumn)
+    IBaseTablePanelColumn* column = getPanel()->getColumn(kTreeColumn);
+    if (!m_pTreeModel || !column)
         return;
     auto* delegate = new CBaseTableColumnVHeaderDelegate(this);
-    setColumnDelegate(kTreeColumn, delegate);
-    m_pVHeader = delegate;
-    m_nodes.setDelegate(delegate);
+    m_pTreeColumn = column;
+    setColumnDelegate(kTreeColumn, delegate);  // followTreeColumn takes it
     delegate->setSortOrder(sortOrder);
     setColumnLocked(kTreeColumn, true);
+}
+
+void CHpfTreeTable::followTreeColumn(IBaseTablePanelColumn* column)
+{
+    if (!column || column != m_pTreeColumn)
+        return;
+    // Another tree-name delegate (or ours set again) takes over; any other
+    // leaves the tree without statuses rather than with a deleted delegate.
+    m_pVHeader = dynamic_cast<CBaseTableColumnVHeaderDelegate*>(column->getWidgetDelegate());
+    m_nodes.setDelegate(m_pVHeader);
 }
 
 void CHpfTreeTable::setVHeaderVisible(bool visible)

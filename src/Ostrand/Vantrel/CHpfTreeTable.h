@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QVector>
 
 #include "CBaseHighPerformanceTable.h"
 #include "CHpfTreeTableData.h"
+#include "BaseTable/IBaseTablePanelColumn.h"
 #include "CHpfTreeTableNodes.h"
 #include "VantrelExport.h"
 
@@ -44,9 +46,13 @@ public:
     // A tree model goes the way above (ascending); any other model is shown
     // flat, without tree operations.
     void setDataModel(IBaseHpfTableModel* model) override;
-    // A new tree-name delegate on column 0 (owned by its column), locking it.
+    // A new tree-name delegate on column 0 (owned by its column), locking it;
+    // nothing without a column 0.
     void setVHeader(int sortOrder);
     void setVHeaderVisible(bool visible);
+    // The tree-name delegate column 0's widget holds: null once it holds
+    // another kind or none, however its delegate was replaced or let go.
+    // Tree operations then keep the rows without statuses.
     CBaseTableColumnVHeaderDelegate* vHeader() const { return m_pVHeader; }
     CHpfTreeTableModel* treeModel() const { return m_pTreeModel; }
 
@@ -111,6 +117,10 @@ protected:
 
 private:
     void setTreeModel(CHpfTreeTableModel* model);
+    // Takes the delegate the tree column's widget now holds.
+    void followTreeColumn(IBaseTablePanelColumn* column);
+
+    QPointer<IBaseTablePanelColumn> m_pTreeColumn;  // the widget given m_pVHeader
 
     CHpfTreeTableNodes m_nodes;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BaseTable/CBaseHpfTablePanel.h"
+#include "BaseTable/IBaseTablePanelColumn.h"
 #include "CBaseHighPerformanceTable.h"
 #include "CLoopThread.h"
 #include "HpfTableTestRows.h"
@@ -69,11 +70,21 @@ class TestCBaseHighPerformanceTableFeeders : public QObject
     Q_OBJECT
 
 private slots:
-    // Delegates replaced, the model switched and the table destroyed while
-    // feeders keep filtering through the delegates: no feeder may be inside
-    // or reach a deleted delegate (AddressSanitizer reports it otherwise).
+    void delegatesGoWhileFeedersFilterThroughThem_data()
+    {
+        QTest::addColumn<int>("path");  // who replaces the delegate
+        QTest::newRow("table") << 0;
+        QTest::newRow("body") << 1;
+        QTest::newRow("column") << 2;
+    }
+
+    // Delegates replaced (and deleted once the event loop is back), the
+    // model switched and the table destroyed while feeders keep filtering
+    // through the delegates: no feeder may be inside or reach a deleted
+    // delegate (AddressSanitizer reports it otherwise).
     void delegatesGoWhileFeedersFilterThroughThem()
     {
+        QFETCH(int, path);
         CQuoteModel first;
         CQuoteModel second;
         std::vector<std::unique_ptr<CFeeder>> feeders;
@@ -86,8 +97,17 @@ private slots:
         table->resize(600, 300);
         table->setDataModel(&first);
         for (int generation = 0; generation < 20; ++generation) {
-            table->setColumnDelegate(COL_NAME, nameDelegate(generation));
+            CTextDelegate* d = nameDelegate(generation);
+            if (path == 0)
+                table->setColumnDelegate(COL_NAME, d);
+            else if (path == 1)
+                table->getPanel()->setColumnDelegate(COL_NAME, d);
+            else
+                table->getPanel()->getColumn(COL_NAME)->setWidgetDelegate(d);
             table->updateTable();
+            QCoreApplication::sendPostedEvents();  // the replaced delegate goes
+            if (generation % 5 == 4)
+                letFeedersRun(feeders);
             if (generation == 10) {
                 letFeedersRun(feeders);
                 table->setDataModel(&second);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -101,7 +102,7 @@ public:
 
     // --- written directly by the owning columns ---
     unsigned int m_cellFlag;            // EBaseTableCellFlag bits
-    QWidget* m_pWidget;                 // shown in place of the text; a child of the column
+    QPointer<QWidget> m_pWidget;        // shown in place of the text; a child of the column
     // EAlign bits. Text reads them the library's way: 0x1 left, 0x2 right,
     // 0x4 centred across; 0x20 puts the text on the cell's bottom, 0x80
     // centres it down, 0x40 is not read; hosts' stored settings rely on

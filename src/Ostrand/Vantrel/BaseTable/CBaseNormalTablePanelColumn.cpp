@@ -1,5 +1,6 @@
 #include "CBaseNormalTablePanelColumn.h"
 
+#include <QChildEvent>
 #include <QCursor>
 #include <QDebug>
 #include <QFontMetrics>
@@ -78,7 +79,6 @@ CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int column
     , m_pRowIDList(rowIDList)
     , m_pAddingRowID(addingRowID)
     , m_nRoughRowCount(0)
-    , m_nWidgetCount(0)
     , m_bEditable(false)
     , m_bEditing(false)
     , m_nEditingRowID(-1)
@@ -152,11 +152,30 @@ void CBaseNormalTablePanelColumn::takeWidget(CBaseNormalTablePanelCell& cell, bo
     QWidget* widget = cell.m_pWidget;
     if (!widget)
         return;
+    m_widgetRows.remove(widget);
+    cell.m_pWidget = nullptr;
     widget->hide();
     if (deleteIt)
         widget->deleteLater();
-    cell.m_pWidget = nullptr;
-    m_nWidgetCount = std::max(m_nWidgetCount - 1, 0);
+    else
+        widget->setParent(nullptr);  // the host's again: it must not die with the column
+}
+
+void CBaseNormalTablePanelColumn::forgetWidget(const QObject* widget)
+{
+    const auto it = m_widgetRows.find(widget);
+    if (it == m_widgetRows.end())
+        return;
+    if (hasCell(it.value()))
+        m_rowItems[it.value()].m_pWidget = nullptr;
+    m_widgetRows.erase(it);
+}
+
+void CBaseNormalTablePanelColumn::childEvent(QChildEvent* event)
+{
+    if (event->type() == QEvent::ChildRemoved)
+        forgetWidget(event->child());
+    IBaseTablePanelColumn::childEvent(event);
 }
 
 void CBaseNormalTablePanelColumn::reuseCell(int rowID)
@@ -249,14 +268,8 @@ void CBaseNormalTablePanelColumn::removeRow(int rowID)
 void CBaseNormalTablePanelColumn::clear()
 {
     finishEditItemImpl();
-    for (CBaseNormalTablePanelCell& cell : m_rowItems) {
-        if (!cell.m_pWidget)
-            continue;
-        if (m_bAutoDeleteWidget)
-            takeWidget(cell, true);
-        else
-            cell.m_pWidget->hide();
-    }
+    for (CBaseNormalTablePanelCell& cell : m_rowItems)
+        takeWidget(cell, m_bAutoDeleteWidget);
     m_removedRows.clear();
     m_nVerticalPosition = 0;
     m_nRoughRowCount = 0;
@@ -305,10 +318,17 @@ bool CBaseNormalTablePanelColumn::checkConsistency() const
         }
     }
 
+    // One cell per widget, every one a child of the column.
     int widgets = 0;
-    for (const CBaseNormalTablePanelCell& cell : m_rowItems)
-        widgets += cell.m_pWidget ? 1 : 0;
-    if (widgets != m_nWidgetCount)
+    for (int id = 0; id < m_rowItems.size(); ++id) {
+        const QWidget* widget = m_rowItems.at(id).m_pWidget;
+        if (!widget)
+            continue;
+        ++widgets;
+        if (m_widgetRows.value(widget, -1) != id || widget->parent() != this)
+            return false;
+    }
+    if (widgets != m_widgetRows.size())
         return false;
 
     if (m_bAutoWidth) {
@@ -527,6 +547,10 @@ void CBaseNormalTablePanelColumn::setItemWidget(int rowID, QWidget* widget, EAli
     const bool replaced = !same && cell.m_pWidget;
     if (replaced)
         takeWidget(cell, deleteOld);
+    // One widget, one cell: it leaves the cell it was in, in this column here
+    // or in another one through the new parent (childEvent there).
+    if (widget && !same)
+        forgetWidget(widget);
     const double t2 = now();
     cell.m_pWidget = widget;
     cell.m_nAlign = static_cast<int>(align);
@@ -535,8 +559,8 @@ void CBaseNormalTablePanelColumn::setItemWidget(int rowID, QWidget* widget, EAli
     double t5 = t3;
     if (widget) {
         if (!same) {
-            ++m_nWidgetCount;
             widget->setParent(this);
+            m_widgetRows.insert(widget, rowID);
             widget->setVisible(m_bColumnVisible);
             // Below the editor and the tip.
             widget->lower();
@@ -636,7 +660,7 @@ void CBaseNormalTablePanelColumn::refreshAllRowWidths()
 
 int CBaseNormalTablePanelColumn::getAdjustedWidth() const
 {
-    if (m_bAutoWidth && !m_widthHeap.empty() && m_nWidgetCount < 1)
+    if (m_bAutoWidth && !m_widthHeap.empty() && m_widgetRows.isEmpty())
         return m_widthHeap.top().m_nWidth + 2 * marginSize();
     return IBaseTablePanelColumn::getAdjustedWidth();
 }
@@ -873,11 +897,10 @@ void CBaseNormalTablePanelColumn::moveCellWidget(int rowID, QSize size)
 
 void CBaseNormalTablePanelColumn::moveCellWidgets(QSize size)
 {
-    if (m_nWidgetCount < 1)
-        return;
-    const int bound = std::min(m_nRoughRowCount, m_rowItems.size());
-    for (int id = 0; id < bound; ++id)
-        moveCellWidget(id, size);
+    // A copy: a widget's own handlers may take it out while it moves.
+    const QList<int> rows = m_widgetRows.values();
+    for (const int rowID : rows)
+        moveCellWidget(rowID, size);
 }
 
 // --- cells ---
@@ -944,7 +967,7 @@ void CBaseNormalTablePanelColumn::tryShowTip(int rowID)
     QFont font = *themeFont("fnt_table_text_default");
     QString text;
     if (cell.m_pWidget) {
-        if (auto* element = dynamic_cast<IBaseTableTipElement*>(cell.m_pWidget))
+        if (auto* element = dynamic_cast<IBaseTableTipElement*>(cell.m_pWidget.data()))
             element->getTipInfo(text, font);
     } else {
         text = cell.getText() + m_qsColUnit;

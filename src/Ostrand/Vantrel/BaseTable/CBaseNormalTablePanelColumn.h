@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSize>
@@ -86,7 +87,7 @@ public:
     QWidget* itemWidget(int rowID);
     const QWidget* itemWidgetConst(int rowID) const;
     // Number of cells holding a widget.
-    int widgetCount() const { return m_nWidgetCount; }
+    int widgetCount() const { return m_widgetRows.size(); }
     void qDebugInfo() const;
 
     // --- item setters: nothing for an id without a cell; update asks for an
@@ -109,7 +110,8 @@ public:
     void setItemEnabled(int rowID, bool enabled);
     void setCompareData(int rowID, double data);
     // Puts a widget (or null) into a cell with Qt-style alignment; the
-    // column becomes its Qt parent. deleteOld releases a replaced widget.
+    // column becomes its Qt parent and the widget leaves any other cell that
+    // held it. deleteOld releases a replaced widget.
     void setItemWidget(int rowID, QWidget* widget, EAligns align, bool deleteOld);
 
     // --- column-wide settings ---
@@ -123,8 +125,9 @@ public:
     bool flashOnly() const { return m_bFlashOnly; }
     void setItemDblClickEnabled(bool enabled) { m_bItemDblClickEnabled = enabled; }
     bool itemDblClickEnabled() const { return m_bItemDblClickEnabled; }
-    // Off: cell widgets leaving a cell (remove, reuse, clear) are hidden and
-    // released, never deleted.
+    // Off: cell widgets leaving a cell (remove, clear, replaced without
+    // deleteOld) are handed back hidden and without a parent, never deleted;
+    // clear() hands them back too rather than keeping them in the cells.
     void setAutoDeleteWidget(bool autoDelete) { m_bAutoDeleteWidget = autoDelete; }
     bool autoDeleteWidget() const { return m_bAutoDeleteWidget; }
     // Widest-cell tracking, off by default. On: every row in use and every
@@ -199,6 +202,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A cell widget the host deletes or gives another parent leaves its cell.
+    void childEvent(QChildEvent* event) override;
     bool handleEvent(int type, int id, int value, QString text, void* data) override;
 
     bool m_bContentDirty;
@@ -208,7 +213,7 @@ protected:
     QMap<int, int> m_removedRows;          // free row ids (keys only), ascending
     int m_nRoughRowCount;                  // ids handed out, in use or free
     QVector<CBaseNormalTablePanelCell> m_rowItems;  // row id -> cell
-    int m_nWidgetCount;
+    QHash<const QObject*, int> m_widgetRows;  // cell widget -> the one row id holding it
     bool m_bEditable;
     bool m_bEditing;
     int m_nEditingRowID;
@@ -229,8 +234,11 @@ private:
     int placedIndex(int rowID) const;
     // Takes a free or left-over id back into use and readies its cell.
     void reuseCell(int rowID);
-    // The cell's widget leaves it: hidden, deleted when asked, pointer cleared.
+    // The cell's widget leaves it: hidden, then deleted when asked, else
+    // unparented; pointer cleared.
     void takeWidget(CBaseNormalTablePanelCell& cell, bool deleteIt);
+    // The cell holding the widget lets go of it; nothing else is done to it.
+    void forgetWidget(const QObject* widget);
     // After a value setter: flash colours, width, dirty mark, repaint.
     void afterValueSet(int rowID, CBaseNormalTablePanelCell& cell, EBaseTableCellBgFlag change, bool update,
                        const char* method);

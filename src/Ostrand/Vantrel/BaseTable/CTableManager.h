@@ -18,7 +18,8 @@ namespace UW {
 class IBaseTable;
 
 // The process-wide set of live tables. Every table enters itself when built
-// and leaves when destroyed; the set itself is used on the GUI thread only.
+// and leaves as its destruction starts; the set itself is used on the GUI
+// thread only.
 class VANTREL_EXPORT CTableManager : public QObject, public tavvik::CSingletonT<CTableManager>
 {
 public:
@@ -26,8 +27,10 @@ public:
 
     void registerTable(IBaseTable* table);
     void removeTable(IBaseTable* table);
-    // A copy: walking it is safe while tables register or leave.
+    // A copy: walking it is safe while tables register or leave, as long as
+    // each table is looked up with contains() before it is touched.
     QSet<IBaseTable*> getTables() const { return m_tables; }
+    bool contains(IBaseTable* table) const { return m_tables.contains(table); }
 
 private:
     QSet<IBaseTable*> m_tables;

@@ -1207,8 +1207,12 @@ void IBaseTable::updateStatBoldFont() {}
 void IBaseTable::setBoldOnDigitColumn(bool bold)
 {
     m_bBoldOnDigitColumn = bold;
-    const QSet<IBaseTable*> tables = CTableManager::instance()->getTables();
+    CTableManager* registry = CTableManager::instance();
+    const QSet<IBaseTable*> tables = registry->getTables();
     for (IBaseTable* table : tables) {
+        // What an earlier table's relayout set off may have destroyed it.
+        if (!registry->contains(table))
+            continue;
         table->updateStatBoldFont();
         table->recalcAndUpdate(table->size());
     }

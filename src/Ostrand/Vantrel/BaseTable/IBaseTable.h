@@ -123,7 +123,8 @@ public:
     virtual void onFilterTrigger(int columnID, int filterType, QSet<QString>& values);
     virtual void onFilterTriggerRange(int columnID, int filterType, boost::shared_ptr<CRangeFilterData> range,
                                       QSet<QString>& values);
-    // The column widget owns the delegate from then on.
+    // The column's widget owns the delegate from then on; for an id without
+    // a column the delegate stays the caller's.
     virtual void setColumnDelegate(int columnID, CBaseTableColumnWidgetDelegate* delegate);
     // Width of the header cell's minimum size, 0 without header.
     virtual int getColumnAdjustedWidth(int columnID) const;

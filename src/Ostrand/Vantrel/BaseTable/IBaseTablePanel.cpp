@@ -244,6 +244,8 @@ IBaseTablePanelColumn* IBaseTablePanel::acquireColumn(int columnID)
     } else {
         column = createColumn(columnID);
         Q_ASSERT(column);
+        connect(column, &IBaseTablePanelColumn::widgetDelegateChanged, this,
+                [this, column] { emit columnDelegateChanged(column); });
     }
     column->show();
     return column;

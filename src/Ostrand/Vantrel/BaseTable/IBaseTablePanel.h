@@ -152,6 +152,11 @@ public:
     void setColumnDelegate(int columnID, CBaseTableColumnWidgetDelegate* delegate);
     void setColumnFlashChange_byIndex(int index, bool flash);
 
+signals:
+    // A data column's widget took another delegate or let its own go, set
+    // through the table, the panel or the widget itself.
+    void columnDelegateChanged(UW::IBaseTablePanelColumn* column);
+
 protected:
     // Must return a new column widget with the panel as parent, never null.
     virtual IBaseTablePanelColumn* createColumn(int columnID) = 0;

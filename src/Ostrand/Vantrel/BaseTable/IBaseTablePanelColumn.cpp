@@ -445,12 +445,15 @@ void IBaseTablePanelColumn::setWidgetDelegate(CBaseTableColumnWidgetDelegate* de
     if (delegate == m_pWidgetDelegate)
         return;
     retireWidgetDelegate();
+    // Set again before the event loop ran: it must not go with the retired.
+    m_retiredDelegates.removeAll(delegate);
     m_pWidgetDelegate = delegate;
     if (m_pWidgetDelegate) {
         m_pWidgetDelegate->setParent(castEventDeliverer(this));
         m_pWidgetDelegate->setWidgetParent(this);
     }
     update();
+    emit widgetDelegateChanged();
 }
 
 void IBaseTablePanelColumn::releaseWidgetDelegate()
@@ -459,6 +462,7 @@ void IBaseTablePanelColumn::releaseWidgetDelegate()
         return;
     retireWidgetDelegate();
     update();
+    emit widgetDelegateChanged();
 }
 
 // --- tip ---

@@ -162,9 +162,15 @@ public:
     void setColumnDrawFocusEnterBkwhenSorted(bool draw) { m_bDrawFocusEnterBkWhenSorted = draw; }
     // Takes ownership and deletes the delegate held before (once control is
     // back in the event loop); the same one again is kept, null removes and
-    // deletes the current one.
+    // deletes the current one. A delegate replaced and set again before the
+    // event loop runs is kept.
     void setWidgetDelegate(CBaseTableColumnWidgetDelegate* delegate);
     void releaseWidgetDelegate();
+
+signals:
+    // The column took another delegate or let its own go, whoever asked it
+    // to; the one let go lives until the event loop is back.
+    void widgetDelegateChanged();
 
 protected:
     // In a totals row, fills the whole widget with the row's ground first:

@@ -681,7 +681,7 @@ private slots:
         QTest::newRow("take out") << true << "null" << true << false << 0;
         QTest::newRow("kept: remove") << false << "remove" << false << false << 0;
         QTest::newRow("kept: remove, reuse") << false << "remove add" << false << false << 0;
-        QTest::newRow("kept: clear") << false << "clear" << false << true << 1;
+        QTest::newRow("kept: clear") << false << "clear" << false << false << 0;
         QTest::newRow("kept: clear, reuse") << false << "clear add" << false << false << 0;
         QTest::newRow("kept: replace") << false << "replace" << false << false << 1;
         QTest::newRow("kept: take out") << false << "null" << false << false << 0;
@@ -721,6 +721,11 @@ private slots:
         QCOMPARE(column->itemWidget(id) == widget, stillInCell);
         QCOMPARE(column->widgetCount(), widgets);
         QVERIFY(f.consistent());
+        // A widget kept for the host is handed back to it, without a parent.
+        if (guard && !stillInCell) {
+            QVERIFY(!guard->parent());
+            delete guard.data();
+        }
     }
 
     void widgetOfAPendingRowWaitsForItsPlace()
