@@ -53,13 +53,23 @@ void CHpfTreeTableModel::updateData(const NodePtr& node)
 void CHpfTreeTableModel::removeDataByKey(const QString& key)
 {
     assertOwnerThread("CHpfTreeTableModel::removeDataByKey");
-    const NodePtr node = boost::dynamic_pointer_cast<CHpfTreeTableData>(getDataByKey(key));
-    IBaseHpfTableModel::removeDataByKey(key);
+    NodePtr node = boost::dynamic_pointer_cast<CHpfTreeTableData>(getDataByKey(key));
     if (!node)
-        return;
+        node = m_hiddenDatas.value(key);
+    if (node)
+        removeSubtree(node);
+    else
+        IBaseHpfTableModel::removeDataByKey(key);  // a flat row
+}
+
+void CHpfTreeTableModel::removeSubtree(const NodePtr& node)
+{
+    const QString key = node->getKey();
+    IBaseHpfTableModel::removeDataByKey(key);
+    m_hiddenDatas.remove(key);
     for (const NodePtr& child : node->children())
         if (child)
-            removeDataByKey(child->getKey());
+            removeSubtree(child);
 }
 
 void CHpfTreeTableModel::insertHiddenData(NodePtr node, bool insert)

@@ -40,8 +40,10 @@ public:
     // Replaces the node's row; when it is expanded and its parent too, each
     // child the model does not hold goes through updateHiddenData.
     void updateData(const NodePtr& node);
-    // Removes the row and, recursively, the children the model holds. The
-    // tree links and the hidden map stay.
+    // The node of the key, in the model or the hidden map, and its whole
+    // subtree leave both. Deliberately also the rows below a node the model
+    // does not hold: none may stay behind without a key that removes it.
+    // The tree links stay.
     void removeDataByKey(const QString& key);
 
     // insert: puts the node into the hidden map under its key (replacing an
@@ -61,6 +63,7 @@ public:
 
 private:
     void assertOwnerThread(const char* where) const;
+    void removeSubtree(const NodePtr& node);
 
     QMap<QString, NodePtr> m_hiddenDatas;  // row key -> node out of the model
     std::thread::id m_ownerThread;

@@ -171,23 +171,8 @@ void CHpfTreeTableNodes::place(const NodePtr& node)
 
 void CHpfTreeTableNodes::removeDataByKey(const QString& key)
 {
-    if (!m_pModel)
-        return;
-    NodePtr node = getDataByKey(key);
-    if (!node)
-        node = m_pModel->getHiddenDataByKey(key);
-    m_pModel->removeDataByKey(key);
-    // Descendants waiting hidden would otherwise come back under a row that
-    // is gone.
-    if (node)
-        forgetHidden(node);
-}
-
-void CHpfTreeTableNodes::forgetHidden(const NodePtr& node)
-{
-    m_pModel->insertHiddenData(node, false);
-    for (const NodePtr& child : node->children())
-        forgetHidden(child);
+    if (m_pModel)
+        m_pModel->removeDataByKey(key);
 }
 
 void CHpfTreeTableNodes::updateVHeader(const NodePtr& node)

@@ -86,7 +86,6 @@ private:
     // A node the model does not hold (see updateData).
     void place(const NodePtr& node);
     void replaceOrPlace(const NodePtr& node);
-    void forgetHidden(const NodePtr& node);
 
     CHpfTreeTableModel* m_pModel = nullptr;
     CBaseTableColumnVHeaderDelegate* m_pDelegate = nullptr;

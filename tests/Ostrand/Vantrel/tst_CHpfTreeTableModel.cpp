@@ -149,34 +149,52 @@ private slots:
         QVERIFY(!model.getHiddenDataByKey("unknown"));
     }
 
-    // The row and, recursively, its children in the model; a child out of
-    // the model ends the walk on its branch.
+    // The node, found in the model or the hidden map, and its whole subtree
+    // leave both, also below a node the model does not hold.
     void removeDataByKey_data()
     {
         QTest::addColumn<QStringList>("inModel");
+        QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<QString>("removed");
         QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("hiddenAfter");
         const QStringList all{"a", "a1", "a1x", "a2", "b", "b1", "r"};
-        QTest::newRow("inner node") << all << "a" << QStringList{"b", "b1", "r"};
-        QTest::newRow("root") << all << "r" << QStringList{};
-        QTest::newRow("leaf") << all << "a2" << QStringList{"a", "a1", "a1x", "b", "b1", "r"};
-        QTest::newRow("unknown key") << all << "zz" << all;
-        QTest::newRow("gap stops the walk") << QStringList{"a", "a1x", "r"} << "r" << QStringList{"a1x"};
+        const QStringList b1{"b1"};
+        QTest::newRow("inner node") << all << b1 << "a" << QStringList{"b", "b1", "r"} << b1;
+        QTest::newRow("root") << all << b1 << "r" << QStringList{} << QStringList{};
+        QTest::newRow("leaf") << all << b1 << "a2" << QStringList{"a", "a1", "a1x", "b", "b1", "r"} << b1;
+        QTest::newRow("unknown key") << all << b1 << "zz" << all << b1;
+        QTest::newRow("rows below a gap go too") << QStringList{"a", "a1x", "r"} << b1 << "r" << QStringList{}
+                                                 << QStringList{};
+        QTest::newRow("a hidden node takes its rows in the model along")
+            << QStringList{"r", "b", "a1", "a1x", "a2"} << QStringList{"a", "b1"} << "a" << QStringList{"b", "r"}
+            << b1;
+        QTest::newRow("a hidden leaf leaves the map") << QStringList{"a", "b", "r"} << b1 << "b1"
+                                                      << QStringList{"a", "b", "r"} << QStringList{};
+        QTest::newRow("a key neither held nor hidden") << QStringList{"r", "a1", "a1x"} << b1 << "a"
+                                                       << QStringList{"a1", "a1x", "r"} << b1;
     }
     void removeDataByKey()
     {
         QFETCH(QStringList, inModel);
+        QFETCH(QStringList, hidden);
         QFETCH(QString, removed);
         QFETCH(QStringList, rows);
+        QFETCH(QStringList, hiddenAfter);
         CTree tree;
         CTreeModel model;
         for (const QString& key : inModel)
             model.addDataNoRecursive(tree[key]);
-        model.insertHiddenData(tree["b1"], true);
+        for (const QString& key : hidden)
+            model.insertHiddenData(tree[key], true);
         model.removeDataByKey(removed);
         VERIFY_MODEL(model);
         QCOMPARE(sorted(model.visibleKeys()), rows);
-        QCOMPARE(model.getHiddenDataByKey("b1").get(), tree["b1"].get());
+        QStringList stillHidden;
+        for (const QString& key : tree.nodes.keys())
+            if (model.getHiddenDataByKey(key))
+                stillHidden << key;
+        QCOMPARE(stillHidden, hiddenAfter);
         // The links stay.
         QCOMPARE(tree["r"]->size(), 2);
         QCOMPARE(tree["a"]->size(), 2);

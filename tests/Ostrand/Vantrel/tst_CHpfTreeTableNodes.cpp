@@ -132,6 +132,10 @@ private slots:
         QTest::newRow("a hidden descendant of a removed node does not come back")
             << "hide A1a; remove A1; show A1a" << "A A2 A2a B B1";
         QTest::newRow("a removed hidden node does not come back") << "hide A1; remove A1; show A1" << "A A2 A2a B B1";
+        QTest::newRow("remove takes the rows below a node hidden without recursion")
+            << "hideNR A1; remove A1" << "A A2 A2a B B1";
+        QTest::newRow("removing a root takes the rows below a node hidden without recursion")
+            << "hideNR A1; remove A; show A1; showNR A1a" << "B B1";
         QTest::newRow("feeding a hidden root keeps it hidden") << "hide A; feed A" << "B B1";
         QTest::newRow("updating a hidden root keeps it hidden") << "hide A; update A" << "B B1";
         QTest::newRow("refeeding a removed root keeps its hidden descendants out")
