@@ -156,7 +156,9 @@ void CHpfTreeTableNodes::replaceOrPlace(const NodePtr& node)
 
 void CHpfTreeTableNodes::place(const NodePtr& node)
 {
-    if (!node->isShow() || !node->parentExpanded()) {
+    // A node waiting hidden may sit under a parent the user hid: an update
+    // must not bring it back.
+    if (!node->isShow() || !node->parentExpanded() || m_pModel->getHiddenDataByKey(node->getKey())) {
         // Waits, replacing an older instance of the same key.
         m_pModel->insertHiddenData(node, true);
         return;

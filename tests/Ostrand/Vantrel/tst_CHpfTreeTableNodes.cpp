@@ -147,6 +147,12 @@ private slots:
         QTest::newRow("a new child of a folded node waits for the expand")
             << "fold A; add A3 A; update A; expand A" << all + " A3";
         QTest::newRow("updating a parent brings no hidden child back") << "hide A2; update A; feed A" << "A A1 A1a A1b B B1";
+        QTest::newRow("an update keeps a node waiting under a parent hidden while folded away out")
+            << "fold A; hide A1; expand A; update A1a; feed A1b" << "A A2 A2a B B1";
+        QTest::newRow("an update keeps a node waiting under a parent hidden without recursion out")
+            << "hideNR A1; fold A; expand A; update A1a; feed A1b" << "A A2 A2a B B1";
+        QTest::newRow("nodes kept out by an update come back with their parent")
+            << "hideNR A1; fold A; expand A; update A1a; show A1" << all;
     }
 
     void scripts()
