@@ -173,8 +173,22 @@ void CHpfTreeTableNodes::place(const NodePtr& node)
 
 void CHpfTreeTableNodes::removeDataByKey(const QString& key)
 {
-    if (m_pModel)
-        m_pModel->removeDataByKey(key);
+    if (!m_pModel)
+        return;
+    NodePtr node = getDataByKey(key);
+    if (!node)
+        node = m_pModel->getHiddenDataByKey(key);
+    m_pModel->removeDataByKey(key);
+    if (m_pDelegate && node)
+        removeStatuses(node);
+}
+
+void CHpfTreeTableNodes::removeStatuses(const NodePtr& node)
+{
+    m_pDelegate->removeStatus(node->getKey());
+    for (const NodePtr& child : node->children())
+        if (child)
+            removeStatuses(child);
 }
 
 void CHpfTreeTableNodes::updateVHeader(const NodePtr& node)

@@ -60,7 +60,8 @@ public:
     void updateData(const NodePtr& node);
     void updateDatas(const QVector<NodePtr>& nodes);
     // Takes the node and its descendants out of the model and the hidden
-    // map, so none of them can come back by key. The tree links stay.
+    // map, so none of them can come back by key, and drops their tree-column
+    // statuses. The tree links stay.
     void removeDataByKey(const QString& key);
 
     // The tree column's status of the node and, recursively, its children.
@@ -86,6 +87,7 @@ private:
     // A node the model does not hold (see updateData).
     void place(const NodePtr& node);
     void replaceOrPlace(const NodePtr& node);
+    void removeStatuses(const NodePtr& node);
 
     CHpfTreeTableModel* m_pModel = nullptr;
     CBaseTableColumnVHeaderDelegate* m_pDelegate = nullptr;

@@ -171,6 +171,30 @@ private slots:
         QCOMPARE(f.keys(), want);
     }
 
+    // A removed node's status goes with it, also below a node hidden without
+    // recursion, so a tree with churn keeps as many statuses as nodes.
+    void removedNodesTakeTheirStatuses()
+    {
+        CFixture f;
+        f.run(QStringLiteral("hideNR A1"));
+        f.run(QStringLiteral("remove A"));
+        QCOMPARE(f.delegate.getStatusMap().keys(), (QStringList{"B", "B1"}));
+        QCOMPARE(f.delegate.lastKey(), QStringLiteral("B"));
+        for (int i = 0; i < 300; ++i) {
+            const QString key = QStringLiteral("C%1").arg(i);
+            f.run(QStringLiteral("add %1 B").arg(key));
+            f.run(QStringLiteral("add %1x %1").arg(key));
+            f.nodes.updateData(f.tree[key]);
+            QCOMPARE(f.delegate.getStatusMap().size(), 4);
+            f.run(QStringLiteral("remove ") + key);
+            f.tree.remove(key);
+            f.tree.remove(key + QLatin1Char('x'));
+        }
+        QCOMPARE(f.delegate.getStatusMap().keys(), (QStringList{"B", "B1"}));
+        VERIFY_NODES(f);
+        QCOMPARE(f.keys(), (QStringList{"B", "B1"}));
+    }
+
     void expandAndFoldAnswerWhetherTheyActed()
     {
         CFixture f;

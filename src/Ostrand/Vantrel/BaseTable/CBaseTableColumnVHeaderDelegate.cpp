@@ -101,6 +101,24 @@ void CBaseTableColumnVHeaderDelegate::resetLastKey(QString key)
     m_qsLastKey = key;
 }
 
+void CBaseTableColumnVHeaderDelegate::removeStatus(const QString& key)
+{
+    m_parentMap.remove(key);
+    if (!m_statusMap.remove(key) || key != m_qsLastKey)
+        return;
+    m_qsLastKey.clear();
+    const QStringList roots = m_statusMap.readAll([](const StatusMap& rows) {
+        QStringList keys;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            if (it->m_nLevel == 0)
+                keys << it.key();
+        return keys;
+    });
+    // From no last root the first one takes the mark, each later one when it sorts after.
+    for (const QString& root : roots)
+        resetLastKey(root);
+}
+
 CBaseTableColumnVHeaderDelegate::StatusMap CBaseTableColumnVHeaderDelegate::getStatusMap() const
 {
     return m_statusMap.values();

@@ -56,6 +56,10 @@ public:
     // set with shown true takes the last-root mark when it sorts last; the
     // very first status always takes it.
     void setStatus(QString parentKey, QString rowKey, VHeaderStatus status, bool shown);
+    // Forgets the row's status and parent; a removed last root hands its
+    // mark to the root that now sorts last. Deliberately added: without it
+    // a tree with churn keeps a status for every row it ever showed.
+    void removeStatus(const QString& key);
     StatusMap getStatusMap() const;
     // Replaces every status; the parents and the last-root key stay.
     void setStatusMap(const StatusMap& map);

@@ -404,6 +404,57 @@ private slots:
                 QCOMPARE(d.isLast(key), key == last);
     }
 
+    // A removed row is as one never set; a removed last root hands its mark
+    // to the root that now shows last.
+    void removeStatus_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("last");
+        // Roots b, c, d, each with one child b/x, c/x, d/x.
+        QTest::newRow("ascending: the last root") << 0 << "d" << "c";
+        QTest::newRow("ascending: another root") << 0 << "b" << "d";
+        QTest::newRow("ascending: a child") << 0 << "dx" << "d";
+        QTest::newRow("descending: the last root") << 1 << "b" << "c";
+        QTest::newRow("descending: another root") << 1 << "d" << "b";
+        QTest::newRow("unknown key") << 0 << "zz" << "d";
+    }
+    void removeStatus()
+    {
+        QFETCH(int, order);
+        QFETCH(QString, removed);
+        QFETCH(QString, last);
+        CBaseTableColumnVHeaderDelegate d;
+        d.setSortOrder(order);
+        for (const QString& root : {QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}) {
+            d.setStatus(QString(), root, status(0, root, {root}, false), true);
+            d.setStatus(root, root + "x", status(1, root + "x", {root, root + "x"}), true);
+        }
+        const int before = d.getStatusMap().size();
+        d.removeStatus(removed);
+        QCOMPARE(d.getStatusMap().size(), removed == "zz" ? before : before - 1);
+        QVERIFY(!d.getStatusMap().contains(removed));
+        QCOMPARE(d.getText(removed), QString());
+        QVERIFY(d.isLast(removed));
+        QCOMPARE(d.lastKey(), last);
+        for (const QString& root : {QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")})
+            if (root != removed)
+                QCOMPARE(d.isLast(root), root == last);
+    }
+
+    void removingEveryStatusStartsAfresh()
+    {
+        CBaseTableColumnVHeaderDelegate d;
+        d.setStatus(QString(), QStringLiteral("r"), status(0, "r", {"r"}), true);
+        d.removeStatus(QStringLiteral("r"));
+        QVERIFY(d.getStatusMap().isEmpty());
+        QCOMPARE(d.lastKey(), QString());
+        // The first status again takes the mark, shown or not.
+        d.setStatus(QString(), QStringLiteral("s"), status(0, "s", {"s"}), false);
+        QCOMPARE(d.lastKey(), QStringLiteral("s"));
+        QVERIFY(d.isLast(QStringLiteral("s")));
+    }
+
     // A known row keeps its marks; its texts and, below the roots, its last mark change.
     void setStatusOfKnownRow()
     {
