@@ -280,8 +280,9 @@ bool CHpfTreeTableNodes::checkConsistency(QString* why) const
         if (!node->selfExpanded())
             continue;
         for (const NodePtr& child : node->children())
-            if (child->isShow() && !m_pModel->containData(child->getKey()))
-                return fail(QStringLiteral("%1 is shown under expanded %2 but not in the model")
+            if (child->isShow() && !m_pModel->containData(child->getKey())
+                && !m_pModel->getHiddenDataByKey(child->getKey()))
+                return fail(QStringLiteral("%1 is shown under expanded %2 but lost: neither in the model nor hidden")
                                 .arg(child->getKey(), key));
     }
     return true;
