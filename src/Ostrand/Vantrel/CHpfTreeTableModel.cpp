@@ -72,6 +72,12 @@ void CHpfTreeTableModel::removeSubtree(const NodePtr& node)
             removeSubtree(child);
 }
 
+bool CHpfTreeTableModel::removeRowsBelow(const NodePtr& node)
+{
+    assertOwnerThread("CHpfTreeTableModel::removeRowsBelow");
+    return IBaseHpfTableModel::removeRowsBelow(node);
+}
+
 void CHpfTreeTableModel::insertHiddenData(NodePtr node, bool insert)
 {
     assertOwnerThread("CHpfTreeTableModel::insertHiddenData");

@@ -46,6 +46,11 @@ public:
     // The tree links stay.
     void removeDataByKey(const QString& key);
 
+    // Takes every row below the node out of the model in one step where the
+    // lists are in order (false otherwise, nothing changed). The hidden map
+    // stays.
+    bool removeRowsBelow(const NodePtr& node);
+
     // insert: puts the node into the hidden map under its key (replacing an
     // entry); otherwise takes that key out.
     void insertHiddenData(NodePtr node, bool insert);

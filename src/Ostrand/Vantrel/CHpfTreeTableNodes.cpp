@@ -78,7 +78,11 @@ bool CHpfTreeTableNodes::foldItem(const QString& key)
     if (!node || !node->selfExpanded() || node->isEmpty())
         return false;
     node->setExpanded(false);
-    // Show flags stay, so expanding again brings back the same rows.
+    // The rows below sit in one run after the node: out in one step; the
+    // walk then files every descendant in the hidden map. Show flags stay,
+    // so expanding again brings back the same rows.
+    if (m_pModel)
+        m_pModel->removeRowsBelow(node);
     for (const NodePtr& child : node->children())
         recursiveHide(child, false);
     if (m_pDelegate)

@@ -201,6 +201,56 @@ private slots:
         QCOMPARE(tree["a"]->parent().get(), tree["r"].get());
     }
 
+    // The rows below a node leave both lists in one step while the lists
+    // are in order, filtered rows too; out of order nothing changes.
+    void removeRowsBelow_data()
+    {
+        QTest::addColumn<QString>("filteredOut");  // keys containing it fail the filter
+        QTest::addColumn<bool>("manualOrder");
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QStringList>("all");
+        const QStringList whole{"a", "a1", "a1x", "a2", "b", "b1", "r"};
+        QTest::newRow("inner node") << "" << false << "a" << true << QStringList{"a", "b", "b1", "r"}
+                                    << QStringList{"a", "b", "b1", "r"};
+        QTest::newRow("root") << "" << false << "r" << true << QStringList{"r"} << QStringList{"r"};
+        QTest::newRow("leaf") << "" << false << "a2" << true << whole << whole;
+        QTest::newRow("a filtered row below") << "a2" << false << "a" << true << QStringList{"a", "b", "b1", "r"}
+                                              << QStringList{"a", "b", "b1", "r"};
+        QTest::newRow("below a filtered node") << "a1" << false << "a1" << true
+                                               << QStringList{"a", "a2", "b", "b1", "r"}
+                                               << QStringList{"a", "a1", "a2", "b", "b1", "r"};
+        QTest::newRow("out of order") << "" << true << "a" << false << whole << whole;
+    }
+    void removeRowsBelow()
+    {
+        QFETCH(QString, filteredOut);
+        QFETCH(bool, manualOrder);
+        QFETCH(QString, node);
+        QFETCH(bool, done);
+        QFETCH(QStringList, visible);
+        QFETCH(QStringList, all);
+        CTree tree;
+        CTreeModel model;
+        model.sortByColumnID(0, 0);
+        model.addData(tree["r"]);
+        if (!filteredOut.isEmpty()) {
+            QPair<UW::EFilterType, QSet<QString>> filter(UW::FT_NOT_CONTAIN, {filteredOut});
+            model.filterColumn(0, filter);
+        }
+        if (manualOrder)
+            model.exchangeRowIndex(0, 2);
+        QCOMPARE(model.removeRowsBelow(tree[node]), done);
+        VERIFY_MODEL(model);
+        QCOMPARE(sorted(model.visibleKeys()), visible);
+        QStringList allKeys;
+        for (const auto& row : model.getAllDatas())
+            allKeys << row->getKey();
+        QCOMPARE(sorted(allKeys), all);
+        QCOMPARE(model.hiddenSize(), 0);
+    }
+
     void clearEmptiesRowsAndHiddenMap()
     {
         CTree tree;

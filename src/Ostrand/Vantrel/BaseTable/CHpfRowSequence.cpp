@@ -97,6 +97,55 @@ void CHpfRowSequence::removeAt(int i)
     }
 }
 
+void CHpfRowSequence::removeRange(int from, int count)
+{
+    assert(from >= 0 && count >= 0 && from + count <= m_nSize);
+    if (count == 0)
+        return;
+    int chunk, offset;
+    locate(from, chunk, offset);
+    for (int left = count; left > 0; offset = 0) {
+        std::vector<Row>& rows = m_chunks[chunk];
+        const int take = std::min(left, static_cast<int>(rows.size()) - offset);
+        rows.erase(rows.begin() + offset, rows.begin() + offset + take);
+        left -= take;
+        if (rows.empty())
+            m_chunks.erase(m_chunks.begin() + chunk);
+        else
+            ++chunk;
+    }
+    rebuildStarts();
+}
+
+void CHpfRowSequence::insertRange(int i, const std::vector<Row>& rows)
+{
+    assert(i >= 0 && i <= m_nSize);
+    if (rows.empty())
+        return;
+    if (m_chunks.empty()) {
+        assign(std::vector<Row>(rows));
+        return;
+    }
+    int chunk, offset;
+    if (i == m_nSize) {
+        chunk = static_cast<int>(m_chunks.size()) - 1;
+        offset = static_cast<int>(m_chunks[chunk].size());
+    } else {
+        locate(i, chunk, offset);
+    }
+    std::vector<Row>& target = m_chunks[chunk];
+    target.insert(target.begin() + offset, rows.begin(), rows.end());
+    if (target.size() > CHUNK_MAX) {
+        std::vector<std::vector<Row>> pieces;
+        for (size_t begin = 0; begin < target.size(); begin += CHUNK_TARGET)
+            pieces.emplace_back(target.begin() + begin, target.begin() + std::min(target.size(), begin + CHUNK_TARGET));
+        m_chunks.erase(m_chunks.begin() + chunk);
+        m_chunks.insert(m_chunks.begin() + chunk, std::make_move_iterator(pieces.begin()),
+                        std::make_move_iterator(pieces.end()));
+    }
+    rebuildStarts();
+}
+
 void CHpfRowSequence::move(int from, int to)
 {
     if (from == to)

@@ -186,6 +186,12 @@ protected:
     virtual void _addData(const DataPtr& data);
     virtual void _updateData(const DataPtr& data);
 
+    // Removes every row below the tree row ancestor (the rows whose parent
+    // chain holds it) in one step: in ordered lists they sit in one run right
+    // after it. False, with nothing changed, where the lists are out of order
+    // or ancestor is not the stored row; the caller then removes row by row.
+    bool removeRowsBelow(const DataPtr& ancestor);
+
     // Internals; the caller holds m_dataMutex.
     DataPtr _getData(int row) const;
     DataPtr _getDataByKey(const QString& key) const;
