@@ -656,6 +656,13 @@ void mergeSorted(CHpfRowSequence& list, const std::vector<CHpfRowEntry*>& rows, 
             list.insert(insertIndex(list, row->data.get()), row);
         return;
     }
+    // All of them between the same two rows (a subtree under its parent):
+    // one block insert instead of a merge over the whole list.
+    const int at = insertIndex(list, rows.front()->data.get());
+    if (at == list.size() || cmp.compare(rows.back()->data.get(), list.at(at)->data.get()) < 0) {
+        list.insertRange(at, rows);
+        return;
+    }
     std::vector<CHpfRowEntry*> current = list.toVector();
     std::vector<CHpfRowEntry*> merged;
     merged.reserve(current.size() + rows.size());
