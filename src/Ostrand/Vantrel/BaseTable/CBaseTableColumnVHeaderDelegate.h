@@ -106,11 +106,20 @@ protected:
     bool isParentLast(int depth, QString key);
 
 private:
+    // A status with its sort list (the order text and the key path), kept
+    // ready: the model's sort asks for it at every comparison.
+    struct CRow : VHeaderStatus
+    {
+        CRow() = default;
+        CRow(const VHeaderStatus& status, const QString& orderText);
+        QStringList sortList;
+    };
+
     // The record or false; a copy, so no lock is held afterwards.
     bool status(const QString& key, VHeaderStatus* out) const;
     void rebuildFontMetrics();
 
-    CDelegateKeyStateT<VHeaderStatus> m_statusMap;  // row key -> status
+    CDelegateKeyStateT<CRow> m_statusMap;  // row key -> status
     QMap<QString, QString> m_parentMap;             // row key -> parent key, "" for a root
     QString m_qsLastKey;                            // the root marked last
     int m_nSortOrder;

@@ -482,6 +482,28 @@ private slots:
         QVERIFY(d.isLast(QStringLiteral("r")));
     }
 
+    // The sort list follows every change of the key path or the order.
+    void sortListFollowsPathAndOrder()
+    {
+        CBaseTableColumnVHeaderDelegate d;
+        d.setStatus(QString(), QStringLiteral("r"), status(0, "r", {"r"}), true);
+        d.setStatus(QStringLiteral("r"), QStringLiteral("c"), status(1, "c", {"r", "c"}), true);
+        QCOMPARE(d.getStringList(QStringLiteral("c")), (QStringList{"1", "r", "c"}));
+        d.setStatus(QStringLiteral("r"), QStringLiteral("c"), status(1, "c", {"s", "c"}), true);
+        QCOMPARE(d.getStringList(QStringLiteral("c")), (QStringList{"1", "s", "c"}));
+        d.setSortOrder(0);
+        QCOMPARE(d.getStringList(QStringLiteral("c")), (QStringList{"0", "s", "c"}));
+        CBaseTableColumnVHeaderDelegate::StatusMap map = d.getStatusMap();
+        map[QStringLiteral("c")].m_qsKeyPath = QStringList{"t", "c"};
+        map.insert(QStringLiteral("n"), status(0, "n", {"n"}));
+        d.setStatusMap(map);
+        QCOMPARE(d.getStringList(QStringLiteral("c")), (QStringList{"0", "t", "c"}));
+        QCOMPARE(d.getStringList(QStringLiteral("n")), (QStringList{"0", "n"}));
+        QCOMPARE(d.getStatusMap().value(QStringLiteral("c")).m_qsKeyPath, (QStringList{"t", "c"}));
+        d.removeStatus(QStringLiteral("c"));
+        QCOMPARE(d.getStringList(QStringLiteral("c")), QStringList{"0"});
+    }
+
     void adjustedWidth()
     {
         CBaseTableColumnVHeaderDelegate empty;
