@@ -17,6 +17,16 @@ void CHpfRowSequence::locate(int i, int& chunk, int& offset) const
     offset = i - m_starts[chunk];
 }
 
+void CHpfRowSequence::locateInsert(int i, int& chunk, int& offset) const
+{
+    if (i < m_nSize) {
+        locate(i, chunk, offset);
+        return;
+    }
+    chunk = static_cast<int>(m_chunks.size()) - 1;
+    offset = static_cast<int>(m_chunks[chunk].size());
+}
+
 void CHpfRowSequence::shiftStarts(int fromChunk, int delta)
 {
     for (size_t c = static_cast<size_t>(fromChunk); c < m_starts.size(); ++c)
@@ -59,12 +69,7 @@ void CHpfRowSequence::insert(int i, const Row& row)
         m_starts.push_back(0);
     }
     int chunk, offset;
-    if (i == m_nSize) {
-        chunk = static_cast<int>(m_chunks.size()) - 1;
-        offset = static_cast<int>(m_chunks[chunk].size());
-    } else {
-        locate(i, chunk, offset);
-    }
+    locateInsert(i, chunk, offset);
     std::vector<Row>& rows = m_chunks[chunk];
     rows.insert(rows.begin() + offset, row);
     ++m_nSize;
@@ -127,12 +132,7 @@ void CHpfRowSequence::insertRange(int i, const std::vector<Row>& rows)
         return;
     }
     int chunk, offset;
-    if (i == m_nSize) {
-        chunk = static_cast<int>(m_chunks.size()) - 1;
-        offset = static_cast<int>(m_chunks[chunk].size());
-    } else {
-        locate(i, chunk, offset);
-    }
+    locateInsert(i, chunk, offset);
     std::vector<Row>& target = m_chunks[chunk];
     target.insert(target.begin() + offset, rows.begin(), rows.end());
     if (target.size() > CHUNK_MAX) {

@@ -87,6 +87,8 @@ private:
 
     // Chunk holding index i and the offset within it.
     void locate(int i, int& chunk, int& offset) const;
+    // The same for an insert before index i, size() included (chunks exist).
+    void locateInsert(int i, int& chunk, int& offset) const;
     void shiftStarts(int fromChunk, int delta);
     void rebuildStarts();
 
