@@ -75,7 +75,18 @@ void CHpfTreeTableModel::removeSubtree(const NodePtr& node)
 bool CHpfTreeTableModel::removeRowsBelow(const NodePtr& node)
 {
     assertOwnerThread("CHpfTreeTableModel::removeRowsBelow");
-    return IBaseHpfTableModel::removeRowsBelow(node);
+    if (!node)
+        return false;
+    std::unordered_set<const IBaseHpfTableData*> below;
+    QList<NodePtr> pending = node->children();
+    while (!pending.isEmpty()) {
+        const NodePtr next = pending.takeLast();
+        if (!next)
+            continue;
+        below.insert(next.get());
+        pending.append(next->children());
+    }
+    return IBaseHpfTableModel::removeRowsBelow(node, below);
 }
 
 void CHpfTreeTableModel::insertHiddenData(NodePtr node, bool insert)

@@ -46,9 +46,9 @@ public:
     // The tree links stay.
     void removeDataByKey(const QString& key);
 
-    // Takes every row below the node out of the model in one step where the
-    // lists are in order (false otherwise, nothing changed). The hidden map
-    // stays.
+    // Takes the rows of the node's descendants that sit right after it out
+    // of the model in one step, as in ordered lists (false where the lists
+    // are out of order, nothing changed). The hidden map stays.
     bool removeRowsBelow(const NodePtr& node);
 
     // insert: puts the node into the hidden map under its key (replacing an

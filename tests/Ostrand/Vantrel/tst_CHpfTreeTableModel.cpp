@@ -207,26 +207,33 @@ private slots:
     {
         QTest::addColumn<QString>("filteredOut");  // keys containing it fail the filter
         QTest::addColumn<bool>("manualOrder");
+        QTest::addColumn<QString>("unlinked");     // its child links emptied
         QTest::addColumn<QString>("node");
         QTest::addColumn<bool>("done");
         QTest::addColumn<QStringList>("visible");
         QTest::addColumn<QStringList>("all");
         const QStringList whole{"a", "a1", "a1x", "a2", "b", "b1", "r"};
-        QTest::newRow("inner node") << "" << false << "a" << true << QStringList{"a", "b", "b1", "r"}
+        QTest::newRow("inner node") << "" << false << "" << "a" << true << QStringList{"a", "b", "b1", "r"}
                                     << QStringList{"a", "b", "b1", "r"};
-        QTest::newRow("root") << "" << false << "r" << true << QStringList{"r"} << QStringList{"r"};
-        QTest::newRow("leaf") << "" << false << "a2" << true << whole << whole;
-        QTest::newRow("a filtered row below") << "a2" << false << "a" << true << QStringList{"a", "b", "b1", "r"}
+        QTest::newRow("root") << "" << false << "" << "r" << true << QStringList{"r"} << QStringList{"r"};
+        QTest::newRow("leaf") << "" << false << "" << "a2" << true << whole << whole;
+        QTest::newRow("a filtered row below") << "a2" << false << "" << "a" << true << QStringList{"a", "b", "b1", "r"}
                                               << QStringList{"a", "b", "b1", "r"};
-        QTest::newRow("below a filtered node") << "a1" << false << "a1" << true
+        QTest::newRow("below a filtered node") << "a1" << false << "" << "a1" << true
                                                << QStringList{"a", "a2", "b", "b1", "r"}
                                                << QStringList{"a", "a1", "a2", "b", "b1", "r"};
-        QTest::newRow("out of order") << "" << true << "a" << false << whole << whole;
+        QTest::newRow("out of order") << "" << true << "" << "a" << false << whole << whole;
+        // The run ends at a row the links do not reach; the caller removes
+        // the rest row by row.
+        QTest::newRow("a row the links do not reach") << "" << false << "a1" << "a" << true
+                                                      << QStringList{"a", "a1x", "a2", "b", "b1", "r"}
+                                                      << QStringList{"a", "a1x", "a2", "b", "b1", "r"};
     }
     void removeRowsBelow()
     {
         QFETCH(QString, filteredOut);
         QFETCH(bool, manualOrder);
+        QFETCH(QString, unlinked);
         QFETCH(QString, node);
         QFETCH(bool, done);
         QFETCH(QStringList, visible);
@@ -235,6 +242,8 @@ private slots:
         CTreeModel model;
         model.sortByColumnID(0, 0);
         model.addData(tree["r"]);
+        if (!unlinked.isEmpty())
+            tree[unlinked]->clear();
         if (!filteredOut.isEmpty()) {
             QPair<UW::EFilterType, QSet<QString>> filter(UW::FT_NOT_CONTAIN, {filteredOut});
             model.filterColumn(0, filter);

@@ -584,7 +584,8 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
                   % (idx >= 0 ? "pass" : "FAIL") % idx % size);
 }
 
-bool IBaseHpfTableModel::removeRowsBelow(const DataPtr& ancestor)
+bool IBaseHpfTableModel::removeRowsBelow(const DataPtr& ancestor,
+                                         const std::unordered_set<const IBaseHpfTableData*>& below)
 {
     const CHpfWriterScope scope = writerScope();
     if (!ancestor || !m_bAllOrdered || !m_bVisibleOrdered)
@@ -596,14 +597,9 @@ bool IBaseHpfTableModel::removeRowsBelow(const DataPtr& ancestor)
     const int idxAll = findEntry(m_allDatas, true, boundAll(), entry);
     if (idxAll < 0)
         return false;
-    auto below = [&ancestor](const CHpfRowEntry* row) {
-        for (const IBaseHpfTableData* r = row->data->treeParentRow(); r; r = r->treeParentRow())
-            if (r == ancestor.get())
-                return true;
-        return false;
-    };
+    auto inRun = [&below](const CHpfRowEntry* row) { return below.count(row->data.get()) > 0; };
     std::vector<CHpfRowEntry*> rows;
-    for (int i = idxAll + 1; i < m_allDatas.size() && below(m_allDatas.at(i)); ++i)
+    for (int i = idxAll + 1; i < m_allDatas.size() && inRun(m_allDatas.at(i)); ++i)
         rows.push_back(m_allDatas.at(i));
     if (rows.empty())
         return true;
@@ -618,7 +614,7 @@ bool IBaseHpfTableModel::removeRowsBelow(const DataPtr& ancestor)
         visibleFrom = binarySearch(m_visibleDatas, true, ancestor.get(), boundVisible(), BSBM_INSERT_INDEX);
     }
     int visibleCount = 0;
-    while (visibleFrom + visibleCount < m_visibleDatas.size() && below(m_visibleDatas.at(visibleFrom + visibleCount)))
+    while (visibleFrom + visibleCount < m_visibleDatas.size() && inRun(m_visibleDatas.at(visibleFrom + visibleCount)))
         ++visibleCount;
     const int flagged = static_cast<int>(
         std::count_if(rows.begin(), rows.end(), [](const CHpfRowEntry* row) { return row->isVisible(); }));
