@@ -73,7 +73,8 @@ public:
     // when it is shown under expanded ancestors; a hidden one stays out.
     void updateData(NodePtr node, bool refresh);
     void updateDatas(const QVector<NodePtr>& nodes, bool refresh);
-    // The node and its descendants leave the model and the hidden map.
+    // The node and its descendants leave the model, the hidden map and the
+    // tree column's statuses.
     void removeDataByKey(const QString& key, bool refresh);
     void removeDatasByKey(const QVector<QString>& keys, bool refresh);
 

@@ -53,13 +53,40 @@ void CHpfTreeTableModel::updateData(const NodePtr& node)
 void CHpfTreeTableModel::removeDataByKey(const QString& key)
 {
     assertOwnerThread("CHpfTreeTableModel::removeDataByKey");
-    const NodePtr node = boost::dynamic_pointer_cast<CHpfTreeTableData>(getDataByKey(key));
-    IBaseHpfTableModel::removeDataByKey(key);
+    NodePtr node = boost::dynamic_pointer_cast<CHpfTreeTableData>(getDataByKey(key));
     if (!node)
-        return;
+        node = m_hiddenDatas.value(key);
+    if (node)
+        removeSubtree(node);
+    else
+        IBaseHpfTableModel::removeDataByKey(key);  // a flat row
+}
+
+void CHpfTreeTableModel::removeSubtree(const NodePtr& node)
+{
+    const QString key = node->getKey();
+    IBaseHpfTableModel::removeDataByKey(key);
+    m_hiddenDatas.remove(key);
     for (const NodePtr& child : node->children())
         if (child)
-            removeDataByKey(child->getKey());
+            removeSubtree(child);
+}
+
+bool CHpfTreeTableModel::removeRowsBelow(const NodePtr& node)
+{
+    assertOwnerThread("CHpfTreeTableModel::removeRowsBelow");
+    if (!node)
+        return false;
+    std::unordered_set<const IBaseHpfTableData*> below;
+    QList<NodePtr> pending = node->children();
+    while (!pending.isEmpty()) {
+        const NodePtr next = pending.takeLast();
+        if (!next)
+            continue;
+        below.insert(next.get());
+        pending.append(next->children());
+    }
+    return IBaseHpfTableModel::removeRowsBelow(node, below);
 }
 
 void CHpfTreeTableModel::insertHiddenData(NodePtr node, bool insert)

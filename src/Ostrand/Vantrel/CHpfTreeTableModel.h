@@ -40,9 +40,16 @@ public:
     // Replaces the node's row; when it is expanded and its parent too, each
     // child the model does not hold goes through updateHiddenData.
     void updateData(const NodePtr& node);
-    // Removes the row and, recursively, the children the model holds. The
-    // tree links and the hidden map stay.
+    // The node of the key, in the model or the hidden map, and its whole
+    // subtree leave both. Deliberately also the rows below a node the model
+    // does not hold: none may stay behind without a key that removes it.
+    // The tree links stay.
     void removeDataByKey(const QString& key);
+
+    // Takes the rows of the node's descendants that sit right after it out
+    // of the model in one step, as in ordered lists (false where the lists
+    // are out of order, nothing changed). The hidden map stays.
+    bool removeRowsBelow(const NodePtr& node);
 
     // insert: puts the node into the hidden map under its key (replacing an
     // entry); otherwise takes that key out.
@@ -61,6 +68,7 @@ public:
 
 private:
     void assertOwnerThread(const char* where) const;
+    void removeSubtree(const NodePtr& node);
 
     QMap<QString, NodePtr> m_hiddenDatas;  // row key -> node out of the model
     std::thread::id m_ownerThread;

@@ -78,7 +78,11 @@ bool CHpfTreeTableNodes::foldItem(const QString& key)
     if (!node || !node->selfExpanded() || node->isEmpty())
         return false;
     node->setExpanded(false);
-    // Show flags stay, so expanding again brings back the same rows.
+    // The rows below sit in one run after the node: out in one step; the
+    // walk then files every descendant in the hidden map. Show flags stay,
+    // so expanding again brings back the same rows.
+    if (m_pModel)
+        m_pModel->removeRowsBelow(node);
     for (const NodePtr& child : node->children())
         recursiveHide(child, false);
     if (m_pDelegate)
@@ -156,7 +160,9 @@ void CHpfTreeTableNodes::replaceOrPlace(const NodePtr& node)
 
 void CHpfTreeTableNodes::place(const NodePtr& node)
 {
-    if (!node->isShow() || !node->parentExpanded()) {
+    // A node waiting hidden may sit under a parent the user hid: an update
+    // must not bring it back.
+    if (!node->isShow() || !node->parentExpanded() || m_pModel->getHiddenDataByKey(node->getKey())) {
         // Waits, replacing an older instance of the same key.
         m_pModel->insertHiddenData(node, true);
         return;
@@ -177,17 +183,16 @@ void CHpfTreeTableNodes::removeDataByKey(const QString& key)
     if (!node)
         node = m_pModel->getHiddenDataByKey(key);
     m_pModel->removeDataByKey(key);
-    // Descendants waiting hidden would otherwise come back under a row that
-    // is gone.
-    if (node)
-        forgetHidden(node);
+    if (m_pDelegate && node)
+        removeStatuses(node);
 }
 
-void CHpfTreeTableNodes::forgetHidden(const NodePtr& node)
+void CHpfTreeTableNodes::removeStatuses(const NodePtr& node)
 {
-    m_pModel->insertHiddenData(node, false);
+    m_pDelegate->removeStatus(node->getKey());
     for (const NodePtr& child : node->children())
-        forgetHidden(child);
+        if (child)
+            removeStatuses(child);
 }
 
 void CHpfTreeTableNodes::updateVHeader(const NodePtr& node)
@@ -279,8 +284,9 @@ bool CHpfTreeTableNodes::checkConsistency(QString* why) const
         if (!node->selfExpanded())
             continue;
         for (const NodePtr& child : node->children())
-            if (child->isShow() && !m_pModel->containData(child->getKey()))
-                return fail(QStringLiteral("%1 is shown under expanded %2 but not in the model")
+            if (child->isShow() && !m_pModel->containData(child->getKey())
+                && !m_pModel->getHiddenDataByKey(child->getKey()))
+                return fail(QStringLiteral("%1 is shown under expanded %2 but lost: neither in the model nor hidden")
                                 .arg(child->getKey(), key));
     }
     return true;

@@ -16,9 +16,13 @@ class CHpfTreeTableModel;
 // sit in the row model and which wait in its hidden-data map, and the tree
 // column's per-row statuses.
 //
-// A node is in the model while its show flag is set and every ancestor is
-// expanded; any other node the table has seen waits in the hidden map under
-// its key. checkConsistency() tests that after each operation.
+// A node enters the model only while its show flag is set and every
+// ancestor is expanded, and leaves it when it is hidden or an ancestor folds.
+// Expanding and showing walk down through shown nodes only, so the shown
+// descendants of a hidden node wait until that node is shown again
+// (showItemNoRecursive leaves them waiting). Any other node the table has
+// seen waits in the hidden map under its key. checkConsistency() tests that
+// after each operation.
 //
 // GUI thread only, like the tree model it drives. Neither the model nor the
 // delegate is owned; without a model every operation does nothing.
@@ -60,7 +64,8 @@ public:
     void updateData(const NodePtr& node);
     void updateDatas(const QVector<NodePtr>& nodes);
     // Takes the node and its descendants out of the model and the hidden
-    // map, so none of them can come back by key. The tree links stay.
+    // map, so none of them can come back by key, and drops their tree-column
+    // statuses. The tree links stay.
     void removeDataByKey(const QString& key);
 
     // The tree column's status of the node and, recursively, its children.
@@ -74,7 +79,8 @@ public:
 
     // Every model row is a tree node that is shown, has expanded ancestors
     // and is not in the hidden map; every shown child of an expanded row in
-    // the model is in the model. Fills why on failure. For tests.
+    // the model is in the model or waits in the hidden map. Fills why on
+    // failure. For tests.
     bool checkConsistency(QString* why = nullptr) const;
 
 private:
@@ -86,7 +92,7 @@ private:
     // A node the model does not hold (see updateData).
     void place(const NodePtr& node);
     void replaceOrPlace(const NodePtr& node);
-    void forgetHidden(const NodePtr& node);
+    void removeStatuses(const NodePtr& node);
 
     CHpfTreeTableModel* m_pModel = nullptr;
     CBaseTableColumnVHeaderDelegate* m_pDelegate = nullptr;

@@ -95,10 +95,12 @@ public:
     const QColor* getRowBackgroundColor(int) override { return nullptr; }
     tavvik::CFlags<tavvik::EFormatNumberFlag> getColumnFormatFlag(int) override { return {}; }
 
-    bool checkInvariants(QString* why = nullptr) const
+    // checkOrder: also that the lists are in sort order (only where every
+    // row's sort values are up to date).
+    bool checkInvariants(QString* why = nullptr, bool checkOrder = false) const
     {
         boost::shared_lock<boost::shared_mutex> lock(m_dataMutex);
-        return _checkInvariants(why, false);
+        return _checkInvariants(why, checkOrder);
     }
     QStringList visibleKeys() const
     {

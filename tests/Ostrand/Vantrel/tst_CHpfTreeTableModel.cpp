@@ -149,38 +149,115 @@ private slots:
         QVERIFY(!model.getHiddenDataByKey("unknown"));
     }
 
-    // The row and, recursively, its children in the model; a child out of
-    // the model ends the walk on its branch.
+    // The node, found in the model or the hidden map, and its whole subtree
+    // leave both, also below a node the model does not hold.
     void removeDataByKey_data()
     {
         QTest::addColumn<QStringList>("inModel");
+        QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<QString>("removed");
         QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("hiddenAfter");
         const QStringList all{"a", "a1", "a1x", "a2", "b", "b1", "r"};
-        QTest::newRow("inner node") << all << "a" << QStringList{"b", "b1", "r"};
-        QTest::newRow("root") << all << "r" << QStringList{};
-        QTest::newRow("leaf") << all << "a2" << QStringList{"a", "a1", "a1x", "b", "b1", "r"};
-        QTest::newRow("unknown key") << all << "zz" << all;
-        QTest::newRow("gap stops the walk") << QStringList{"a", "a1x", "r"} << "r" << QStringList{"a1x"};
+        const QStringList b1{"b1"};
+        QTest::newRow("inner node") << all << b1 << "a" << QStringList{"b", "b1", "r"} << b1;
+        QTest::newRow("root") << all << b1 << "r" << QStringList{} << QStringList{};
+        QTest::newRow("leaf") << all << b1 << "a2" << QStringList{"a", "a1", "a1x", "b", "b1", "r"} << b1;
+        QTest::newRow("unknown key") << all << b1 << "zz" << all << b1;
+        QTest::newRow("rows below a gap go too") << QStringList{"a", "a1x", "r"} << b1 << "r" << QStringList{}
+                                                 << QStringList{};
+        QTest::newRow("a hidden node takes its rows in the model along")
+            << QStringList{"r", "b", "a1", "a1x", "a2"} << QStringList{"a", "b1"} << "a" << QStringList{"b", "r"}
+            << b1;
+        QTest::newRow("a hidden leaf leaves the map") << QStringList{"a", "b", "r"} << b1 << "b1"
+                                                      << QStringList{"a", "b", "r"} << QStringList{};
+        QTest::newRow("a key neither held nor hidden") << QStringList{"r", "a1", "a1x"} << b1 << "a"
+                                                       << QStringList{"a1", "a1x", "r"} << b1;
     }
     void removeDataByKey()
     {
         QFETCH(QStringList, inModel);
+        QFETCH(QStringList, hidden);
         QFETCH(QString, removed);
         QFETCH(QStringList, rows);
+        QFETCH(QStringList, hiddenAfter);
         CTree tree;
         CTreeModel model;
         for (const QString& key : inModel)
             model.addDataNoRecursive(tree[key]);
-        model.insertHiddenData(tree["b1"], true);
+        for (const QString& key : hidden)
+            model.insertHiddenData(tree[key], true);
         model.removeDataByKey(removed);
         VERIFY_MODEL(model);
         QCOMPARE(sorted(model.visibleKeys()), rows);
-        QCOMPARE(model.getHiddenDataByKey("b1").get(), tree["b1"].get());
+        QStringList stillHidden;
+        for (const QString& key : tree.nodes.keys())
+            if (model.getHiddenDataByKey(key))
+                stillHidden << key;
+        QCOMPARE(stillHidden, hiddenAfter);
         // The links stay.
         QCOMPARE(tree["r"]->size(), 2);
         QCOMPARE(tree["a"]->size(), 2);
         QCOMPARE(tree["a"]->parent().get(), tree["r"].get());
+    }
+
+    // The rows below a node leave both lists in one step while the lists
+    // are in order, filtered rows too; out of order nothing changes.
+    void removeRowsBelow_data()
+    {
+        QTest::addColumn<QString>("filteredOut");  // keys containing it fail the filter
+        QTest::addColumn<bool>("manualOrder");
+        QTest::addColumn<QString>("unlinked");     // its child links emptied
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QStringList>("all");
+        const QStringList whole{"a", "a1", "a1x", "a2", "b", "b1", "r"};
+        QTest::newRow("inner node") << "" << false << "" << "a" << true << QStringList{"a", "b", "b1", "r"}
+                                    << QStringList{"a", "b", "b1", "r"};
+        QTest::newRow("root") << "" << false << "" << "r" << true << QStringList{"r"} << QStringList{"r"};
+        QTest::newRow("leaf") << "" << false << "" << "a2" << true << whole << whole;
+        QTest::newRow("a filtered row below") << "a2" << false << "" << "a" << true << QStringList{"a", "b", "b1", "r"}
+                                              << QStringList{"a", "b", "b1", "r"};
+        QTest::newRow("below a filtered node") << "a1" << false << "" << "a1" << true
+                                               << QStringList{"a", "a2", "b", "b1", "r"}
+                                               << QStringList{"a", "a1", "a2", "b", "b1", "r"};
+        QTest::newRow("out of order") << "" << true << "" << "a" << false << whole << whole;
+        // The run ends at a row the links do not reach; the caller removes
+        // the rest row by row.
+        QTest::newRow("a row the links do not reach") << "" << false << "a1" << "a" << true
+                                                      << QStringList{"a", "a1x", "a2", "b", "b1", "r"}
+                                                      << QStringList{"a", "a1x", "a2", "b", "b1", "r"};
+    }
+    void removeRowsBelow()
+    {
+        QFETCH(QString, filteredOut);
+        QFETCH(bool, manualOrder);
+        QFETCH(QString, unlinked);
+        QFETCH(QString, node);
+        QFETCH(bool, done);
+        QFETCH(QStringList, visible);
+        QFETCH(QStringList, all);
+        CTree tree;
+        CTreeModel model;
+        model.sortByColumnID(0, 0);
+        model.addData(tree["r"]);
+        if (!unlinked.isEmpty())
+            tree[unlinked]->clear();
+        if (!filteredOut.isEmpty()) {
+            QPair<UW::EFilterType, QSet<QString>> filter(UW::FT_NOT_CONTAIN, {filteredOut});
+            model.filterColumn(0, filter);
+        }
+        if (manualOrder)
+            model.exchangeRowIndex(0, 2);
+        QCOMPARE(model.removeRowsBelow(tree[node]), done);
+        VERIFY_MODEL(model);
+        QCOMPARE(sorted(model.visibleKeys()), visible);
+        QStringList allKeys;
+        for (const auto& row : model.getAllDatas())
+            allKeys << row->getKey();
+        QCOMPARE(sorted(allKeys), all);
+        QCOMPARE(model.hiddenSize(), 0);
     }
 
     void clearEmptiesRowsAndHiddenMap()

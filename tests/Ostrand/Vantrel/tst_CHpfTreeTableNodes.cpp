@@ -132,6 +132,10 @@ private slots:
         QTest::newRow("a hidden descendant of a removed node does not come back")
             << "hide A1a; remove A1; show A1a" << "A A2 A2a B B1";
         QTest::newRow("a removed hidden node does not come back") << "hide A1; remove A1; show A1" << "A A2 A2a B B1";
+        QTest::newRow("remove takes the rows below a node hidden without recursion")
+            << "hideNR A1; remove A1" << "A A2 A2a B B1";
+        QTest::newRow("removing a root takes the rows below a node hidden without recursion")
+            << "hideNR A1; remove A; show A1; showNR A1a" << "B B1";
         QTest::newRow("feeding a hidden root keeps it hidden") << "hide A; feed A" << "B B1";
         QTest::newRow("updating a hidden root keeps it hidden") << "hide A; update A" << "B B1";
         QTest::newRow("refeeding a removed root keeps its hidden descendants out")
@@ -143,6 +147,12 @@ private slots:
         QTest::newRow("a new child of a folded node waits for the expand")
             << "fold A; add A3 A; update A; expand A" << all + " A3";
         QTest::newRow("updating a parent brings no hidden child back") << "hide A2; update A; feed A" << "A A1 A1a A1b B B1";
+        QTest::newRow("an update keeps a node waiting under a parent hidden while folded away out")
+            << "fold A; hide A1; expand A; update A1a; feed A1b" << "A A2 A2a B B1";
+        QTest::newRow("an update keeps a node waiting under a parent hidden without recursion out")
+            << "hideNR A1; fold A; expand A; update A1a; feed A1b" << "A A2 A2a B B1";
+        QTest::newRow("nodes kept out by an update come back with their parent")
+            << "hideNR A1; fold A; expand A; update A1a; show A1" << all;
     }
 
     void scripts()
@@ -159,6 +169,30 @@ private slots:
         QStringList want = expected.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         want.sort();
         QCOMPARE(f.keys(), want);
+    }
+
+    // A removed node's status goes with it, also below a node hidden without
+    // recursion, so a tree with churn keeps as many statuses as nodes.
+    void removedNodesTakeTheirStatuses()
+    {
+        CFixture f;
+        f.run(QStringLiteral("hideNR A1"));
+        f.run(QStringLiteral("remove A"));
+        QCOMPARE(f.delegate.getStatusMap().keys(), (QStringList{"B", "B1"}));
+        QCOMPARE(f.delegate.lastKey(), QStringLiteral("B"));
+        for (int i = 0; i < 300; ++i) {
+            const QString key = QStringLiteral("C%1").arg(i);
+            f.run(QStringLiteral("add %1 B").arg(key));
+            f.run(QStringLiteral("add %1x %1").arg(key));
+            f.nodes.updateData(f.tree[key]);
+            QCOMPARE(f.delegate.getStatusMap().size(), 4);
+            f.run(QStringLiteral("remove ") + key);
+            f.tree.remove(key);
+            f.tree.remove(key + QLatin1Char('x'));
+        }
+        QCOMPARE(f.delegate.getStatusMap().keys(), (QStringList{"B", "B1"}));
+        VERIFY_NODES(f);
+        QCOMPARE(f.keys(), (QStringList{"B", "B1"}));
     }
 
     void expandAndFoldAnswerWhetherTheyActed()

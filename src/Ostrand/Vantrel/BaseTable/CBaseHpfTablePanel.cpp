@@ -102,6 +102,8 @@ void CBaseHpfTablePanel::clear()
 {
     m_nHorizontalPosition = 0;
     m_nVerticalPosition = 0;
+    // Columns created later take this count: they must not paint old rows.
+    m_nRowCount = 0;
     forEachHpfColumn([](CBaseHpfTablePanelColumn* column) { column->clear(); });
     updateColumns();
 }

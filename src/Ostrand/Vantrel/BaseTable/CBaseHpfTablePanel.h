@@ -39,6 +39,7 @@ public:
     void updateTable();
     void updateContent();
     // Positions back to 0, columns cleared (selection, rows, delegates).
+    // Deliberately the row count too: columns added later take it.
     void clear();
     // Removes the sort icon and marks; the model keeps its order.
     void clearSort();

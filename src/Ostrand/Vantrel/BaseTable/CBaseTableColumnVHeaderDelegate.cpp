@@ -41,6 +41,12 @@ CBaseTableColumnVHeaderDelegate::CBaseTableColumnVHeaderDelegate(CEventDeliverer
 
 CBaseTableColumnVHeaderDelegate::~CBaseTableColumnVHeaderDelegate() = default;
 
+CBaseTableColumnVHeaderDelegate::CRow::CRow(const VHeaderStatus& status, const QString& orderText)
+    : VHeaderStatus(status)
+    , sortList(QStringList{orderText} + status.m_qsKeyPath)
+{
+}
+
 void CBaseTableColumnVHeaderDelegate::rebuildFontMetrics()
 {
     m_pFontMetrics.reset(new QFontMetrics(*lumaret()->getFont(m_qsFontKey)));
@@ -54,24 +60,26 @@ bool CBaseTableColumnVHeaderDelegate::status(const QString& key, VHeaderStatus* 
 void CBaseTableColumnVHeaderDelegate::setStatus(QString parentKey, QString rowKey, VHeaderStatus status, bool shown)
 {
     m_parentMap.insert(rowKey, parentKey);
+    const QString orderText = QString::number(m_nSortOrder);
     if (m_statusMap.isEmpty()) {
         status.m_bLast = true;
-        m_statusMap.setValue(rowKey, status);
+        m_statusMap.setValue(rowKey, CRow(status, orderText));
         m_qsLastKey = rowKey;
     } else {
         m_statusMap.update(
             rowKey,
-            [&](VHeaderStatus& s) {
+            [&](CRow& s) {
                 s.m_qsText = status.m_qsText;
                 s.m_nLevel = status.m_nLevel;
                 s.m_bNoChildren = status.m_bNoChildren;
                 s.m_qsKeyPath = status.m_qsKeyPath;
+                s.sortList = QStringList{orderText} + status.m_qsKeyPath;
                 // A root's last mark belongs to the last-root rule.
                 if (status.m_nLevel >= 1)
                     s.m_bLast = status.m_bLast;
                 return true;
             },
-            status);
+            CRow(status, orderText));
     }
     if (status.m_nLevel == 0 && rowKey != m_qsLastKey && shown)
         resetLastKey(rowKey);
@@ -101,14 +109,41 @@ void CBaseTableColumnVHeaderDelegate::resetLastKey(QString key)
     m_qsLastKey = key;
 }
 
+void CBaseTableColumnVHeaderDelegate::removeStatus(const QString& key)
+{
+    m_parentMap.remove(key);
+    if (!m_statusMap.remove(key) || key != m_qsLastKey)
+        return;
+    m_qsLastKey.clear();
+    const QStringList roots = m_statusMap.readAll([](const QMap<QString, CRow>& rows) {
+        QStringList keys;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            if (it->m_nLevel == 0)
+                keys << it.key();
+        return keys;
+    });
+    // From no last root the first one takes the mark, each later one when it sorts after.
+    for (const QString& root : roots)
+        resetLastKey(root);
+}
+
 CBaseTableColumnVHeaderDelegate::StatusMap CBaseTableColumnVHeaderDelegate::getStatusMap() const
 {
-    return m_statusMap.values();
+    return m_statusMap.readAll([](const QMap<QString, CRow>& rows) {
+        StatusMap map;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            map.insert(it.key(), *it);
+        return map;
+    });
 }
 
 void CBaseTableColumnVHeaderDelegate::setStatusMap(const StatusMap& map)
 {
-    m_statusMap.setValues(map);
+    const QString orderText = QString::number(m_nSortOrder);
+    QMap<QString, CRow> rows;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        rows.insert(it.key(), CRow(*it, orderText));
+    m_statusMap.setValues(std::move(rows));
 }
 
 bool CBaseTableColumnVHeaderDelegate::itemVisible(const QString& key) const
@@ -149,6 +184,13 @@ bool CBaseTableColumnVHeaderDelegate::isLast(QString key)
 void CBaseTableColumnVHeaderDelegate::setSortOrder(int order)
 {
     m_nSortOrder = order;
+    const QString orderText = QString::number(order);
+    m_statusMap.modifyAll([&](QMap<QString, CRow>& rows) {
+        for (CRow& row : rows)
+            if (!row.sortList.isEmpty())
+                row.sortList.first() = orderText;
+        return true;
+    });
 }
 
 void CBaseTableColumnVHeaderDelegate::setFontKey(QString fontKey)
@@ -168,7 +210,7 @@ void CBaseTableColumnVHeaderDelegate::clear()
 int CBaseTableColumnVHeaderDelegate::getAdjustedWidth() const
 {
     const QString fontKey = m_qsFontKey;
-    return m_statusMap.readAll([&](const StatusMap& rows) {
+    return m_statusMap.readAll([&](const QMap<QString, CRow>& rows) {
         int widest = kMinimumWidth;
         for (const VHeaderStatus& s : rows)
             widest = std::max(widest, CSimpleText::getSize(s.m_qsText, fontKey).width() + nameIndent(s.m_nLevel));
@@ -183,12 +225,10 @@ QString CBaseTableColumnVHeaderDelegate::getText(const QString& key)
 
 QStringList CBaseTableColumnVHeaderDelegate::getStringList(const QString& key)
 {
-    QStringList list{QString::number(m_nSortOrder)};
-    m_statusMap.read(key, [&](const VHeaderStatus* s) {
-        if (s)
-            list.append(s->m_qsKeyPath);
-        return true;
-    });
+    // A shared copy of the list kept with the status: no allocation.
+    QStringList list = m_statusMap.read(key, [](const CRow* row) { return row ? row->sortList : QStringList(); });
+    if (list.isEmpty())
+        list.append(QString::number(m_nSortOrder));
     return list;
 }
 

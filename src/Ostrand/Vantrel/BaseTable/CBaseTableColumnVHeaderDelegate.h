@@ -56,6 +56,10 @@ public:
     // set with shown true takes the last-root mark when it sorts last; the
     // very first status always takes it.
     void setStatus(QString parentKey, QString rowKey, VHeaderStatus status, bool shown);
+    // Forgets the row's status and parent; a removed last root hands its
+    // mark to the root that now sorts last. Deliberately added: without it
+    // a tree with churn keeps a status for every row it ever showed.
+    void removeStatus(const QString& key);
     StatusMap getStatusMap() const;
     // Replaces every status; the parents and the last-root key stay.
     void setStatusMap(const StatusMap& map);
@@ -104,11 +108,20 @@ protected:
     bool isParentLast(int depth, QString key);
 
 private:
+    // A status with its sort list (the order text and the key path), kept
+    // ready: the model's sort asks for it at every comparison.
+    struct CRow : VHeaderStatus
+    {
+        CRow() = default;
+        CRow(const VHeaderStatus& status, const QString& orderText);
+        QStringList sortList;
+    };
+
     // The record or false; a copy, so no lock is held afterwards.
     bool status(const QString& key, VHeaderStatus* out) const;
     void rebuildFontMetrics();
 
-    CDelegateKeyStateT<VHeaderStatus> m_statusMap;  // row key -> status
+    CDelegateKeyStateT<CRow> m_statusMap;  // row key -> status
     QMap<QString, QString> m_parentMap;             // row key -> parent key, "" for a root
     QString m_qsLastKey;                            // the root marked last
     int m_nSortOrder;

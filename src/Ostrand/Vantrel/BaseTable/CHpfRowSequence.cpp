@@ -17,6 +17,16 @@ void CHpfRowSequence::locate(int i, int& chunk, int& offset) const
     offset = i - m_starts[chunk];
 }
 
+void CHpfRowSequence::locateInsert(int i, int& chunk, int& offset) const
+{
+    if (i < m_nSize) {
+        locate(i, chunk, offset);
+        return;
+    }
+    chunk = static_cast<int>(m_chunks.size()) - 1;
+    offset = static_cast<int>(m_chunks[chunk].size());
+}
+
 void CHpfRowSequence::shiftStarts(int fromChunk, int delta)
 {
     for (size_t c = static_cast<size_t>(fromChunk); c < m_starts.size(); ++c)
@@ -59,12 +69,7 @@ void CHpfRowSequence::insert(int i, const Row& row)
         m_starts.push_back(0);
     }
     int chunk, offset;
-    if (i == m_nSize) {
-        chunk = static_cast<int>(m_chunks.size()) - 1;
-        offset = static_cast<int>(m_chunks[chunk].size());
-    } else {
-        locate(i, chunk, offset);
-    }
+    locateInsert(i, chunk, offset);
     std::vector<Row>& rows = m_chunks[chunk];
     rows.insert(rows.begin() + offset, row);
     ++m_nSize;
@@ -95,6 +100,50 @@ void CHpfRowSequence::removeAt(int i)
     } else {
         shiftStarts(chunk + 1, -1);
     }
+}
+
+void CHpfRowSequence::removeRange(int from, int count)
+{
+    assert(from >= 0 && count >= 0 && from + count <= m_nSize);
+    if (count == 0)
+        return;
+    int chunk, offset;
+    locate(from, chunk, offset);
+    for (int left = count; left > 0; offset = 0) {
+        std::vector<Row>& rows = m_chunks[chunk];
+        const int take = std::min(left, static_cast<int>(rows.size()) - offset);
+        rows.erase(rows.begin() + offset, rows.begin() + offset + take);
+        left -= take;
+        if (rows.empty())
+            m_chunks.erase(m_chunks.begin() + chunk);
+        else
+            ++chunk;
+    }
+    rebuildStarts();
+}
+
+void CHpfRowSequence::insertRange(int i, const std::vector<Row>& rows)
+{
+    assert(i >= 0 && i <= m_nSize);
+    if (rows.empty())
+        return;
+    if (m_chunks.empty()) {
+        assign(std::vector<Row>(rows));
+        return;
+    }
+    int chunk, offset;
+    locateInsert(i, chunk, offset);
+    std::vector<Row>& target = m_chunks[chunk];
+    target.insert(target.begin() + offset, rows.begin(), rows.end());
+    if (target.size() > CHUNK_MAX) {
+        std::vector<std::vector<Row>> pieces;
+        for (size_t begin = 0; begin < target.size(); begin += CHUNK_TARGET)
+            pieces.emplace_back(target.begin() + begin, target.begin() + std::min(target.size(), begin + CHUNK_TARGET));
+        m_chunks.erase(m_chunks.begin() + chunk);
+        m_chunks.insert(m_chunks.begin() + chunk, std::make_move_iterator(pieces.begin()),
+                        std::make_move_iterator(pieces.end()));
+    }
+    rebuildStarts();
 }
 
 void CHpfRowSequence::move(int from, int to)

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "CHpfRowEntry.h"
+#include "VantrelExport.h"
 
 namespace UW {
 
@@ -13,7 +14,7 @@ namespace UW {
 // million rows moves one chunk instead of the whole list. Index access is a
 // binary search over the chunk starts. Not thread-safe: the model's row lock
 // guards it.
-class CHpfRowSequence
+class VANTREL_EXPORT CHpfRowSequence
 {
 public:
     typedef CHpfRowEntry* Row;
@@ -30,6 +31,10 @@ public:
     void append(const Row& row) { insert(m_nSize, row); }
     void prepend(const Row& row) { insert(0, row); }
     void removeAt(int i);
+    // The rows [from, from + count) out, or rows in before index i, in one
+    // pass over the chunks they touch.
+    void removeRange(int from, int count);
+    void insertRange(int i, const std::vector<Row>& rows);
     // Moves the row at from so that it ends at index to.
     void move(int from, int to);
     void clear();
@@ -82,6 +87,8 @@ private:
 
     // Chunk holding index i and the offset within it.
     void locate(int i, int& chunk, int& offset) const;
+    // The same for an insert before index i, size() included (chunks exist).
+    void locateInsert(int i, int& chunk, int& offset) const;
     void shiftStarts(int fromChunk, int delta);
     void rebuildStarts();
 

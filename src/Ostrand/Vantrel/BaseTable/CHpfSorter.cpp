@@ -280,9 +280,11 @@ void CHpfSorter::sort(std::vector<CHpfRowEntry*>& rows, const CHpfTableModelComp
         }
     }
     if (generic) {
-        std::stable_sort(rows.begin(), rows.end(), [&cmp](CHpfRowEntry* a, CHpfRowEntry* b) {
-            return cmp.compare(a->data.get(), b->data.get()) < 0;
-        });
+        auto less = [&cmp](CHpfRowEntry* a, CHpfRowEntry* b) { return cmp.compare(a->data.get(), b->data.get()) < 0; };
+        // Rows often come in order already (a tree's subtree walked in
+        // sibling order): one pass instead of a sort.
+        if (!std::is_sorted(rows.begin(), rows.end(), less))
+            std::stable_sort(rows.begin(), rows.end(), less);
         return;
     }
     const std::vector<int> order = sortKeys(keys);

@@ -584,6 +584,56 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
                   % (idx >= 0 ? "pass" : "FAIL") % idx % size);
 }
 
+bool IBaseHpfTableModel::removeRowsBelow(const DataPtr& ancestor,
+                                         const std::unordered_set<const IBaseHpfTableData*>& below)
+{
+    const CHpfWriterScope scope = writerScope();
+    if (!ancestor || !m_bAllOrdered || !m_bVisibleOrdered)
+        return false;
+    auto it = m_pKeyIndex->map.find(ancestor->getKey());
+    if (it == m_pKeyIndex->map.end() || it->second.data != ancestor)
+        return false;
+    CHpfRowEntry* entry = &it->second;
+    const int idxAll = findEntry(m_allDatas, true, boundAll(), entry);
+    if (idxAll < 0)
+        return false;
+    auto inRun = [&below](const CHpfRowEntry* row) { return below.count(row->data.get()) > 0; };
+    std::vector<CHpfRowEntry*> rows;
+    for (int i = idxAll + 1; i < m_allDatas.size() && inRun(m_allDatas.at(i)); ++i)
+        rows.push_back(m_allDatas.at(i));
+    if (rows.empty())
+        return true;
+    // The visible ones follow where the ancestor sits (or would) in the visible list.
+    int visibleFrom;
+    if (entry->isVisible()) {
+        const int at = findEntry(m_visibleDatas, true, boundVisible(), entry);
+        if (at < 0)
+            return false;
+        visibleFrom = at + 1;
+    } else {
+        visibleFrom = binarySearch(m_visibleDatas, true, ancestor.get(), boundVisible(), BSBM_INSERT_INDEX);
+    }
+    int visibleCount = 0;
+    while (visibleFrom + visibleCount < m_visibleDatas.size() && inRun(m_visibleDatas.at(visibleFrom + visibleCount)))
+        ++visibleCount;
+    const int flagged = static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const CHpfRowEntry* row) { return row->isVisible(); }));
+    if (flagged != visibleCount)
+        return false;
+    if (visibleCount > 0)
+        m_visibleDatas.removeRange(visibleFrom, visibleCount);
+    m_allDatas.removeRange(idxAll + 1, static_cast<int>(rows.size()));
+    for (CHpfRowEntry* row : rows) {
+        const DataPtr data = row->data;
+        if (row->isVisible())
+            m_pSums->add(data.get(), -1);
+        m_pKeyIndex->map.erase(data->getKey());
+        HPF_MODEL_LOG(boost::format("[Model] [%1%] [REMOVE] key = %2%, seq = %3% : below %4%") % this
+                      % toStd(data->getKey()) % data->m_nSeq % toStd(ancestor->getKey()));
+    }
+    return true;
+}
+
 namespace {
 
 // Puts entries sorted by cmp into a list ordered by it: one binary insert
@@ -600,6 +650,13 @@ void mergeSorted(CHpfRowSequence& list, const std::vector<CHpfRowEntry*>& rows, 
     if (rows.size() * logN * 4 < n) {
         for (CHpfRowEntry* row : rows)
             list.insert(insertIndex(list, row->data.get()), row);
+        return;
+    }
+    // All of them between the same two rows (a subtree under its parent):
+    // one block insert instead of a merge over the whole list.
+    const int at = insertIndex(list, rows.front()->data.get());
+    if (at == list.size() || cmp.compare(rows.back()->data.get(), list.at(at)->data.get()) < 0) {
+        list.insertRange(at, rows);
         return;
     }
     std::vector<CHpfRowEntry*> current = list.toVector();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <unordered_map>
 #include <vector>
 
@@ -185,6 +186,13 @@ protected:
 
     virtual void _addData(const DataPtr& data);
     virtual void _updateData(const DataPtr& data);
+
+    // Removes the stored rows of below (records of rows under the tree row
+    // ancestor) that sit in one run right after it, as they do in ordered
+    // lists, in one step. False, with nothing changed, where the lists are
+    // out of order or ancestor is not the stored row. The caller removes
+    // the rest of below, if any, row by row.
+    bool removeRowsBelow(const DataPtr& ancestor, const std::unordered_set<const IBaseHpfTableData*>& below);
 
     // Internals; the caller holds m_dataMutex.
     DataPtr _getData(int row) const;

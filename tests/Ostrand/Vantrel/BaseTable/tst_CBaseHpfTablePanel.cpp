@@ -516,6 +516,24 @@ private slots:
         QCOMPARE(m_panel->itemText(0, COL_TEXT), QString());
         QCOMPARE(m_panel->itemInt(0, 99), INT_MAX);
     }
+
+    // A column added after a clear paints no rows until the next update.
+    void columnAddedAfterClearPaintsNoRows()
+    {
+        makeRows(5);
+        m_panel->clear();
+        QCOMPARE(m_panel->rowCount(), 0);
+        const int id = m_header->addColumn();
+        m_header->setColumnWidth(id, 100);
+        m_panel->addColumn(id);
+        CBaseHpfTablePanelColumn* added = column(id);
+        QVERIFY(added);
+        QCOMPARE(added->rowCount(), 0);
+        const QImage image = added->grab().toImage();
+        QVERIFY2(inkBox(image, kText, image.rect()).isNull(), "the new column paints rows of before the clear");
+        m_panel->updateTable();
+        QCOMPARE(added->rowCount(), 5);
+    }
 };
 
 VANTREL_TEST_MAIN(TestBaseHpfTablePanel)

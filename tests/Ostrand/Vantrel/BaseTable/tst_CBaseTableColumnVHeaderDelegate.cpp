@@ -458,6 +458,57 @@ private slots:
                 QCOMPARE(d.isLast(key), key == last);
     }
 
+    // A removed row is as one never set; a removed last root hands its mark
+    // to the root that now shows last.
+    void removeStatus_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("last");
+        // Roots b, c, d, each with one child b/x, c/x, d/x.
+        QTest::newRow("ascending: the last root") << 0 << "d" << "c";
+        QTest::newRow("ascending: another root") << 0 << "b" << "d";
+        QTest::newRow("ascending: a child") << 0 << "dx" << "d";
+        QTest::newRow("descending: the last root") << 1 << "b" << "c";
+        QTest::newRow("descending: another root") << 1 << "d" << "b";
+        QTest::newRow("unknown key") << 0 << "zz" << "d";
+    }
+    void removeStatus()
+    {
+        QFETCH(int, order);
+        QFETCH(QString, removed);
+        QFETCH(QString, last);
+        CBaseTableColumnVHeaderDelegate d;
+        d.setSortOrder(order);
+        for (const QString& root : {QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}) {
+            d.setStatus(QString(), root, status(0, root, {root}, false), true);
+            d.setStatus(root, root + "x", status(1, root + "x", {root, root + "x"}), true);
+        }
+        const int before = d.getStatusMap().size();
+        d.removeStatus(removed);
+        QCOMPARE(d.getStatusMap().size(), removed == "zz" ? before : before - 1);
+        QVERIFY(!d.getStatusMap().contains(removed));
+        QCOMPARE(d.getText(removed), QString());
+        QVERIFY(d.isLast(removed));
+        QCOMPARE(d.lastKey(), last);
+        for (const QString& root : {QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")})
+            if (root != removed)
+                QCOMPARE(d.isLast(root), root == last);
+    }
+
+    void removingEveryStatusStartsAfresh()
+    {
+        CBaseTableColumnVHeaderDelegate d;
+        d.setStatus(QString(), QStringLiteral("r"), status(0, "r", {"r"}), true);
+        d.removeStatus(QStringLiteral("r"));
+        QVERIFY(d.getStatusMap().isEmpty());
+        QCOMPARE(d.lastKey(), QString());
+        // The first status again takes the mark, shown or not.
+        d.setStatus(QString(), QStringLiteral("s"), status(0, "s", {"s"}), false);
+        QCOMPARE(d.lastKey(), QStringLiteral("s"));
+        QVERIFY(d.isLast(QStringLiteral("s")));
+    }
+
     // A known row keeps its marks; its texts and, below the roots, its last mark change.
     void setStatusOfKnownRow()
     {
@@ -483,6 +534,28 @@ private slots:
         // A root keeps the last mark when set again with false.
         d.setStatus(QString(), QStringLiteral("r"), status(0, "root", {"r"}, true), true);
         QVERIFY(d.isLast(QStringLiteral("r")));
+    }
+
+    // The sort list follows every change of the key path or the order.
+    void sortListFollowsPathAndOrder()
+    {
+        CBaseTableColumnVHeaderDelegate d;
+        d.setStatus(QString(), QStringLiteral("r"), status(0, "r", {"r"}), true);
+        d.setStatus(QStringLiteral("r"), QStringLiteral("c"), status(1, "c", {"r", "c"}), true);
+        QCOMPARE(d.getStringList(QStringLiteral("c")), (QStringList{"1", "r", "c"}));
+        d.setStatus(QStringLiteral("r"), QStringLiteral("c"), status(1, "c", {"s", "c"}), true);
+        QCOMPARE(d.getStringList(QStringLiteral("c")), (QStringList{"1", "s", "c"}));
+        d.setSortOrder(0);
+        QCOMPARE(d.getStringList(QStringLiteral("c")), (QStringList{"0", "s", "c"}));
+        CBaseTableColumnVHeaderDelegate::StatusMap map = d.getStatusMap();
+        map[QStringLiteral("c")].m_qsKeyPath = QStringList{"t", "c"};
+        map.insert(QStringLiteral("n"), status(0, "n", {"n"}));
+        d.setStatusMap(map);
+        QCOMPARE(d.getStringList(QStringLiteral("c")), (QStringList{"0", "t", "c"}));
+        QCOMPARE(d.getStringList(QStringLiteral("n")), (QStringList{"0", "n"}));
+        QCOMPARE(d.getStatusMap().value(QStringLiteral("c")).m_qsKeyPath, (QStringList{"t", "c"}));
+        d.removeStatus(QStringLiteral("c"));
+        QCOMPARE(d.getStringList(QStringLiteral("c")), QStringList{"0"});
     }
 
     void adjustedWidth()
