@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  libxcb1-dev  # asks X11 whether a compositor runs (pop-up shadows)
   python3-xlrd  # the spreadsheet tests read their files back with /usr/bin/python3
 )
 
