@@ -22,7 +22,7 @@ struct CIntItem
 
 struct CDoubleItem
 {
-    double v;
+    CHpfDoubleRank rank;
     int index;
     bool missing;
 };
@@ -73,7 +73,7 @@ struct CIntLess
     }
 };
 
-// Double columns: equal within 1e-5; missing values as the int columns.
+// Double columns: by bins of 1e-5; missing values as the int columns.
 template <bool Descending, bool SentinelLast, class KeyOrder>
 struct CDoubleLess
 {
@@ -90,8 +90,7 @@ struct CDoubleLess
             else
                 r = a.missing ? 1 : -1;
         } else {
-            const double d = a.v - b.v;
-            r = d < -1e-5 ? -1 : (d > 1e-5 ? 1 : 0);
+            r = compareDoubleRanks(a.rank, b.rank);
         }
         if (r == 0)
             r = key(a.index, b.index);
@@ -138,7 +137,7 @@ std::vector<int> sortDoubles(const CHpfSorter::CKeys& keys)
     const size_t n = keys.keys.size();
     std::vector<CDoubleItem> items(n);
     for (size_t i = 0; i < n; ++i)
-        items[i] = CDoubleItem{keys.doubles[i], static_cast<int>(i), isDoubleNoValue(keys.doubles[i])};
+        items[i] = CDoubleItem{hpfDoubleRank(keys.doubles[i]), static_cast<int>(i), isDoubleSortNoValue(keys.doubles[i])};
     const CKeyOrder<ByPinyin> key{keys.keys};
     const bool descending = keys.order != 0;
     if (keys.kind == CHpfSorter::SK_DELEGATE_DOUBLE) {

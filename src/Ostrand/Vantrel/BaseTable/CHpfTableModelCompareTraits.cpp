@@ -57,6 +57,30 @@ bool isDoubleNoValue(double value)
     return std::fabs(value - DBL_MAX) <= 1e-5;
 }
 
+bool isDoubleSortNoValue(double value)
+{
+    return std::isnan(value) || isDoubleNoValue(value);
+}
+
+CHpfDoubleRank hpfDoubleRank(double x)
+{
+    const double huge = 1e300;
+    if (std::isnan(x))
+        return CHpfDoubleRank{2, 0.0};
+    if (x < -huge)
+        return CHpfDoubleRank{-1, x};
+    if (x > huge)
+        return CHpfDoubleRank{1, x};
+    return CHpfDoubleRank{0, std::floor(x / 1e-5)};
+}
+
+int compareDoubleRanks(const CHpfDoubleRank& x, const CHpfDoubleRank& y)
+{
+    if (x.cls != y.cls)
+        return x.cls < y.cls ? -1 : 1;
+    return x.bin < y.bin ? -1 : (x.bin > y.bin ? 1 : 0);
+}
+
 namespace {
 
 // A missing value sorts first in a descending order and last in an ascending
@@ -90,10 +114,21 @@ int compareLongLongWithSentinel(long long x, long long y, int order)
     return compareWithMissing(x == LLONG_MAX, y == LLONG_MAX, order, threeWay(x, y));
 }
 
+namespace {
+
+int compareDoubleRanksWithSentinel(double x, const CHpfDoubleRank& ry, bool yMissing, int order)
+{
+    const bool xMissing = isDoubleSortNoValue(x);
+    if (xMissing || yMissing)
+        return compareWithMissing(xMissing, yMissing, order, 0);
+    return compareDoubleRanks(hpfDoubleRank(x), ry);
+}
+
+} // namespace
+
 int compareDoubleWithSentinel(double x, double y, int order)
 {
-    const double d = x - y;
-    return compareWithMissing(isDoubleNoValue(x), isDoubleNoValue(y), order, d < -1e-5 ? -1 : (d > 1e-5 ? 1 : 0));
+    return compareDoubleRanksWithSentinel(x, hpfDoubleRank(y), isDoubleSortNoValue(y), order);
 }
 
 CHpfTableModelCompareTraits::CHpfTableModelCompareTraits(const IBaseHpfTableModel* model)
@@ -202,11 +237,10 @@ int CHpfTableModelCompareTraits::CBound::compareValues(IBaseHpfTableData* a, IBa
     }
     case QVariant::Double: {
         const double x = delegate->getDouble(ka), y = delegate->getDouble(kb);
-        const bool nx = isDoubleNoValue(x), ny = isDoubleNoValue(y);
+        const bool nx = isDoubleSortNoValue(x), ny = isDoubleSortNoValue(y);
         if (nx || ny)
             return nx == ny ? 0 : (nx ? 1 : -1);
-        const double d = x - y;
-        return d < -1e-5 ? -1 : (d > 1e-5 ? 1 : 0);
+        return compareDoubleRanks(hpfDoubleRank(x), hpfDoubleRank(y));
     }
     case QVariant::StringList: {
         if (a->m_bOrderFlag && b->m_bOrderFlag)
@@ -256,10 +290,13 @@ CHpfTableModelCompareTraits::CTarget::CTarget(const CBound& cmp, IBaseHpfTableDa
         m_kind = TK_LONGLONG;
         m_i = target->getLongLong(cmp.columnID);
         break;
-    case QVariant::Double:
+    case QVariant::Double: {
         m_kind = TK_DOUBLE;
-        m_d = target->getDouble(cmp.columnID);
+        const double d = target->getDouble(cmp.columnID);
+        m_bNoDouble = isDoubleSortNoValue(d);
+        m_d = hpfDoubleRank(d);
         break;
+    }
     case QVariant::String:
         m_kind = TK_TEXT;
         m_text = target->getQString(cmp.columnID);
@@ -289,7 +326,8 @@ int CHpfTableModelCompareTraits::CTarget::compare(IBaseHpfTableData* row) const
     case TK_INT:
         return tieByKey(row, compareIntWithSentinel(row->getInt(column), static_cast<int>(m_i), m_cmp.order));
     case TK_LONGLONG: return tieByKey(row, compareLongLongWithSentinel(row->getLongLong(column), m_i, m_cmp.order));
-    case TK_DOUBLE: return tieByKey(row, compareDoubleWithSentinel(row->getDouble(column), m_d, m_cmp.order));
+    case TK_DOUBLE:
+        return tieByKey(row, compareDoubleRanksWithSentinel(row->getDouble(column), m_d, m_bNoDouble, m_cmp.order));
     case TK_TEXT: return tieByKey(row, compareHpfTexts(row->getQString(column), m_text, m_cmp.byPinyin));
     default: return m_cmp.compare(row, m_pTarget);
     }

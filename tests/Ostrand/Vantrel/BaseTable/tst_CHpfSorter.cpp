@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -84,9 +85,10 @@ int referenceCompare(const CHpfSorter::CKeys& keys, int a, int b)
         break;
     }
     case CHpfSorter::SK_DELEGATE_DOUBLE: {
-        const bool na = UW::isDoubleNoValue(keys.doubles[a]), nb = UW::isDoubleNoValue(keys.doubles[b]);
-        const double d = keys.doubles[a] - keys.doubles[b];
-        r = na || nb ? (na == nb ? 0 : (na ? 1 : -1)) : (d < -1e-5 ? -1 : (d > 1e-5 ? 1 : 0));
+        // By bins of 1e-5.
+        const bool na = keys.doubles[a] == DBL_MAX, nb = keys.doubles[b] == DBL_MAX;
+        const double ba = std::floor(keys.doubles[a] / 1e-5), bb = std::floor(keys.doubles[b] / 1e-5);
+        r = na || nb ? (na == nb ? 0 : (na ? 1 : -1)) : (ba < bb ? -1 : (ba > bb ? 1 : 0));
         break;
     }
     case CHpfSorter::SK_TEXT: r = UW::compareHpfTexts(keys.texts[a], keys.texts[b], keys.byPinyin); break;

@@ -1,0 +1,249 @@
+// VANTREL_TSAN_SAFE: std::thread feeders and reader, no Qt threading.
+//
+// The row model's order: every comparison it uses is a strict weak ordering,
+// and the lists stay in that order under any sequence of writers.
+#include <algorithm>
+#include <atomic>
+#include <cfloat>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <random>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "HpfTestRows.h"
+#include "VantrelTest.h"
+
+using namespace HpfTest;
+typedef QPair<UW::EFilterType, QSet<QString>> Filter;
+typedef std::function<int(const RowPtr&, const RowPtr&)> Compare;
+
+namespace {
+
+int sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+// The first violation of a strict weak ordering among the rows, or empty:
+// irreflexive, antisymmetric, and both "before" and "tied" transitive.
+QString strictWeakViolation(const QVector<RowPtr>& rows, const Compare& cmp)
+{
+    const int n = rows.size();
+    std::vector<int> c(static_cast<size_t>(n * n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            c[i * n + j] = sign(cmp(rows[i], rows[j]));
+    auto name = [&](int i) {
+        return QStringLiteral("%1(%2)").arg(rows[i]->m_key).arg(rows[i]->getDisplayQString(COL_DOUBLE));
+    };
+    for (int i = 0; i < n; ++i) {
+        if (c[i * n + i] != 0)
+            return QStringLiteral("%1 not equal to itself").arg(name(i));
+        for (int j = 0; j < n; ++j)
+            if (c[i * n + j] != -c[j * n + i])
+                return QStringLiteral("%1 vs %2 not antisymmetric").arg(name(i), name(j));
+    }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            for (int k = 0; k < n; ++k) {
+                const int ij = c[i * n + j], jk = c[j * n + k], ik = c[i * n + k];
+                if (ij < 0 && jk < 0 && ik >= 0)
+                    return QStringLiteral("%1 < %2 < %3 but not %1 < %3").arg(name(i), name(j), name(k));
+                if (ij == 0 && jk == 0 && ik != 0)
+                    return QStringLiteral("%1 ~ %2 ~ %3 but not %1 ~ %3").arg(name(i), name(j), name(k));
+            }
+    return QString();
+}
+
+// The model's comparison for a column and order, as its lists use it.
+Compare modelCompare(CModel& model, int column, int order)
+{
+    auto traits = std::make_shared<UW::CHpfTableModelCompareTraits>(&model);
+    traits->setSortInfo(column, order);
+    return [traits](const RowPtr& a, const RowPtr& b) { return traits->compare(a, b); };
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// Doubles that the old "equal within 1e-5" rule chained together, bin
+// edges, signed zeros, huge magnitudes, infinities, NaN and the no-value
+// sentinel.
+QVector<double> awkwardDoubles()
+{
+    return {0.0,      -0.0,     6e-6,     12e-6,   -6e-6,    1e-5,    2e-5,     3e-5,   1.000001,
+            1.000002, 1.00001,  0.5,      0.500004, 0.500008, 4.9e-324, 1e10,    1e10 + 1e-5, 1e300,
+            -1e300,   1e301,    -1e301,   1.5e303, 1e305,    -1e305,  DBL_MAX, -DBL_MAX, kInf,
+            -kInf,    kNaN,     DBL_MAX * 0.5};
+}
+
+} // namespace
+
+class TestHpfModelOrdering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The Part's own example still ties; values the old tolerance chained
+    // together no longer do.
+    void doubleBins_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("result");
+        QTest::newRow("1.000001 ties 1.000002") << 1.000001 << 1.000002 << 0 << 0;
+        QTest::newRow("0 ties 0.000006") << 0.0 << 6e-6 << 0 << 0;
+        QTest::newRow("0.000006 before 0.000012") << 6e-6 << 12e-6 << 0 << -1;
+        QTest::newRow("0 before 0.000012") << 0.0 << 12e-6 << 0 << -1;
+        QTest::newRow("-0.000001 before 0") << -1e-6 << 0.0 << 0 << -1;
+        QTest::newRow("-0 ties 0") << -0.0 << 0.0 << 0 << 0;
+        QTest::newRow("1e304 before 1e305") << 1e304 << 1e305 << 0 << -1;
+        QTest::newRow("1e305 before infinity") << 1e305 << kInf << 0 << -1;
+        QTest::newRow("-infinity before -1e305") << -kInf << -1e305 << 0 << -1;
+        QTest::newRow("NaN has no value, ascending") << kNaN << kInf << 0 << 1;
+        QTest::newRow("NaN has no value, descending") << kNaN << kInf << 1 << -1;
+        QTest::newRow("NaN ties DBL_MAX") << kNaN << DBL_MAX << 1 << 0;
+        QTest::newRow("-DBL_MAX is a value") << -DBL_MAX << 0.0 << 0 << -1;
+    }
+    void doubleBins()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(int, order);
+        QFETCH(int, result);
+        QCOMPARE(UW::compareDoubleWithSentinel(x, y, order), result);
+        QCOMPARE(UW::compareDoubleWithSentinel(y, x, order), -result);
+    }
+
+    // Every comparison the sorted lists use is a strict weak ordering: plain
+    // columns, delegate values, both orders, both text rules, tree rows.
+    void comparatorsAreStrictWeakOrderings_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("viaDelegate");
+        QTest::addColumn<bool>("byPinyin");
+        QTest::addColumn<bool>("tree");
+        for (int column : {int(COL_DOUBLE), int(COL_INT), int(COL_LL), int(COL_TEXT), int(COL_DLG_INT)})
+            for (int order : {0, 1})
+                for (bool viaDelegate : {false, true})
+                    for (bool byPinyin : {false, true}) {
+                        if (column == COL_DLG_INT && !viaDelegate)
+                            continue;
+                        QTest::addRow("column %d, order %d%s%s", column, order, viaDelegate ? ", delegate" : "",
+                                      byPinyin ? ", pinyin" : "")
+                            << column << order << viaDelegate << byPinyin << false;
+                    }
+    }
+    void comparatorsAreStrictWeakOrderings()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(bool, viaDelegate);
+        QFETCH(bool, byPinyin);
+        QFETCH(bool, tree);
+        CModel model;
+        CDelegate delegate(column);
+        if (viaDelegate)
+            model.setColumnDelegate(column, &delegate);
+        model.setSortByPin(byPinyin);
+        const QVector<double> doubles = awkwardDoubles();
+        const QStringList texts{"", "a", "ab", "B", QString::fromUtf8("中"), QString::fromUtf8("国"),
+                                QString::fromUtf8("中国"), QString::fromUtf8("\U0001F600"), "x" + QString(QChar(0x200B))};
+        const QVector<int> ints{0, -1, 1, INT_MAX, INT_MIN, 7};
+        QVector<RowPtr> rows;
+        std::mt19937 rng(11);
+        for (int i = 0; i < 36; ++i) {
+            const QString key = QStringLiteral("k%1").arg(rng() % 12); // keys repeat: exact ties
+            const double d = doubles[static_cast<int>(rng() % doubles.size())];
+            const int v = ints[static_cast<int>(rng() % ints.size())];
+            RowPtr r = row(key, v, d, texts[static_cast<int>(rng() % texts.size())],
+                           rng() % 5 == 0 ? LLONG_MAX : static_cast<long long>(v) * 3000000000LL);
+            if (viaDelegate) {
+                // One value per key, as a delegate holds it.
+                delegate.m_ints.setValue(key, v);
+                delegate.m_doubles.setValue(key, d);
+                delegate.m_texts.setValue(key, r->m_text);
+                // Modes 0, 1 and none, shared prefixes, empty lists.
+                static const char* const modes[] = {"0", "1", "x"};
+                QStringList list;
+                if (rng() % 6 != 0) {
+                    list << QLatin1String(modes[rng() % 3]);
+                    for (unsigned e = rng() % 4; e > 0; --e)
+                        list << texts[static_cast<int>(rng() % 3)];
+                }
+                delegate.m_lists.setValue(key, list);
+            }
+            r->m_bOrderFlag = rng() % 4 == 0;
+            rows << r;
+        }
+        if (tree) {
+            // Two roots, children of each, grandchildren of one child.
+            for (int i = 0; i < rows.size(); ++i) {
+                rows[i]->m_tree = true;
+                rows[i]->m_key = QStringLiteral("n%1").arg(i);
+                if (i >= 2)
+                    rows[i]->m_parent = i < 12 ? rows[i % 2] : rows[2 + i % 3];
+                if (viaDelegate)
+                    delegate.m_texts.setValue(rows[i]->m_key, texts[i % texts.size()]);
+            }
+            model.addData(rows[0]); // the model now knows tree rows
+        }
+        const QString why = strictWeakViolation(rows, modelCompare(model, column, order));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+
+    // The lists stay ordered while one thread feeds change-% values that
+    // bunch within 1e-5 of each other.
+    void nearEqualFeedStaysOrdered_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::newRow("descending") << 1;
+        QTest::newRow("ascending") << 0;
+    }
+    void nearEqualFeedStaysOrdered()
+    {
+        QFETCH(int, order);
+        CModel model;
+        model.sortByColumnID(COL_DOUBLE, order);
+        std::mt19937 rng(5);
+        for (int step = 0; step < 1500; ++step) {
+            const QString key = QStringLiteral("%1").arg(rng() % 300, 6, 10, QLatin1Char('0'));
+            model.addData(row(key, 0, static_cast<int>(rng() % 20) * 3e-6));
+            QString why;
+            QVERIFY2(model.checkInvariants(&why), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(why)));
+        }
+        model.sortByColumnID(COL_DOUBLE, order);
+        QString why;
+        QVERIFY2(model.checkInvariants(&why), qPrintable(why));
+    }
+
+    // A value that creeps up by less than 1e-5 per update still climbs past
+    // its neighbours.
+    void creepingValueMoves()
+    {
+        CModel model;
+        model.sortByColumnID(COL_DOUBLE, 1);
+        model.addData(row("a", 0, 0.5));
+        model.addData(row("b", 0, 1.0));
+        model.addData(row("c", 0, 0.0));
+        QCOMPARE(model.visibleKeys(), (QStringList{"b", "a", "c"}));
+        double v = 0.0;
+        while (v < 1.8) {
+            v += 9e-6;
+            model.updateData(row("c", 0, v));
+        }
+        QCOMPARE(model.visibleKeys(), (QStringList{"c", "b", "a"}));
+        QCOMPARE(model.allKeys(), (QStringList{"c", "b", "a"}));
+        QString why;
+        QVERIFY2(model.checkInvariants(&why), qPrintable(why));
+    }
+
+};
+
+VANTREL_TEST_GUILESS_MAIN(TestHpfModelOrdering)
+#include "tst_HpfModelOrdering.moc"
