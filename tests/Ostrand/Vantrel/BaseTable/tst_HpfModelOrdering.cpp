@@ -12,7 +12,6 @@
 #include <limits>
 #include <map>
 #include <random>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -78,6 +77,12 @@ QVector<double> awkwardDoubles()
             1.000002, 1.00001,  0.5,      0.500004, 0.500008, 4.9e-324, 1e10,    1e10 + 1e-5, 1e300,
             -1e300,   1e301,    -1e301,   1.5e303, 1e305,    -1e305,  DBL_MAX, -DBL_MAX, kInf,
             -kInf,    kNaN,     DBL_MAX * 0.5};
+}
+
+QStringList sortedCopy(QStringList keys)
+{
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 } // namespace
@@ -239,6 +244,44 @@ private slots:
         }
         QCOMPARE(model.visibleKeys(), (QStringList{"c", "b", "a"}));
         QCOMPARE(model.allKeys(), (QStringList{"c", "b", "a"}));
+        QString why;
+        QVERIFY2(model.checkInvariants(&why), qPrintable(why));
+    }
+
+    // A fresh record with the stored record's key and sort values removes
+    // the row whatever the sort state; one with other sort values does not.
+    void removalByEqualRecord_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("sorted") << "sorted";
+        QTest::newRow("clearSort") << "clearSort";
+        QTest::newRow("reSortByColumnID, nothing saved") << "resort";
+        QTest::newRow("backupSortColumnID") << "backup";
+        QTest::newRow("sorted by double") << "double";
+    }
+    void removalByEqualRecord()
+    {
+        QFETCH(QString, state);
+        CModel model;
+        model.addData(row("a", 5, 1.5));
+        model.addData(row("b", 1, 2.0));
+        model.addData(row("c", 3, 2.000001));
+        model.sortByColumnID(state == "double" ? COL_DOUBLE : COL_INT, 0);
+        if (state == "clearSort")
+            model.clearSort();
+        else if (state == "resort")
+            model.reSortByColumnID();
+        else if (state == "backup")
+            model.backupSortColumnID();
+        model.removeData(row("a", 5, 1.5));
+        QCOMPARE(sortedCopy(model.allKeys()), (QStringList{"b", "c"}));
+        QCOMPARE(sortedCopy(model.visibleKeys()), (QStringList{"b", "c"}));
+        // Other sort values: not the stored row.
+        model.removeData(row("b", 7, 2.5));
+        QCOMPARE(model.size(), 2);
+        // A value in the stored value's bin of 1e-5 ties with it.
+        model.removeData(row("c", 3, 2.000002));
+        QCOMPARE(model.allKeys(), QStringList{"b"});
         QString why;
         QVERIFY2(model.checkInvariants(&why), qPrintable(why));
     }
