@@ -27,6 +27,14 @@ void ancestry(IBaseHpfTableData* row, Ancestry& out)
     std::reverse(out.begin(), out.end());
 }
 
+// The mode of a string list: its first element as a decimal number, 0 when it is none.
+int stringListMode(const QStringList& list)
+{
+    bool ok = false;
+    const int mode = list.first().toInt(&ok);
+    return ok ? mode : 0;
+}
+
 } // namespace
 
 QCollator& hpfChineseCollator()
@@ -243,16 +251,21 @@ int CHpfTableModelCompareTraits::CBound::compareValues(IBaseHpfTableData* a, IBa
         return compareDoubleRanks(hpfDoubleRank(x), hpfDoubleRank(y));
     }
     case QVariant::StringList: {
-        if (a->m_bOrderFlag && b->m_bOrderFlag)
+        // Rows that carry the order flag go by key among themselves, before
+        // the others; empty lists have no value and go last; lists of
+        // different modes go by mode. Each keeps the order transitive.
+        if (a->m_bOrderFlag != b->m_bOrderFlag)
+            return a->m_bOrderFlag ? -1 : 1;
+        if (a->m_bOrderFlag)
             return 0;
         const QStringList la = delegate->getStringList(ka);
         const QStringList lb = delegate->getStringList(kb);
         if (la.isEmpty() || lb.isEmpty())
-            return 0;
-        bool ok = false;
-        int mode = la.first().toInt(&ok);
-        if (!ok)
-            mode = 0;
+            return la.isEmpty() == lb.isEmpty() ? 0 : (la.isEmpty() ? 1 : -1);
+        const int mode = stringListMode(la);
+        const int modeB = stringListMode(lb);
+        if (mode != modeB)
+            return mode < modeB ? -1 : 1;
         const int common = std::min(la.size(), lb.size());
         for (int i = 1; i < common; ++i) {
             const int r = compareHpfTexts(la[i], lb[i], byPinyin);

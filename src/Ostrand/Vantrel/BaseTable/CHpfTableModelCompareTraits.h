@@ -56,7 +56,9 @@ VANTREL_EXPORT int compareDoubleRanks(const CHpfDoubleRank& x, const CHpfDoubleR
 // Tree rows stay under their parents in either order. Every comparison is a
 // strict weak ordering (a sort or search of a list needs one); where the rule
 // as first laid down was not, it departs from it: doubles by bins (see
-// compareDoubleWithSentinel).
+// compareDoubleWithSentinel); a string-list delegate column puts rows with
+// m_bOrderFlag first (among themselves by key), empty lists last, and lists
+// of different modes (first elements) by mode.
 class VANTREL_EXPORT CHpfTableModelCompareTraits
 {
 public:

@@ -143,6 +143,10 @@ private slots:
                                       byPinyin ? ", pinyin" : "")
                             << column << order << viaDelegate << byPinyin << false;
                     }
+        for (int order : {0, 1})
+            for (bool byPinyin : {false, true})
+                QTest::addRow("string lists, order %d%s", order, byPinyin ? ", pinyin" : "")
+                    << int(COL_LIST) << order << true << byPinyin << false;
     }
     void comparatorsAreStrictWeakOrderings()
     {
