@@ -184,24 +184,30 @@ bool CHpfTableModelCompareTraits::lessThan(const boost::shared_ptr<IBaseHpfTable
 int CHpfTableModelCompareTraits::CBound::compare(IBaseHpfTableData* a, IBaseHpfTableData* b) const
 {
     if (treeRows && a && b && a != b && (a->treeParentRow() || b->treeParentRow())) {
+        // Tree paths compare level by level from the roots, rows first.
         Ancestry pa, pb;
         ancestry(a, pa);
         ancestry(b, pb);
         const int common = std::min(pa.size(), pb.size());
-        int level = 0;
-        while (level < common && pa[level] == pb[level])
-            ++level;
-        if (level == common) {
-            // One is an ancestor of the other: the parent first in both orders.
-            if (pa.size() != pb.size())
-                return pa.size() < pb.size() ? -1 : 1;
-        } else {
-            a = pa[level];
-            b = pb[level];
+        for (int level = 0; level < common; ++level) {
+            if (pa[level] == pb[level])
+                continue;
+            // Two records that tie (one key, one place) stand for one row:
+            // the paths go on below it, or the order would not be transitive.
+            const int r = compareRows(pa[level], pb[level]);
+            if (r != 0)
+                return r;
         }
+        // One is an ancestor of the other: the parent first in both orders.
+        return pa.size() == pb.size() ? 0 : (pa.size() < pb.size() ? -1 : 1);
     }
+    return compareRows(a, b);
+}
+
+int CHpfTableModelCompareTraits::CBound::compareRows(IBaseHpfTableData* a, IBaseHpfTableData* b) const
+{
     if (!a)
-        return -1;
+        return a == b ? 0 : -1;
     if (!b)
         return 1;
     if (!model)

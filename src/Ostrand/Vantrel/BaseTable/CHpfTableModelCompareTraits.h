@@ -58,7 +58,8 @@ VANTREL_EXPORT int compareDoubleRanks(const CHpfDoubleRank& x, const CHpfDoubleR
 // as first laid down was not, it departs from it: doubles by bins (see
 // compareDoubleWithSentinel); a string-list delegate column puts rows with
 // m_bOrderFlag first (among themselves by key), empty lists last, and lists
-// of different modes (first elements) by mode.
+// of different modes (first elements) by mode; tree paths go on below two
+// records that tie.
 class VANTREL_EXPORT CHpfTableModelCompareTraits
 {
 public:
@@ -80,6 +81,8 @@ public:
     {
     public:
         int compare(IBaseHpfTableData* a, IBaseHpfTableData* b) const;
+        // compare without the tree paths: two rows side by side.
+        int compareRows(IBaseHpfTableData* a, IBaseHpfTableData* b) const;
         bool lessThan(IBaseHpfTableData* a, IBaseHpfTableData* b) const { return compare(a, b) < 0; }
         // Steps without the key tie and the order reversal.
         int compareValues(IBaseHpfTableData* a, IBaseHpfTableData* b) const;

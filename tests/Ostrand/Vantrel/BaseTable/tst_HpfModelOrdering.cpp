@@ -147,6 +147,9 @@ private slots:
             for (bool byPinyin : {false, true})
                 QTest::addRow("string lists, order %d%s", order, byPinyin ? ", pinyin" : "")
                     << int(COL_LIST) << order << true << byPinyin << false;
+        for (int order : {0, 1})
+            QTest::addRow("tree rows by double, order %d", order) << int(COL_DOUBLE) << order << false << false << true;
+        QTest::newRow("tree rows by delegate text") << int(COL_TEXT) << 1 << true << false << true;
     }
     void comparatorsAreStrictWeakOrderings()
     {
@@ -200,6 +203,10 @@ private slots:
                 if (viaDelegate)
                     delegate.m_texts.setValue(rows[i]->m_key, texts[i % texts.size()]);
             }
+            // A second record of the first root's key and values, with
+            // children of its own: it stands for the same row.
+            rows[1]->m_key = rows[0]->m_key;
+            rows[1]->m_d = rows[0]->m_d;
             model.addData(rows[0]); // the model now knows tree rows
         }
         const QString why = strictWeakViolation(rows, modelCompare(model, column, order));
