@@ -79,6 +79,147 @@ QVector<double> awkwardDoubles()
             -kInf,    kNaN,     DBL_MAX * 0.5};
 }
 
+// The reference order of the test: plain rules written out again. A key
+// comparison: the shorter key first, then UTF-16 code units.
+int keyOrder(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return sign(QString::compare(a, b, Qt::CaseSensitive));
+}
+
+// One row of the reference: its values, no sort machinery.
+struct CRefRow
+{
+    int i = 0;
+    double d = 0.0;
+    QString text;
+};
+
+bool refNoDouble(double d) { return std::isnan(d) || d == DBL_MAX; }
+
+// Ascending comparison of two reference rows by a column; rows without
+// value last in both orders; ties by key; descending reverses the rest.
+int refCompare(int column, int order, const QString& ka, const CRefRow& a, const QString& kb, const CRefRow& b)
+{
+    int r = 0;
+    if (column == COL_DOUBLE) {
+        const bool na = refNoDouble(a.d), nb = refNoDouble(b.d);
+        if (na || nb) {
+            if (na != nb)
+                return na ? 1 : -1; // last, whatever the order
+        } else {
+            const double ba = std::floor(a.d / 1e-5), bb = std::floor(b.d / 1e-5);
+            r = ba < bb ? -1 : (ba > bb ? 1 : 0);
+        }
+    } else if (column == COL_INT) {
+        const bool na = a.i == INT_MAX, nb = b.i == INT_MAX;
+        if (na || nb) {
+            if (na != nb)
+                return na ? 1 : -1;
+        } else {
+            r = a.i < b.i ? -1 : (a.i > b.i ? 1 : 0);
+        }
+    } else if (column == COL_TEXT) {
+        r = keyOrder(a.text, b.text);
+    }
+    if (r == 0)
+        r = keyOrder(ka, kb);
+    return order != 0 ? -r : r;
+}
+
+// The model under test as a plain map: key -> values and whether it shows.
+class CReference
+{
+public:
+    struct CEntry
+    {
+        CRefRow row;
+        bool visible = false;
+    };
+
+    bool passes(const CRefRow& r) const { return !m_bFiltered || !r.text.contains(QLatin1String("hide")); }
+
+    void add(const QString& key, const CRefRow& r)
+    {
+        auto it = m_rows.find(key);
+        if (it == m_rows.end()) {
+            m_rows[key] = CEntry{r, passes(r)};
+            return;
+        }
+        // A visible row is updated; a hidden one comes back through the filters.
+        it->second.row = r;
+        if (!it->second.visible)
+            it->second.visible = passes(r);
+    }
+    void update(const QString& key, const CRefRow& r)
+    {
+        auto it = m_rows.find(key);
+        if (it == m_rows.end())
+            return;
+        it->second.row = r;
+        if (!it->second.visible)
+            it->second.visible = passes(r);
+    }
+    void remove(const QString& key) { m_rows.erase(key); }
+    void setFiltered(bool filtered)
+    {
+        m_bFiltered = filtered;
+        for (auto& entry : m_rows)
+            entry.second.visible = passes(entry.second.row);
+    }
+
+    QStringList keys(bool visibleOnly, int column, int order) const
+    {
+        std::vector<QString> keys;
+        for (const auto& entry : m_rows)
+            if (!visibleOnly || entry.second.visible)
+                keys.push_back(entry.first);
+        if (column >= 0)
+            std::stable_sort(keys.begin(), keys.end(), [&](const QString& a, const QString& b) {
+                return refCompare(column, order, a, m_rows.at(a).row, b, m_rows.at(b).row) < 0;
+            });
+        return QStringList(keys.begin(), keys.end());
+    }
+    int visibleCount() const
+    {
+        int n = 0;
+        for (const auto& entry : m_rows)
+            n += entry.second.visible ? 1 : 0;
+        return n;
+    }
+    bool contains(const QString& key) const { return m_rows.count(key) != 0; }
+    const CRefRow& at(const QString& key) const { return m_rows.at(key).row; }
+
+private:
+    std::map<QString, CEntry> m_rows;
+    bool m_bFiltered = false;
+};
+
+RowPtr makeRow(const QString& key, const CRefRow& r)
+{
+    return row(key, r.i, r.d, r.text);
+}
+
+// Values bunched within a few 1e-5 of each other, exact ties among them.
+double nearEqualDouble(std::mt19937& rng)
+{
+    static const double bases[] = {0.0, 0.5, 1.0, -0.3, 10.0};
+    if (rng() % 40 == 0)
+        return DBL_MAX;
+    return bases[rng() % 5] + static_cast<int>(rng() % 12) * 3e-6;
+}
+
+CRefRow randomRefRow(std::mt19937& rng)
+{
+    CRefRow r;
+    r.i = rng() % 25 == 0 ? INT_MAX : static_cast<int>(rng() % 9) - 4;
+    r.d = nearEqualDouble(rng);
+    static const char* const texts[] = {"a", "b", "ab", "ba", "hide", "hide b", "B"};
+    r.text = QLatin1String(texts[rng() % 7]);
+    return r;
+}
+
 QStringList sortedCopy(QStringList keys)
 {
     std::sort(keys.begin(), keys.end());
@@ -297,6 +438,219 @@ private slots:
         QVERIFY2(model.checkInvariants(&why), qPrintable(why));
     }
 
+    // Random single-thread sequences against a plain reference: after every
+    // step every key once, the sizes, and in a sorted state both lists in
+    // the reference's stable-sorted order.
+    void differentialAgainstReference_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed : {1u, 2u, 3u, 4u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void differentialAgainstReference()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 rng(seed);
+        CModel model;
+        CReference ref;
+        int sortColumn = -1, sortOrder = 0;       // the model's sort state
+        int backupColumn = -1, backupOrder = 0;   // what backupSortColumnID saved
+        bool everSorted = false;                  // a fresh equal record removes after a sort
+        const int columns[] = {COL_DOUBLE, COL_DOUBLE, COL_INT, COL_TEXT};
+        auto key = [&rng] { return QStringLiteral("%1").arg(rng() % 60, rng() % 3 == 0 ? 2 : 3, 10, QLatin1Char('0')); };
+        for (int step = 0; step < 1500; ++step) {
+            const int choice = static_cast<int>(rng() % 100);
+            QString what;
+            if (choice < 30) {
+                const QString k = key();
+                const CRefRow r = randomRefRow(rng);
+                model.addData(makeRow(k, r));
+                ref.add(k, r);
+                what = "add " + k;
+            } else if (choice < 55) {
+                // Tiny moves (below 1e-5) and large ones.
+                const QString k = key();
+                CRefRow r = ref.contains(k) ? ref.at(k) : randomRefRow(rng);
+                if (rng() % 3 == 0) {
+                    r = randomRefRow(rng);
+                } else if (!refNoDouble(r.d)) {
+                    r.d += (static_cast<int>(rng() % 7) - 3) * 3e-6;
+                }
+                model.updateData(makeRow(k, r));
+                ref.update(k, r);
+                what = "update " + k;
+            } else if (choice < 62) {
+                const QString k = key();
+                model.removeDataByKey(k);
+                ref.remove(k);
+                what = "removeDataByKey " + k;
+            } else if (choice < 67) {
+                const QString k = key();
+                if (ref.contains(k) && everSorted) {
+                    // A fresh record equal to the stored one.
+                    model.removeData(makeRow(k, ref.at(k)));
+                    ref.remove(k);
+                } else {
+                    model.removeData(model.getDataByKey(k));
+                    ref.remove(k);
+                }
+                what = "removeData " + k;
+            } else if (choice < 72) {
+                QVector<DataPtr> batch;
+                QSet<QString> inBatch;
+                for (int i = 0; i < 8; ++i) {
+                    const QString k = key();
+                    if (inBatch.contains(k))
+                        continue;
+                    inBatch.insert(k);
+                    const CRefRow r = randomRefRow(rng);
+                    batch << makeRow(k, r);
+                    // A batch's new rows are filtered as single new rows are.
+                    if (ref.contains(k))
+                        ref.update(k, r);
+                    else
+                        ref.add(k, r);
+                }
+                model.updateDatas(batch);
+                what = "updateDatas";
+            } else if (choice < 80) {
+                sortColumn = columns[rng() % 4];
+                sortOrder = static_cast<int>(rng() % 2);
+                model.sortByColumnID(sortColumn, sortOrder);
+                everSorted = true;
+                what = QStringLiteral("sort %1 %2").arg(sortColumn).arg(sortOrder);
+            } else if (choice < 84) {
+                model.backupSortColumnID();
+                backupColumn = sortColumn;
+                backupOrder = sortOrder;
+                sortColumn = -1;
+                what = "backup";
+            } else if (choice < 88) {
+                model.reSortByColumnID();
+                sortColumn = backupColumn;
+                sortOrder = backupOrder;
+                what = "resort";
+            } else if (choice < 91) {
+                model.clearSort();
+                sortColumn = -1;
+                what = "clearSort";
+            } else if (choice < 96) {
+                Filter hide(UW::FT_NOT_CONTAIN, {QStringLiteral("hide")});
+                model.filterColumn(COL_TEXT, hide);
+                ref.setFiltered(true);
+                what = "filter";
+            } else {
+                model.clearFilter();
+                ref.setFiltered(false);
+                what = "clearFilter";
+            }
+            const QString at = QStringLiteral("step %1 (%2): ").arg(step).arg(what);
+            QString why;
+            QVERIFY2(model.checkInvariants(&why), qPrintable(at + why));
+            QCOMPARE(model.sortColumnID(), sortColumn);
+            QCOMPARE(model.size(), ref.visibleCount());
+            const QStringList visible = model.visibleKeys();
+            const QStringList all = model.allKeys();
+            if (sortColumn >= 0) {
+                QVERIFY2(visible == ref.keys(true, sortColumn, sortOrder), qPrintable(at + "visible order"));
+                QVERIFY2(all == ref.keys(false, sortColumn, sortOrder), qPrintable(at + "all order"));
+            } else {
+                QVERIFY2(sortedCopy(visible) == ref.keys(true, -1, 0), qPrintable(at + "visible keys"));
+                QVERIFY2(sortedCopy(all) == ref.keys(false, -1, 0), qPrintable(at + "all keys"));
+            }
+        }
+    }
+
+    // Four feeders move near-equal change-% values of their own keys while a
+    // reader checks the order and the GUI thread re-sorts now and then.
+    void fourFeedersKeepOrder()
+    {
+        const int feeders = 4;
+        const int keysPerFeeder = 400;
+        CModel model;
+        model.sortByColumnID(COL_DOUBLE, 1);
+        std::vector<std::map<QString, double>> expected(feeders);
+        std::atomic<int> running{feeders};
+        std::atomic<bool> failed{false};
+        QString failure;
+        std::atomic<long> readerRounds{0};
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+
+        std::vector<std::thread> threads;
+        for (int t = 0; t < feeders; ++t) {
+            threads.emplace_back([&, t] {
+                std::mt19937 rng(100 + t);
+                std::map<QString, double>& mine = expected[t];
+                for (int op = 0; op < 200000 && std::chrono::steady_clock::now() < until; ++op) {
+                    const QString k = QStringLiteral("t%1-%2").arg(t).arg(rng() % keysPerFeeder);
+                    const int choice = static_cast<int>(rng() % 100);
+                    auto it = mine.find(k);
+                    if (choice < 70 && it != mine.end()) {
+                        const double v = rng() % 10 == 0 ? nearEqualDouble(rng)
+                            : (refNoDouble(it->second) ? 0.0 : it->second + (static_cast<int>(rng() % 7) - 3) * 2e-6);
+                        model.updateData(row(k, 0, v));
+                        it->second = v;
+                    } else if (choice < 90) {
+                        const double v = nearEqualDouble(rng);
+                        model.addData(row(k, 0, v));
+                        mine[k] = v;
+                    } else {
+                        model.removeDataByKey(k);
+                        mine.erase(k);
+                    }
+                }
+                --running;
+            });
+        }
+        threads.emplace_back([&] {
+            while (running.load() > 0) {
+                QList<DataPtr> rows;
+                model.getDatas(rows);
+                for (int i = 1; i < rows.size(); ++i) {
+                    const double a = rows[i - 1]->getDouble(COL_DOUBLE), b = rows[i]->getDouble(COL_DOUBLE);
+                    // Descending, no value last: a later row never sits in a higher bin.
+                    if (!refNoDouble(a) && !refNoDouble(b) && std::floor(b / 1e-5) > std::floor(a / 1e-5)
+                        && !failed.exchange(true))
+                        failure = QStringLiteral("reader: %1 before %2").arg(a).arg(b);
+                }
+                QString why;
+                if (!model.checkInvariants(&why) && !failed.exchange(true))
+                    failure = QStringLiteral("reader: ") + why;
+                ++readerRounds;
+            }
+        });
+        int sorts = 0;
+        while (running.load() > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            model.sortByColumnID(COL_DOUBLE, 1);
+            ++sorts;
+        }
+        for (auto& thread : threads)
+            thread.join();
+        QVERIFY2(!failed.load(), qPrintable(failure));
+        QVERIFY(readerRounds.load() > 0);
+        QVERIFY(sorts > 0);
+
+        // Every key once, as its feeder left it, in the order of the rule.
+        CReference ref;
+        for (const auto& mine : expected)
+            for (const auto& entry : mine) {
+                CRefRow r;
+                r.d = entry.second;
+                ref.add(entry.first, r);
+            }
+        QCOMPARE(model.size(), ref.visibleCount());
+        QCOMPARE(model.originalSize(), ref.visibleCount());
+        QCOMPARE(model.visibleKeys(), ref.keys(true, COL_DOUBLE, 1));
+        QCOMPARE(model.allKeys(), ref.keys(false, COL_DOUBLE, 1));
+        for (const auto& mine : expected)
+            for (const auto& entry : mine) {
+                const double stored = model.getDataByKey(entry.first)->getDouble(COL_DOUBLE);
+                QVERIFY(stored == entry.second || (std::isnan(stored) && std::isnan(entry.second)));
+            }
+        QString why;
+        QVERIFY2(model.checkInvariants(&why), qPrintable(why));
+    }
 };
 
 VANTREL_TEST_GUILESS_MAIN(TestHpfModelOrdering)
