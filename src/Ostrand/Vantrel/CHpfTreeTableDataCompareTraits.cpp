@@ -23,9 +23,13 @@ int CHpfTreeTableDataCompareTraits::compare(IBaseHpfTableData* a, IBaseHpfTableD
     if (!b)
         return descending ? -1 : 1;
     const int r = compareKeysLengthFirst(a->getKey(), b->getKey());
-    if (a->m_bOrderFlag && b->m_bOrderFlag)
+    if (!descending)
         return r;
-    return descending ? -r : r;
+    // Under a descending parent the flagged rows keep ascending key order
+    // before the others: mixing the two orders pair by pair is not transitive.
+    if (a->m_bOrderFlag != b->m_bOrderFlag)
+        return a->m_bOrderFlag ? -1 : 1;
+    return a->m_bOrderFlag ? r : -r;
 }
 
 } // namespace UW

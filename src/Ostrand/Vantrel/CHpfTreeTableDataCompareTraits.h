@@ -10,7 +10,9 @@ namespace UW {
 // The order of sibling tree rows: by key, the shorter key first
 // (compareKeysLengthFirst), reversed for a descending parent. Two rows that
 // both carry m_bOrderFlag stay ascending under either parent. A null row is
-// the smallest in both orders.
+// the smallest in both orders. Unlike the rule first laid down (a flagged and
+// an unflagged row by descending key), under a descending parent the flagged
+// rows come before the others, which keeps the order transitive.
 class VANTREL_EXPORT CHpfTreeTableDataCompareTraits
 {
 public:

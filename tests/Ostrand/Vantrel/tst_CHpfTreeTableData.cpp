@@ -1,4 +1,5 @@
 // VANTREL_TSAN_SAFE: no threads at all; widget-free tree-row tests.
+#include <algorithm>
 #include <QHash>
 
 #include <random>
@@ -89,6 +90,23 @@ private slots:
         }
         const int r = CHpfTreeTableDataCompareTraits(order).compare(na, nb);
         QCOMPARE(r < 0 ? -1 : (r > 0 ? 1 : 0), sign);
+    }
+
+    // Flagged and unflagged children under a descending parent: one order
+    // whatever order they come in (flagged ones first, ascending).
+    void mixedOrderFlagsUnderDescendingParent()
+    {
+        QStringList keys{"a", "c", "b", "dd"};
+        std::sort(keys.begin(), keys.end());
+        do {
+            NodePtr parent = node(QStringLiteral("P"), 1);
+            for (const QString& key : keys) {
+                NodePtr child = node(key);
+                child->m_bOrderFlag = key == "a" || key == "b";
+                parent->appendChild(child);
+            }
+            QCOMPARE(keysOf(parent->children()), (QStringList{"a", "b", "dd", "c"}));
+        } while (std::next_permutation(keys.begin(), keys.end()));
     }
 
     // Children are kept in sibling order whatever order they come in.

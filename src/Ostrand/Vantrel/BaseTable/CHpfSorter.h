@@ -24,7 +24,7 @@ public:
         SK_NONE,            // no values: by key alone
         SK_INT,             // getInt, INT_MAX last in both orders
         SK_LONGLONG,        // getLongLong, LLONG_MAX last in both orders
-        SK_DOUBLE,          // getDouble within 1e-5, DBL_MAX last in both orders
+        SK_DOUBLE,          // getDouble by bins of 1e-5, DBL_MAX and NaN last in both orders
         SK_DELEGATE_INT,    // the delegate's getInt; INT_MAX last ascending, first descending
         SK_DELEGATE_DOUBLE, // the delegate's getDouble; the same with DBL_MAX
         SK_TEXT             // the text rule on getQString or the delegate's getText

@@ -27,6 +27,14 @@ void ancestry(IBaseHpfTableData* row, Ancestry& out)
     std::reverse(out.begin(), out.end());
 }
 
+// The mode of a string list: its first element as a decimal number, 0 when it is none.
+int stringListMode(const QStringList& list)
+{
+    bool ok = false;
+    const int mode = list.first().toInt(&ok);
+    return ok ? mode : 0;
+}
+
 } // namespace
 
 QCollator& hpfChineseCollator()
@@ -55,6 +63,30 @@ int compareHpfTexts(const QString& a, const QString& b, bool byPinyin)
 bool isDoubleNoValue(double value)
 {
     return std::fabs(value - DBL_MAX) <= 1e-5;
+}
+
+bool isDoubleSortNoValue(double value)
+{
+    return std::isnan(value) || isDoubleNoValue(value);
+}
+
+CHpfDoubleRank hpfDoubleRank(double x)
+{
+    const double huge = 1e300;
+    if (std::isnan(x))
+        return CHpfDoubleRank{2, 0.0};
+    if (x < -huge)
+        return CHpfDoubleRank{-1, x};
+    if (x > huge)
+        return CHpfDoubleRank{1, x};
+    return CHpfDoubleRank{0, std::floor(x / 1e-5)};
+}
+
+int compareDoubleRanks(const CHpfDoubleRank& x, const CHpfDoubleRank& y)
+{
+    if (x.cls != y.cls)
+        return x.cls < y.cls ? -1 : 1;
+    return x.bin < y.bin ? -1 : (x.bin > y.bin ? 1 : 0);
 }
 
 namespace {
@@ -90,10 +122,21 @@ int compareLongLongWithSentinel(long long x, long long y, int order)
     return compareWithMissing(x == LLONG_MAX, y == LLONG_MAX, order, threeWay(x, y));
 }
 
+namespace {
+
+int compareDoubleRanksWithSentinel(double x, const CHpfDoubleRank& ry, bool yMissing, int order)
+{
+    const bool xMissing = isDoubleSortNoValue(x);
+    if (xMissing || yMissing)
+        return compareWithMissing(xMissing, yMissing, order, 0);
+    return compareDoubleRanks(hpfDoubleRank(x), ry);
+}
+
+} // namespace
+
 int compareDoubleWithSentinel(double x, double y, int order)
 {
-    const double d = x - y;
-    return compareWithMissing(isDoubleNoValue(x), isDoubleNoValue(y), order, d < -1e-5 ? -1 : (d > 1e-5 ? 1 : 0));
+    return compareDoubleRanksWithSentinel(x, hpfDoubleRank(y), isDoubleSortNoValue(y), order);
 }
 
 CHpfTableModelCompareTraits::CHpfTableModelCompareTraits(const IBaseHpfTableModel* model)
@@ -141,24 +184,30 @@ bool CHpfTableModelCompareTraits::lessThan(const boost::shared_ptr<IBaseHpfTable
 int CHpfTableModelCompareTraits::CBound::compare(IBaseHpfTableData* a, IBaseHpfTableData* b) const
 {
     if (treeRows && a && b && a != b && (a->treeParentRow() || b->treeParentRow())) {
+        // Tree paths compare level by level from the roots, rows first.
         Ancestry pa, pb;
         ancestry(a, pa);
         ancestry(b, pb);
         const int common = std::min(pa.size(), pb.size());
-        int level = 0;
-        while (level < common && pa[level] == pb[level])
-            ++level;
-        if (level == common) {
-            // One is an ancestor of the other: the parent first in both orders.
-            if (pa.size() != pb.size())
-                return pa.size() < pb.size() ? -1 : 1;
-        } else {
-            a = pa[level];
-            b = pb[level];
+        for (int level = 0; level < common; ++level) {
+            if (pa[level] == pb[level])
+                continue;
+            // Two records that tie (one key, one place) stand for one row:
+            // the paths go on below it, or the order would not be transitive.
+            const int r = compareRows(pa[level], pb[level]);
+            if (r != 0)
+                return r;
         }
+        // One is an ancestor of the other: the parent first in both orders.
+        return pa.size() == pb.size() ? 0 : (pa.size() < pb.size() ? -1 : 1);
     }
+    return compareRows(a, b);
+}
+
+int CHpfTableModelCompareTraits::CBound::compareRows(IBaseHpfTableData* a, IBaseHpfTableData* b) const
+{
     if (!a)
-        return -1;
+        return a == b ? 0 : -1;
     if (!b)
         return 1;
     if (!model)
@@ -202,23 +251,27 @@ int CHpfTableModelCompareTraits::CBound::compareValues(IBaseHpfTableData* a, IBa
     }
     case QVariant::Double: {
         const double x = delegate->getDouble(ka), y = delegate->getDouble(kb);
-        const bool nx = isDoubleNoValue(x), ny = isDoubleNoValue(y);
+        const bool nx = isDoubleSortNoValue(x), ny = isDoubleSortNoValue(y);
         if (nx || ny)
             return nx == ny ? 0 : (nx ? 1 : -1);
-        const double d = x - y;
-        return d < -1e-5 ? -1 : (d > 1e-5 ? 1 : 0);
+        return compareDoubleRanks(hpfDoubleRank(x), hpfDoubleRank(y));
     }
     case QVariant::StringList: {
-        if (a->m_bOrderFlag && b->m_bOrderFlag)
+        // Rows that carry the order flag go by key among themselves, before
+        // the others; empty lists have no value and go last; lists of
+        // different modes go by mode. Each keeps the order transitive.
+        if (a->m_bOrderFlag != b->m_bOrderFlag)
+            return a->m_bOrderFlag ? -1 : 1;
+        if (a->m_bOrderFlag)
             return 0;
         const QStringList la = delegate->getStringList(ka);
         const QStringList lb = delegate->getStringList(kb);
         if (la.isEmpty() || lb.isEmpty())
-            return 0;
-        bool ok = false;
-        int mode = la.first().toInt(&ok);
-        if (!ok)
-            mode = 0;
+            return la.isEmpty() == lb.isEmpty() ? 0 : (la.isEmpty() ? 1 : -1);
+        const int mode = stringListMode(la);
+        const int modeB = stringListMode(lb);
+        if (mode != modeB)
+            return mode < modeB ? -1 : 1;
         const int common = std::min(la.size(), lb.size());
         for (int i = 1; i < common; ++i) {
             const int r = compareHpfTexts(la[i], lb[i], byPinyin);
@@ -256,10 +309,13 @@ CHpfTableModelCompareTraits::CTarget::CTarget(const CBound& cmp, IBaseHpfTableDa
         m_kind = TK_LONGLONG;
         m_i = target->getLongLong(cmp.columnID);
         break;
-    case QVariant::Double:
+    case QVariant::Double: {
         m_kind = TK_DOUBLE;
-        m_d = target->getDouble(cmp.columnID);
+        const double d = target->getDouble(cmp.columnID);
+        m_bNoDouble = isDoubleSortNoValue(d);
+        m_d = hpfDoubleRank(d);
         break;
+    }
     case QVariant::String:
         m_kind = TK_TEXT;
         m_text = target->getQString(cmp.columnID);
@@ -289,7 +345,8 @@ int CHpfTableModelCompareTraits::CTarget::compare(IBaseHpfTableData* row) const
     case TK_INT:
         return tieByKey(row, compareIntWithSentinel(row->getInt(column), static_cast<int>(m_i), m_cmp.order));
     case TK_LONGLONG: return tieByKey(row, compareLongLongWithSentinel(row->getLongLong(column), m_i, m_cmp.order));
-    case TK_DOUBLE: return tieByKey(row, compareDoubleWithSentinel(row->getDouble(column), m_d, m_cmp.order));
+    case TK_DOUBLE:
+        return tieByKey(row, compareDoubleRanksWithSentinel(row->getDouble(column), m_d, m_bNoDouble, m_cmp.order));
     case TK_TEXT: return tieByKey(row, compareHpfTexts(row->getQString(column), m_text, m_cmp.byPinyin));
     default: return m_cmp.compare(row, m_pTarget);
     }

@@ -114,6 +114,8 @@ IBaseHpfTableModel::IBaseHpfTableModel(bool appendSeq)
     , m_nSortOrder(0)
     , m_nBackupSortColumnID(-1)
     , m_nBackupSortOrder(0)
+    , m_nLastSortColumnID(-1)
+    , m_nLastSortOrder(0)
     , m_bAppendSeq(appendSeq)
     , m_nNextSeq(0)
     , m_bVisibleOrdered(true)
@@ -171,6 +173,15 @@ CHpfTableModelCompareTraits::CBound IBaseHpfTableModel::boundVisible() const
 CHpfTableModelCompareTraits::CBound IBaseHpfTableModel::boundAll() const
 {
     Bound b = m_pAllCompareTraits->bind();
+    b.treeRows = m_bTreeRows;
+    return b;
+}
+
+CHpfTableModelCompareTraits::CBound IBaseHpfTableModel::boundLastSort() const
+{
+    CHpfTableModelCompareTraits traits(this);
+    traits.setSortInfo(m_nLastSortColumnID, m_nLastSortOrder);
+    Bound b = traits.bind();
     b.treeRows = m_bTreeRows;
     return b;
 }
@@ -552,7 +563,7 @@ void IBaseHpfTableModel::_removeData(const DataPtr& data)
     const DataPtr stored = entry->data;
     const Bound allCmp = boundAll();
     // A caller's record removes the row only when it stands for the stored one.
-    if (stored != data && allCmp.compare(stored.get(), data.get()) != 0) {
+    if (stored != data && boundLastSort().compare(stored.get(), data.get()) != 0) {
         HPF_MODEL_LOG(boost::format("[Model] [%1%] [REMOVE] key = %2%, seq = %3% : <all %4%> idxAll = %5%, "
                                     "all_size = %6%, <%7%> idx = %8%, size = %9%")
                       % this % toStd(key) % data->m_nSeq % "FAIL" % -1 % m_allDatas.size() % "FAIL" % -1
@@ -963,6 +974,8 @@ void IBaseHpfTableModel::sortLists()
     m_visibleDatas.assign(std::move(visible));
     m_bAllOrdered = true;
     m_bVisibleOrdered = true;
+    m_nLastSortColumnID = m_pAllCompareTraits->columnID();
+    m_nLastSortOrder = m_pAllCompareTraits->order();
 }
 
 void IBaseHpfTableModel::sortByColumnID(int columnID, int order)

@@ -106,6 +106,9 @@ public:
     void addData(const DataPtr& data);
     void updateData(const DataPtr& data);
     void updateDatas(const QVector<DataPtr>& datas);
+    // Removes the row when data is the stored record or ties with it (same key
+    // and sort values) under the column the lists were last sorted by, also
+    // after clearSort; before any sort, the same sequence number.
     void removeData(const DataPtr& data);
     void removeDataByKey(const QString& key);
     void relocateData(int row);
@@ -241,6 +244,8 @@ private:
     CHpfWriterScope writerScope();
     CHpfTableModelCompareTraits::CBound boundVisible() const;
     CHpfTableModelCompareTraits::CBound boundAll() const;
+    // The comparison of the last sort, also once the sort was cleared.
+    CHpfTableModelCompareTraits::CBound boundLastSort() const;
     // Binary search for a record; ordered lists take the chunk-aware path.
     int binarySearch(const CHpfRowSequence& list, bool ordered, IBaseHpfTableData* data,
                      const CHpfTableModelCompareTraits::CBound& cmp, EBinarySearchBlurMode mode) const;
@@ -275,6 +280,11 @@ private:
     int m_nSortOrder;
     int m_nBackupSortColumnID;
     int m_nBackupSortOrder;
+    // The column and order the lists were last sorted by: removeData's record
+    // stands for the stored one when the two tie under them, in every sort
+    // state (a cleared sort keeps the lists in that order).
+    int m_nLastSortColumnID;
+    int m_nLastSortOrder;
     std::atomic<bool> m_bAppendSeq;
     int m_nNextSeq;
     CHpfRowSequence m_visibleDatas;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -47,8 +48,21 @@ CHpfSorter::CKeys randomKeys(CHpfSorter::EKind kind, int order, bool byPinyin, i
             break;
         case CHpfSorter::SK_TEXT: {
             QString text;
-            for (int c = 0; c < 1 + pick % 3; ++c)
-                text += pick % 2 ? QString::fromUtf8(kHanzi[rng() % 10]) : QString(QChar(static_cast<ushort>('a' + rng() % 3)));
+            if (pick < 8) {
+                // Long equal prefixes, mixed scripts, empty texts, characters
+                // outside the basic plane, a NUL and an ignorable character.
+                static const char* const awkward[] = {"abcdefgh", "abcdefgi", "abcdefg", "", "\xF0\x9F\x98\x80",
+                                                      "\xF0\xA0\x80\x80" "a", "a\xE4\xB8\xAD" "b", "x\xE2\x80\x8B"};
+                text = QString::fromUtf8(awkward[rng() % 8]);
+                if (rng() % 3 == 0)
+                    text += QChar(0);
+                if (rng() % 2 == 0)
+                    text += QString::fromUtf8(kHanzi[rng() % 10]);
+            } else {
+                for (int c = 0; c < 1 + pick % 3; ++c)
+                    text += pick % 2 ? QString::fromUtf8(kHanzi[rng() % 10])
+                                     : QString(QChar(static_cast<ushort>('a' + rng() % 3)));
+            }
             keys.texts.push_back(text);
             break;
         }
@@ -57,6 +71,8 @@ CHpfSorter::CKeys randomKeys(CHpfSorter::EKind kind, int order, bool byPinyin, i
         QString key = QStringLiteral("k%1").arg(rng() % (n / 2 + 1));
         if (rng() % 5 == 0)
             key = key.toUpper();
+        if (rng() % 7 == 0)
+            key = QStringLiteral("longprefix") + key; // equal beyond a packed width
         keys.keys.push_back(key);
     }
     return keys;
@@ -84,9 +100,10 @@ int referenceCompare(const CHpfSorter::CKeys& keys, int a, int b)
         break;
     }
     case CHpfSorter::SK_DELEGATE_DOUBLE: {
-        const bool na = UW::isDoubleNoValue(keys.doubles[a]), nb = UW::isDoubleNoValue(keys.doubles[b]);
-        const double d = keys.doubles[a] - keys.doubles[b];
-        r = na || nb ? (na == nb ? 0 : (na ? 1 : -1)) : (d < -1e-5 ? -1 : (d > 1e-5 ? 1 : 0));
+        // By bins of 1e-5.
+        const bool na = keys.doubles[a] == DBL_MAX, nb = keys.doubles[b] == DBL_MAX;
+        const double ba = std::floor(keys.doubles[a] / 1e-5), bb = std::floor(keys.doubles[b] / 1e-5);
+        r = na || nb ? (na == nb ? 0 : (na ? 1 : -1)) : (ba < bb ? -1 : (ba > bb ? 1 : 0));
         break;
     }
     case CHpfSorter::SK_TEXT: r = UW::compareHpfTexts(keys.texts[a], keys.texts[b], keys.byPinyin); break;
@@ -179,6 +196,11 @@ private slots:
         QTest::newRow("many texts, pinyin") << CHpfSorter::SK_TEXT << 0 << true << 20000;
         QTest::newRow("many texts, pinyin, descending") << CHpfSorter::SK_TEXT << 1 << true << 20000;
         QTest::newRow("one row") << CHpfSorter::SK_INT << 0 << false << 1;
+        // From 100000 rows on the sort runs on several threads.
+        for (const auto& kind : kinds)
+            QTest::addRow("many rows, %s", kind.second) << kind.first << 1 << false << 120000;
+        QTest::newRow("many rows, text, ascending") << CHpfSorter::SK_TEXT << 0 << false << 120000;
+        QTest::newRow("many rows, text, pinyin") << CHpfSorter::SK_TEXT << 0 << true << 120000;
     }
     void sortKeysMatchesStableSort()
     {

@@ -195,7 +195,8 @@ private slots:
         Filter none(UW::FT_NOT_CONTAIN, {});
         int step = 0;
         while (running.load() > 0) {
-            switch (step++ % 12) {
+            const int kind = step++ % 12;
+            switch (kind) {
             case 0: model.sortByColumnID(COL_INT, 1); break;
             case 1: model.filterColumn(COL_TEXT, hide); break;
             case 2: model.setSortByPin(true); model.sortByColumnID(COL_TEXT, 0); break;
@@ -213,11 +214,13 @@ private slots:
             case 10: model.filterColumnCombin(COL_TEXT, none); model.relocateData(1); break;
             case 11: model.sortByColumnID(COL_LL, 0); break;
             }
-            if (step % 12 == 1 || step % 12 == 0) {
-                // Just sorted by a plain column: the order must hold even
-                // while feeders keep inserting.
+            {
+                // After every step; the order of lists known to be ordered
+                // too, except while the delegate's new values (step 5) leave
+                // the delegate sort behind, until the backup of step 7.
                 QString why;
-                if (!model.checkInvariants(&why, true) && !failed.exchange(true))
+                const bool orderKnown = kind != 5 && kind != 6;
+                if (!model.checkInvariants(&why, orderKnown) && !failed.exchange(true))
                     failure = QStringLiteral("gui after step %1: ").arg(step) + why;
             }
             model.getStatColumnLongLong(COL_INT);
