@@ -4,6 +4,7 @@
 
 #include "CLumaret.h"
 #include "IBaseHighPerformanceTableModel.h"
+#include "TableLines.h"
 
 namespace UW {
 
@@ -38,10 +39,8 @@ void CBaseHpfStatColumn::paintEvent(QPaintEvent*)
     const QRect all = rect();
     if (m_backgroundColorKey)
         painter.fillRect(all, *lumaret()->getColor(QLatin1String(m_backgroundColorKey)));
-    painter.save();
-    painter.setPen(*lumaret()->getColor(QStringLiteral("clr_table_stat_border")));
-    painter.drawLine(all.left(), all.top(), all.right(), all.top());
-    painter.restore();
+    TableLines::line(painter, all.left(), all.top(), all.right(), all.top(),
+                     *lumaret()->getColor(QStringLiteral("clr_table_stat_border")));
     if (!m_pHpfData)
         return;
     const QString text = m_pHpfData->getStatColumnText(m_nColumnID);
