@@ -91,15 +91,20 @@ void CBaseHighPerformanceTable::setDataModel(IBaseHpfTableModel* model)
 
 void CBaseHighPerformanceTable::updateTable()
 {
+    // With the same row count the layout stays: only the changed rows repaint.
+    bool rowCountChanged = true;
     if (CBaseHpfTablePanel* panel = getPanel()) {
+        const int before = panel->rowCount();
         panel->updateTable();
+        rowCountChanged = panel->rowCount() != before;
         resetScrollBar(size());
     }
     if (m_pStatWidget) {
         m_pStatWidget->updateTable();
         setStatVisiable();
     }
-    updateUi();
+    if (rowCountChanged)
+        updateUi();
 }
 
 void CBaseHighPerformanceTable::updateUiData()

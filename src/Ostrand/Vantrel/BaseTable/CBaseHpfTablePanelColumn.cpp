@@ -172,6 +172,14 @@ void CBaseHpfTablePanelColumn::updateContent()
     update();
 }
 
+void CBaseHpfTablePanelColumn::updateRows(int first, int last)
+{
+    const int s = m_nSplitLineWidth;
+    const int top = cellRect(first).top() - s - 1;
+    const int bottom = cellRect(last).bottom() + 2 * s + 1;
+    update(QRect(0, top, width(), bottom - top + 1));
+}
+
 void CBaseHpfTablePanelColumn::clear()
 {
     m_rangeRows.clear();
