@@ -70,7 +70,7 @@ bool isFlashing(const CBaseNormalTablePanelCell& cell)
 } // namespace
 
 CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int columnID, const CBaseTableHeader* header,
-                                                         const QMap<int, int>* rowIndexMap,
+                                                         const CRowIndexMap* rowIndexMap,
                                                          const QList<int>* rowIDList, const int* addingRowID,
                                                          QWidget* parent)
     : IBaseTablePanelColumn(tableID, columnID, header, parent)
@@ -128,8 +128,7 @@ int CBaseNormalTablePanelColumn::rowIndex(int rowID) const
         return kAddingRowIndex;
     if (!m_pRowIndexMap)
         return -1;
-    const auto it = m_pRowIndexMap->constFind(rowID);
-    return it == m_pRowIndexMap->constEnd() ? -1 : it.value();
+    return m_pRowIndexMap->value(rowID, -1);
 }
 
 int CBaseNormalTablePanelColumn::rowID(int rowIndex) const
