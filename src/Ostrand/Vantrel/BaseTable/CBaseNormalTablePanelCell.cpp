@@ -15,6 +15,7 @@
 
 #include "CLineEdit.h"
 #include "CLumaret.h"
+#include "CLumaretGlyphTable.h"
 #include "ClockMSec.h"
 #include "IBaseTable.h"
 #include "IBaseTableTipElement.h"
@@ -391,10 +392,11 @@ void CBaseNormalTablePanelCell::drawText(QPainter* painter, const QRect* rect, i
         return;
     const QFont& glyphFont = *font();
     const QString text = getText() + m_qsUnitText;
+    // The font's glyph table hands out the theme's static texts, one font
+    // look-up a cell rather than one a character.
     QVector<const QStaticText*> glyphs;
     glyphs.reserve(text.size());
-    for (const QChar c : text)
-        glyphs.append(lumaret()->getStaticText(QString(c), glyphFont));
+    lumaret()->getGlyphTable(glyphFont)->appendGlyphs(text, glyphs);
 
     QSize block = limitWidth(glyphs, r.width(), lumaret()->getPostFix());
     const QPixmap* tag = m_qsTagImage.isEmpty() ? nullptr : lumaret()->getPixmap(m_qsTagImage);
