@@ -87,6 +87,7 @@ void CBaseHighPerformanceTable::setDataModel(IBaseHpfTableModel* model)
     if (m_pStatWidget)
         m_pStatWidget->setDataModel(model);
     updateTable();
+    updateUi();  // the new columns are laid out even when the row count stayed
 }
 
 void CBaseHighPerformanceTable::updateTable()
