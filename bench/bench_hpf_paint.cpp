@@ -6,7 +6,8 @@
 // viewport), widget_top (whole widgets), sorted (by price), selected (10
 // rows, 20 flashes), pagedown (100 pages), upd_row (1,000 updates, then a
 // render), elide_narrow (memo at 80 px), feed (4 feeder threads, a render
-// every 16 ms: p50/p99 and updates/s). ours/Qt per case at the end.
+// every 16 ms: p50/p99 and updates/s; apart, ours' updateTable or the Qt
+// view's queue drain, and the render). ours/Qt per case at the end.
 //
 // Row counts: 1k (the CI smoke run); VANTREL_BENCH_FULL=1 adds 100k and 1M.
 #include <benchmark/benchmark.h>
@@ -319,6 +320,8 @@ void feed(State& state, int n, bool ours)
     std::mutex queueMutex;
     std::deque<RowPtr> queue;
     std::vector<double> times;
+    std::vector<double> takes;    // ours: updateTable; Qt: draining the queue into the model
+    std::vector<double> paints;   // the render alone
     for (auto _ : state) {
         std::vector<std::thread> feeders;
         COurs* o = ours ? &screen<COurs>(n) : nullptr;
@@ -349,7 +352,6 @@ void feed(State& state, int n, bool ours)
             timer.start();
             if (o) {
                 o->table->updateTable();
-                render(o->body());
             } else {
                 std::deque<RowPtr> drained;
                 {
@@ -358,20 +360,29 @@ void feed(State& state, int n, bool ours)
                 }
                 for (const RowPtr& r : drained)
                     q->model.upsert(r);
-                render(q->body());
             }
-            times.push_back(timer.nsecsElapsed() / 1e6);
+            const qint64 taken = timer.nsecsElapsed();
+            render(o ? o->body() : q->body());
+            const qint64 all = timer.nsecsElapsed();
+            times.push_back(all / 1e6);
+            takes.push_back(taken / 1e6);
+            paints.push_back((all - taken) / 1e6);
             std::this_thread::sleep_until(frame);
         }
         stop = true;
         for (std::thread& f : feeders)
             f.join();
     }
-    std::sort(times.begin(), times.end());
-    if (!times.empty()) {
-        state.counters["p50_ms"] = times[times.size() / 2];
-        state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-    }
+    auto percentiles = [&state](std::vector<double>& v, const std::string& name) {
+        if (v.empty())
+            return;
+        std::sort(v.begin(), v.end());
+        state.counters[name + "p50_ms"] = v[v.size() / 2];
+        state.counters[name + "p99_ms"] = v[std::min(v.size() - 1, v.size() * 99 / 100)];
+    };
+    percentiles(times, "");
+    percentiles(takes, ours ? "update_" : "drain_");
+    percentiles(paints, "paint_");
     state.counters["updates_per_s"] = fed.load() / std::chrono::duration<double>(duration).count();
 }
 

@@ -28,7 +28,7 @@ QApplication* application()
 // A column of `rows` placed rows with short texts, as the panel would hold it.
 struct ColumnOfRows
 {
-    QMap<int, int> map;
+    UW::CRowIndexMap map;
     QList<int> list;
     int adding = -1;
     UW::CBaseNormalTablePanelColumn column;

@@ -123,10 +123,11 @@ int main(int argc, char** argv)
     application();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const int rows = 20000;
-    const double ours = timeSteps<SortedTable>(rows, 500);
-    const double qt = timeSteps<SortedWidget>(rows, 500);
-    std::printf("sorted insert into %d rows: normal table %.1f us, QTableWidget %.1f us, ratio %.2fx\n", rows,
-                ours / 1000.0, qt / 1000.0, ours > 0 ? qt / ours : 0.0);
+    for (const int rows : {1000, 20000}) {
+        const double ours = timeSteps<SortedTable>(rows, 500);
+        const double qt = timeSteps<SortedWidget>(rows, 500);
+        std::printf("sorted insert into %d rows: normal table %.1f us, QTableWidget %.1f us, ours/QTableWidget %.3f\n",
+                    rows, ours / 1000.0, qt / 1000.0, qt > 0 ? ours / qt : -1.0);
+    }
     return 0;
 }

@@ -113,19 +113,25 @@ void CBaseHighPerformanceTable::setDataModel(IBaseHpfTableModel* model)
     if (m_pStatWidget)
         m_pStatWidget->setDataModel(model);
     updateTable();
+    updateUi();  // the new columns are laid out even when the row count stayed
 }
 
 void CBaseHighPerformanceTable::updateTable()
 {
+    // With the same row count the layout stays: only the changed rows repaint.
+    bool rowCountChanged = true;
     if (CBaseHpfTablePanel* panel = getPanel()) {
+        const int before = panel->rowCount();
         panel->updateTable();
+        rowCountChanged = panel->rowCount() != before;
         resetScrollBar(size());
     }
     if (m_pStatWidget) {
         m_pStatWidget->updateTable();
         setStatVisiable();
     }
-    updateUi();
+    if (rowCountChanged)
+        updateUi();
 }
 
 void CBaseHighPerformanceTable::updateUiData()

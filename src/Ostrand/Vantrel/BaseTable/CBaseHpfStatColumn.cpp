@@ -5,6 +5,7 @@
 #include "CLumaret.h"
 #include "CTableStatRowLayout.h"
 #include "IBaseHighPerformanceTableModel.h"
+#include "TableLines.h"
 
 namespace UW {
 
@@ -39,10 +40,8 @@ void CBaseHpfStatColumn::paintEvent(QPaintEvent*)
     const QRect all = rect();
     // The whole cell, so that a locked one covers the columns under it.
     painter.fillRect(all, CTableStatRowLayout::background(m_backgroundColorKey));
-    painter.save();
-    painter.setPen(*lumaret()->getColor(QStringLiteral("clr_table_stat_border")));
-    painter.drawLine(all.left(), all.top(), all.right(), all.top());
-    painter.restore();
+    TableLines::line(painter, all.left(), all.top(), all.right(), all.top(),
+                     *lumaret()->getColor(QStringLiteral("clr_table_stat_border")));
     if (!m_pHpfData)
         return;
     const QString text = m_pHpfData->getStatColumnText(m_nColumnID);

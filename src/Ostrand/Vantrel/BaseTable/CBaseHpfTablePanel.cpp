@@ -77,8 +77,53 @@ void CBaseHpfTablePanel::setDataModel(IBaseHpfTableModel* model)
 
 void CBaseHpfTablePanel::updateTable()
 {
-    if (m_pDataModel)
-        setRowCount(m_pDataModel->size());
+    if (!m_pDataModel)
+        return;
+    const int count = m_pDataModel->size();
+    if (count != m_nRowCount || !rowsShowRecords()) {
+        setRowCount(count);  // repaints every row
+        if (rowsShowRecords())
+            lookAtShownRows(false);
+        return;
+    }
+    lookAtShownRows(true);
+}
+
+// Records are never changed once handed to the model, so a row that shows
+// the record the last look found needs no repaint; the rows of the visible
+// band that do are repainted, nothing when there are none. Delegates paint
+// from state of their own: a table with one repaints whole.
+void CBaseHpfTablePanel::lookAtShownRows(bool repaintChanged)
+{
+    const int first = std::max(getStartRowIndex(), 0);
+    const int last = m_pNumberColumn ? std::min(m_pNumberColumn->getEndRowIndexBound(), m_nRowCount - 1) : -1;
+    const int count = std::max(last - first + 1, 0);
+    QList<boost::shared_ptr<IBaseHpfTableData>> rows;
+    if (count > 0)
+        m_pDataModel->getDatas(first, count, rows);
+    bool comparable = rows.size() == count && m_pPaintSlice->shows(m_pDataModel, first, count);
+    forEachHpfColumn([&comparable](CBaseHpfTablePanelColumn* column) {
+        if (column->getWidgetDelegate())
+            comparable = false;
+    });
+    m_pPaintSlice->drop();  // the next paint reads the model afresh
+    if (repaintChanged && !comparable) {
+        forEachHpfColumn([](CBaseHpfTablePanelColumn* column) { column->update(); });
+    } else if (repaintChanged) {
+        const QList<boost::shared_ptr<IBaseHpfTableData>>& shown = m_pPaintSlice->shownRows();
+        for (int i = 0; i < rows.size();) {
+            if (rows.at(i) && rows.at(i) == shown.at(i)) {
+                ++i;
+                continue;
+            }
+            int end = i + 1;
+            while (end < rows.size() && !(rows.at(end) && rows.at(end) == shown.at(end)))
+                ++end;
+            forEachHpfColumn([&](CBaseHpfTablePanelColumn* column) { column->updateRows(first + i, first + end - 1); });
+            i = end;
+        }
+    }
+    m_pPaintSlice->noteShown(m_pDataModel, first, std::move(rows));
 }
 
 void CBaseHpfTablePanel::setRowCount(int count)

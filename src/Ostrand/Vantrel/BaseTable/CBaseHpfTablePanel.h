@@ -83,6 +83,12 @@ protected slots:
 
 protected:
     void setRowCount(int count);
+    // Notes the visible rows' records; with repaintChanged, repaints the rows
+    // whose records differ from the last look.
+    void lookAtShownRows(bool repaintChanged);
+    // Whether a row's pixels follow from its record (the totals row paints
+    // the model's sums instead, and repaints whole).
+    virtual bool rowsShowRecords() const { return true; }
     IBaseTablePanelColumn* createColumn(int columnID) override;
     void initColumn(IBaseTablePanelColumn* column) override;
 

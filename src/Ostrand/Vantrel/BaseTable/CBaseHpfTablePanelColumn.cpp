@@ -25,6 +25,7 @@
 #include "IBaseHighPerformanceTableModel.h"
 #include "IBaseTable.h"
 #include "LimitWidth.h"
+#include "TableLines.h"
 
 namespace UW {
 
@@ -86,6 +87,10 @@ struct CBaseHpfTablePanelColumn::CPaintPass
     CLumaretGlyphTable* glyphs = nullptr;    // of font
     const QVector<const QStaticText*>* postFix = nullptr;
     bool fromSlice = false;
+    // Theme colours, looked up once a paint.
+    const QColor* defaultText = nullptr;
+    const QColor* flashText = nullptr;
+    const QColor* flashBorder = nullptr;
 };
 
 // A data cell's glyphs, cut to the width, and where each is drawn.
@@ -165,6 +170,14 @@ void CBaseHpfTablePanelColumn::sortByColumnID(int columnID, int order)
 void CBaseHpfTablePanelColumn::updateContent()
 {
     update();
+}
+
+void CBaseHpfTablePanelColumn::updateRows(int first, int last)
+{
+    const int s = m_nSplitLineWidth;
+    const int top = cellRect(first).top() - s - 1;
+    const int bottom = cellRect(last).bottom() + 2 * s + 1;
+    update(QRect(0, top, width(), bottom - top + 1));
 }
 
 void CBaseHpfTablePanelColumn::clear()
@@ -374,6 +387,9 @@ CBaseHpfTablePanelColumn::CPaintPass CBaseHpfTablePanelColumn::makePaintPass(boo
     pass.glyphs = lumaret()->getGlyphTable(*pass.font);
     pass.postFix = &lumaret()->getPostFix();
     pass.fromSlice = fromSlice;
+    pass.defaultText = colorOf("clr_text_default");
+    pass.flashText = colorOf("clr_table_falsh_text");
+    pass.flashBorder = colorOf("clr_table_highlight_border");
     return pass;
 }
 
@@ -432,18 +448,10 @@ void CBaseHpfTablePanelColumn::drawCell(QPainter* painter, const QRect* cell, in
             }
         }
     }
-    if (m_pHpfData && m_pHpfData->isFlashChange(row, m_nColumnID)) {
-        const QPen previous = painter->pen();
-        painter->setPen(QPen(*colorOf("clr_table_highlight_border"), 1));
-        painter->drawRect(QRect(cell->x(), cell->y(), cell->width() - 1, cell->height() - 1));
-        painter->setPen(previous);
-    }
-    if (topLine && topLineColorKey) {
-        const QPen previous = painter->pen();
-        painter->setPen(QPen(*colorOf(topLineColorKey), 1));
-        painter->drawLine(cell->topLeft(), cell->topRight());
-        painter->setPen(previous);
-    }
+    if (m_pHpfData && m_pHpfData->isFlashChange(row, m_nColumnID))
+        TableLines::frame(*painter, *cell, *pass.flashBorder);
+    if (topLine && topLineColorKey)
+        TableLines::line(*painter, cell->left(), cell->top(), cell->right(), cell->top(), *colorOf(topLineColorKey));
 }
 
 void CBaseHpfTablePanelColumn::drawText(QPainter* painter, const QRect* cell, int row, const char* textColorKey,
@@ -465,16 +473,16 @@ void CBaseHpfTablePanelColumn::drawText(QPainter* painter, const QRect* cell, in
     QString text;
     QString iconKey;
     if (!record) {
-        color = colorOf("clr_text_default");
+        color = pass.defaultText;
     } else {
         if (record->isFlashChange(m_nColumnID))
-            color = colorOf("clr_table_falsh_text");
+            color = pass.flashText;
         else if (textColorKey)
             color = colorOf(textColorKey);
         else
             color = record->getColor(m_nColumnID);
         if (!color)
-            color = colorOf("clr_text_default");
+            color = pass.defaultText;
         iconKey = record->getItemIconKey(m_nColumnID);
         text = record->getDisplayQString(m_nColumnID) + record->getDisplayUnit(m_nColumnID);
     }
@@ -530,6 +538,9 @@ void CBaseHpfTablePanelColumn::paintEvent(QPaintEvent*)
     if (m_bSort && m_bDrawFocusEnterBkWhenSorted)
         sortKey = m_bInFocus ? "clr_table_sort_background" : "clr_table_sort_background_noactive";
     const int s = m_nSplitLineWidth;
+    const QColor* split = m_splitLineColorKey ? colorOf(m_splitLineColorKey) : nullptr;
+    const QColor borderLine = split ? *split : QColor();
+    const int borderX = width() - s + s / 2;
     QVector<QRect> selections;
     for (int r = start; r <= bound; ++r) {
         const QRect cell = cellRect(r);
@@ -538,43 +549,29 @@ void CBaseHpfTablePanelColumn::paintEvent(QPaintEvent*)
             painter.fillRect(cell, *m_itemStyle.lockBackgroundColor());
         if (r < rows)
             drawCell(&painter, &cell, r, nullptr, sortKey, false, nullptr, pass);
-        if (m_splitLineColorKey) {
-            painter.save();
-            painter.setPen(*colorOf(m_splitLineColorKey));
-            painter.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom());
+        if (split) {
+            TableLines::line(painter, cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom(), *split);
             if (r != start)
-                painter.drawLine(cell.left() - 1, cell.top() - 1, cell.width(), cell.top() - 1);
-            painter.restore();
+                TableLines::line(painter, cell.left() - 1, cell.top() - 1, cell.width(), cell.top() - 1, *split);
         }
         if (selected)
             selections.append(QRect(cell.x(), cell.y() - 1, cell.width(), cell.height() + 2 * s));
-        if (m_bDrawBorder) {
-            const int x = width() - s + s / 2;
-            painter.save();
-            painter.setPen(m_splitLineColorKey ? *colorOf(m_splitLineColorKey) : QColor());
-            painter.drawLine(x, rowTop(r) - s, x, cell.bottom() + 1 + s / 2);
-            painter.restore();
-        }
+        if (m_bDrawBorder)
+            TableLines::line(painter, borderX, rowTop(r) - s, borderX, cell.bottom() + 1 + s / 2, borderLine);
         if (m_pWidgetDelegate && m_pHpfData && r < rows) {
             const boost::shared_ptr<IBaseHpfTableData> record = recordOf(r, pass);
             if (record)
                 m_pWidgetDelegate->handlePaint(record->getKey(), cell, &painter, isRowSelected(r));
         }
     }
-    if (m_splitLineColorKey) {
-        painter.save();
-        painter.setPen(*colorOf(m_splitLineColorKey));
+    if (split) {
         const QRect all = rect();
-        if (m_bColumnLocked)
-            painter.drawLine(all.right(), all.top(), all.right(), all.bottom());
-        else
-            painter.drawLine(all.left(), all.top(), all.left(), all.bottom());
+        const int x = m_bColumnLocked ? all.right() : all.left();
+        TableLines::line(painter, x, all.top(), x, all.bottom(), *split);
         if (m_pHeader && columnIndex() == m_pHeader->getEndColumnIndex())
-            painter.drawLine(all.right(), all.top(), all.right(), all.bottom());
-        painter.restore();
+            TableLines::line(painter, all.right(), all.top(), all.right(), all.bottom(), *split);
     }
     if (!selections.isEmpty()) {
-        painter.save();
         const bool multi = m_flag.testFlag(BTF_MULTI_SELECT);
         const char* borderKey = m_bInFocus ? "clr_table_row_select_border"
                                 : multi    ? "clr_table_row_multi_select_border_nofocus"
@@ -582,18 +579,21 @@ void CBaseHpfTablePanelColumn::paintEvent(QPaintEvent*)
         const char* fillKey = m_bInFocus ? "clr_table_row_select_rect"
                               : multi    ? "clr_table_row_multi_select_rect_nofocus"
                                          : "clr_table_row_select_rect_nofocus";
+        const QColor textOnly = m_selectedTextColorKey ? *colorOf(m_selectedTextColorKey) : QColor();
+        const QColor border = *colorOf(borderKey);
+        const QColor fill = *colorOf(fillKey);
         for (const QRect& selection : qAsConst(selections)) {
             if (m_bSelectedTextColorOnly) {
-                painter.setPen(m_selectedTextColorKey ? *colorOf(m_selectedTextColorKey) : QColor());
-                painter.drawLine(selection.left(), selection.bottom(), selection.right(), selection.bottom());
+                TableLines::line(painter, selection.left(), selection.bottom(), selection.right(), selection.bottom(),
+                                 textOnly);
             } else {
-                painter.setPen(*colorOf(borderKey));
-                painter.drawLine(selection.left(), selection.bottom(), selection.right() + 1, selection.bottom());
-                painter.drawLine(selection.left(), selection.top(), selection.right() + 1, selection.top());
-                painter.fillRect(selection, *colorOf(fillKey));
+                TableLines::line(painter, selection.left(), selection.bottom(), selection.right() + 1,
+                                 selection.bottom(), border);
+                TableLines::line(painter, selection.left(), selection.top(), selection.right() + 1, selection.top(),
+                                 border);
+                painter.fillRect(selection, fill);
             }
         }
-        painter.restore();
     }
     if (m_bMoving) {
         const QRect line = cellRect(m_nMoveRow);

@@ -51,6 +51,9 @@ public:
     // The model sorts both its row lists; nothing without a model.
     void sortByColumnID(int columnID, int order);
     void updateContent();
+    // Repaints the bands of rows first .. last with their split lines and
+    // selection edges.
+    void updateRows(int first, int last);
     // Empties the selection, sets no rows and clears the delegate; anchor,
     // drag state and icon rectangles stay.
     void clear();

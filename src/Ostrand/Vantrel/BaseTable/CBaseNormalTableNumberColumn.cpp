@@ -12,7 +12,7 @@ const int kHeaderOnlyFlags = BTF_COLUMN_RESIZE | BTF_COLUMN_MOVE | BTF_SORT | BT
 } // namespace
 
 CBaseNormalTableNumberColumn::CBaseNormalTableNumberColumn(int tableID, const CBaseTableHeader* header,
-                                                           const QMap<int, int>* rowIndexMap,
+                                                           const CRowIndexMap* rowIndexMap,
                                                            const QList<int>* rowIDList, const int* addingRowID,
                                                            QWidget* parent)
     : CBaseNormalTablePanelColumn(tableID, -1, header, rowIndexMap, rowIDList, addingRowID, parent)

@@ -16,7 +16,7 @@ class VANTREL_EXPORT CBaseNormalTableNumberColumn : public CBaseNormalTablePanel
     Q_OBJECT
 
 public:
-    CBaseNormalTableNumberColumn(int tableID, const CBaseTableHeader* header, const QMap<int, int>* rowIndexMap,
+    CBaseNormalTableNumberColumn(int tableID, const CBaseTableHeader* header, const CRowIndexMap* rowIndexMap,
                                  const QList<int>* rowIDList, const int* addingRowID, QWidget* parent);
 
     // The look of the numbers: existing rows take it at once, later rows

@@ -209,9 +209,8 @@ int CBaseNormalTablePanel::prependRow()
     const int id = addRowToColumns();
     if (id < 0)
         return -1;
-    updateRowIndexes(0, 1);
     m_rowIDList.prepend(id);
-    m_rowIndexMap.insert(id, 0);
+    m_rowIndexMap.renumber(m_rowIDList, 0);
     clearSort();
     afterRowCountChanged(rowCount() - 1, rowCount());
     return id;
@@ -224,9 +223,8 @@ int CBaseNormalTablePanel::insertRow_byIndex(int index)
     const int id = addRowToColumns();
     if (id < 0)
         return -1;
-    updateRowIndexes(index, 1);
     m_rowIDList.insert(index, id);
-    m_rowIndexMap.insert(id, index);
+    m_rowIndexMap.renumber(m_rowIDList, index);
     clearSort();
     afterRowCountChanged(rowCount() - 1, rowCount());
     return id;
@@ -253,9 +251,8 @@ void CBaseNormalTablePanel::addRowEnd(bool append)
         m_rowIndexMap.insert(id, m_rowIDList.size());
         m_rowIDList.append(id);
     } else {
-        updateRowIndexes(0, 1);
         m_rowIDList.prepend(id);
-        m_rowIndexMap.insert(id, 0);
+        m_rowIndexMap.renumber(m_rowIDList, 0);
     }
     afterRowCountChanged(rowCount() - 1, rowCount());
 }
@@ -359,14 +356,6 @@ void CBaseNormalTablePanel::clear()
     updateColumns();
 }
 
-void CBaseNormalTablePanel::updateRowIndexes(int from, int delta)
-{
-    for (auto it = m_rowIndexMap.begin(); it != m_rowIndexMap.end(); ++it) {
-        if (it.value() >= from)
-            it.value() += delta;
-    }
-}
-
 void CBaseNormalTablePanel::removeRowIndexInfo(int rowID)
 {
     const int index = rowIndex(rowID);
@@ -374,14 +363,13 @@ void CBaseNormalTablePanel::removeRowIndexInfo(int rowID)
         return;
     m_rowIDList.removeAt(index);
     m_rowIndexMap.remove(rowID);
-    updateRowIndexes(index, -1);
+    m_rowIndexMap.renumber(m_rowIDList, index);
 }
 
 void CBaseNormalTablePanel::rebuildIndexMap()
 {
     m_rowIndexMap.clear();
-    for (int i = 0; i < m_rowIDList.size(); ++i)
-        m_rowIndexMap.insert(m_rowIDList.at(i), i);
+    m_rowIndexMap.renumber(m_rowIDList, 0);
 }
 
 void CBaseNormalTablePanel::afterRowAddedImpl()
@@ -506,9 +494,8 @@ int CBaseNormalTablePanel::sortedInsertIndex(int rowID) const
 void CBaseNormalTablePanel::placeSorted(int rowID)
 {
     const int index = sortedInsertIndex(rowID);
-    updateRowIndexes(index, 1);
     m_rowIDList.insert(index, rowID);
-    m_rowIndexMap.insert(rowID, index);
+    m_rowIndexMap.renumber(m_rowIDList, index);
 }
 
 bool CBaseNormalTablePanel::isRowShouldRelocate_byIndex(int rowIndex) const

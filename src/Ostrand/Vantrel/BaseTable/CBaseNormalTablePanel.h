@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include "CFlags.h"
+#include "CRowIndexMap.h"
 #include "EAlign.h"
 #include "EFormatNumberFlag.h"
 #include "IBaseTablePanel.h"
@@ -138,8 +139,6 @@ protected:
     void assertCheck() const;
     // updateUi on every column, then event 45.
     void updateColumnUis();
-    // Adds delta to every map index at or past from.
-    void updateRowIndexes(int from, int delta);
     void removeRowIndexInfo(int rowID);
     bool isRowShouldRelocate_byIndex(int rowIndex) const;
     // clearSort and the tail of an addition, for derived panels.
@@ -154,7 +153,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-    QMap<int, int> m_rowIndexMap;  // row id -> display index, placed rows only
+    CRowIndexMap m_rowIndexMap;  // row id -> display index, placed rows only
     QList<int> m_rowIDList;        // display index -> row id, top to bottom
     int m_nAddingRowID;            // row between addRowBegin and addRowEnd, -1 none
     QTimer* m_pFlashTimer;         // Qt child

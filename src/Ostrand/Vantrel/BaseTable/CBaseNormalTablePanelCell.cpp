@@ -15,11 +15,13 @@
 
 #include "CLineEdit.h"
 #include "CLumaret.h"
+#include "CLumaretGlyphTable.h"
 #include "ClockMSec.h"
 #include "IBaseTable.h"
 #include "IBaseTableTipElement.h"
 #include "LimitWidth.h"
 #include "NumberFormat.h"
+#include "TableLines.h"
 
 namespace UW {
 
@@ -65,11 +67,6 @@ bool widgetTipText(QWidget* widget, QString& text)
     QFont font;
     element->getTipInfo(text, font);
     return true;
-}
-
-QPen linePen(const QColor& color)
-{
-    return QPen(QBrush(color), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
 } // namespace
@@ -374,22 +371,10 @@ void CBaseNormalTablePanelCell::draw(QPainter* painter, const QRect* rect, int r
 
     drawText(painter, rect, row, textColorKey);
 
-    if (m_pBorderColor) {
-        const QPen pen = painter->pen();
-        const QBrush brush = painter->brush();
-        painter->setPen(linePen(*m_pBorderColor));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRect(rect->x(), rect->y(), rect->width() - 1, rect->height() - 1));
-        painter->setBrush(brush);
-        painter->setPen(pen);
-    }
-
-    const QPen pen = painter->pen();
-    if (drawTopLine && topLineColorKey) {
-        painter->setPen(linePen(*themeColor(topLineColorKey)));
-        painter->drawLine(rect->topLeft(), rect->topRight());
-    }
-    painter->setPen(pen);
+    if (m_pBorderColor)
+        TableLines::frame(*painter, *rect, *m_pBorderColor);
+    if (drawTopLine && topLineColorKey)
+        TableLines::line(*painter, rect->left(), rect->top(), rect->right(), rect->top(), *themeColor(topLineColorKey));
 }
 
 void CBaseNormalTablePanelCell::drawText(QPainter* painter, const QRect* rect, int row,
@@ -412,10 +397,11 @@ void CBaseNormalTablePanelCell::drawText(QPainter* painter, const QRect* rect, i
         return;
     const QFont& glyphFont = *font();
     const QString text = getText() + m_qsUnitText;
+    // The font's glyph table hands out the theme's static texts, one font
+    // look-up a cell rather than one a character.
     QVector<const QStaticText*> glyphs;
     glyphs.reserve(text.size());
-    for (const QChar c : text)
-        glyphs.append(lumaret()->getStaticText(QString(c), glyphFont));
+    lumaret()->getGlyphTable(glyphFont)->appendGlyphs(text, glyphs);
 
     QSize block = limitWidth(glyphs, r.width(), lumaret()->getPostFix());
     const QPixmap* tag = m_qsTagImage.isEmpty() ? nullptr : lumaret()->getPixmap(m_qsTagImage);

@@ -29,6 +29,7 @@
 #include "IBaseTable.h"
 #include "IBaseTableTipElement.h"
 #include "KDLog.h"
+#include "TableLines.h"
 
 namespace UW {
 
@@ -70,7 +71,7 @@ bool isFlashing(const CBaseNormalTablePanelCell& cell)
 } // namespace
 
 CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int columnID, const CBaseTableHeader* header,
-                                                         const QMap<int, int>* rowIndexMap,
+                                                         const CRowIndexMap* rowIndexMap,
                                                          const QList<int>* rowIDList, const int* addingRowID,
                                                          QWidget* parent)
     : IBaseTablePanelColumn(tableID, columnID, header, parent)
@@ -128,8 +129,7 @@ int CBaseNormalTablePanelColumn::rowIndex(int rowID) const
         return kAddingRowIndex;
     if (!m_pRowIndexMap)
         return -1;
-    const auto it = m_pRowIndexMap->constFind(rowID);
-    return it == m_pRowIndexMap->constEnd() ? -1 : it.value();
+    return m_pRowIndexMap->value(rowID, -1);
 }
 
 int CBaseNormalTablePanelColumn::rowID(int rowIndex) const
@@ -1040,9 +1040,21 @@ void CBaseNormalTablePanelColumn::paintEvent(QPaintEvent*)
         numberColumn = (probe.m_cellFlag & BTCF_NUMBER) != 0;
     }
     const QColor splitColor = *themeColor(m_splitLineColorKey);
-    painter.setPen(QPen(QBrush(splitColor), m_nSplitLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const QPen splitPen(QBrush(splitColor), m_nSplitLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    // A 1-px split line is filled over the pixels its pen covers; wider ones
+    // keep the pen's square caps.
+    auto splitLine = [&](int x1, int y1, int x2, int y2) {
+        if (m_nSplitLineWidth == 1) {
+            TableLines::line(painter, x1, y1, x2, y2, splitColor);
+        } else {
+            painter.setPen(splitPen);
+            painter.drawLine(x1, y1, x2, y2);
+        }
+    };
+    painter.setPen(splitPen);
 
     if (m_pCellPainter) {
+        const QColor statBorder = *themeColor("clr_table_stat_border");
         const int end = getEndRowIndex();
         const int half = m_nSplitLineWidth / 2;
         QVector<QRect> selections;
@@ -1074,22 +1086,21 @@ void CBaseNormalTablePanelColumn::paintEvent(QPaintEvent*)
             }
 
             const int splitY = rect.bottom() + 1 + half;
-            painter.setPen(QPen(QBrush(splitColor), m_nSplitLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setPen(splitPen);  // what the widget delegates paint with
             if (m_bDrawBorder) {
                 const int right = width() + (half - m_nSplitLineWidth);
-                painter.drawLine(right, y, right, splitY);
-                painter.drawLine(0, y, 0, splitY);
+                splitLine(right, y, right, splitY);
+                splitLine(0, y, 0, splitY);
             }
             // Every selected row shows as selected, not just the last one met.
             if (selected && !pastData)
                 selections.append(QRect(rect.x(), rect.y() - 1, rect.width(), rect.height() + 2));
             if (m_bStatStyle) {
-                painter.setPen(QPen(QBrush(*themeColor("clr_table_stat_border")), 1.0));
-                painter.drawLine(rect.left(), rect.top(), rect.width(), rect.top());
+                TableLines::line(painter, rect.left(), rect.top(), rect.width(), rect.top(), statBorder);
             } else {
-                painter.drawLine(rect.left(), rect.top() - 1, rect.width(), rect.top() - 1);
+                splitLine(rect.left(), rect.top() - 1, rect.width(), rect.top() - 1);
                 if (i == getEndRowIndexBound())
-                    painter.drawLine(rect.left(), rect.bottom(), rect.width(), rect.bottom());
+                    splitLine(rect.left(), rect.bottom(), rect.width(), rect.bottom());
             }
             if (m_pWidgetDelegate)
                 m_pWidgetDelegate->handlePaint(pastData ? QStringLiteral("-1") : QString::number(id), rect, &painter,
@@ -1097,20 +1108,17 @@ void CBaseNormalTablePanelColumn::paintEvent(QPaintEvent*)
         }
 
         const int bottom = height() - 1 + half;
-        painter.setPen(QPen(QBrush(splitColor), m_nSplitLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        if (numberColumn)
-            painter.drawLine(0, 0, 0, bottom);
-        painter.drawLine(width() - 1, 0, width() - 1, bottom);
-        if (columnIndex() == 0 && !numberColumn)
-            painter.drawLine(0, 0, 0, bottom);
+        if (numberColumn || columnIndex() == 0)
+            splitLine(0, 0, 0, bottom);
+        splitLine(width() - 1, 0, width() - 1, bottom);
 
         const QColor border = *themeColor(m_bInFocus ? "clr_table_row_select_border"
                                                      : "clr_table_row_select_border_nofocus");
         const QColor fill = *themeColor(m_bInFocus ? "clr_table_row_select_rect" : "clr_table_row_select_rect_nofocus");
         for (const QRect& selection : qAsConst(selections)) {
-            painter.setPen(QPen(QBrush(border), 1.0));
-            painter.drawLine(selection.left(), selection.bottom(), selection.right() + 1, selection.bottom());
-            painter.drawLine(selection.left(), selection.top(), selection.right() + 1, selection.top());
+            TableLines::line(painter, selection.left(), selection.bottom(), selection.right() + 1, selection.bottom(),
+                             border);
+            TableLines::line(painter, selection.left(), selection.top(), selection.right() + 1, selection.top(), border);
             painter.fillRect(selection, fill);
         }
     }

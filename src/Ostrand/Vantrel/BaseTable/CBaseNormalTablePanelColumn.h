@@ -12,6 +12,7 @@
 
 #include "CBaseNormalTablePanelCell.h"
 #include "CBaseTableItemWidthItemTraits.h"
+#include "CRowIndexMap.h"
 #include "IBaseTablePanelColumn.h"
 #include "VantrelExport.h"
 
@@ -49,7 +50,7 @@ public:
     // id; addingRowID: the id of the row being added and not yet placed
     // (-1 when none). All three belong to the panel and may be null.
     CBaseNormalTablePanelColumn(int tableID, int columnID, const CBaseTableHeader* header,
-                                const QMap<int, int>* rowIndexMap, const QList<int>* rowIDList,
+                                const CRowIndexMap* rowIndexMap, const QList<int>* rowIDList,
                                 const int* addingRowID, QWidget* parent);
     ~CBaseNormalTablePanelColumn() override;
 
@@ -207,7 +208,7 @@ protected:
     bool handleEvent(int type, int id, int value, QString text, void* data) override;
 
     bool m_bContentDirty;
-    const QMap<int, int>* m_pRowIndexMap;  // row id -> display index (the panel's)
+    const CRowIndexMap* m_pRowIndexMap;  // row id -> display index (the panel's)
     const QList<int>* m_pRowIDList;        // display index -> row id (the panel's)
     const int* m_pAddingRowID;             // id of the row being added, -1 none (the panel's)
     QMap<int, int> m_removedRows;          // free row ids (keys only), ascending

@@ -10,6 +10,7 @@
 #include "CSimpleText.h"
 #include "EventTypes.h"
 #include "CHpfTableModelCompareTraits.h"
+#include "TableLines.h"
 
 namespace UW {
 
@@ -262,26 +263,32 @@ void CBaseTableColumnVHeaderDelegate::handlePaint(const QString& key, QRect cell
     const int bottom = cell.top() + cell.height();
     const int mid = top + cell.height() / 2;
 
-    painter->setPen(treePen(Qt::lightGray));
+    // The 1-px lines are filled over the pixels their pens cover; the pens
+    // are still set, as the column paints on with the last one.
+    const QColor line(Qt::lightGray);
+    painter->setPen(treePen(line));
     const auto parent = m_parentMap.constFind(key);
     if (parent != m_parentMap.constEnd() && !parent.value().isEmpty())
         for (int i = 1; i <= level; ++i)
             if (isParentLast(i, key))
-                painter->drawLine(xc - kLevelIndent * i, top, xc - kLevelIndent * i, bottom);
+                TableLines::line(*painter, xc - kLevelIndent * i, top, xc - kLevelIndent * i, bottom, line);
     // With an expand box the row's own lines stop at its edges, so that only
     // the box's strokes tell an open node from a folded one.
     const int gap = s.m_bNoChildren ? 0 : kBoxHalf;
-    painter->drawLine(xc, top, xc, mid - gap);
+    TableLines::line(*painter, xc, top, xc, mid - gap, line);
     if (!s.m_bLast)
-        painter->drawLine(xc, mid + gap, xc, bottom);
-    painter->drawLine(xc + gap, mid, left + levelLeft(level) + 22, mid);
+        TableLines::line(*painter, xc, mid + gap, xc, bottom, line);
+    TableLines::line(*painter, xc + gap, mid, left + levelLeft(level) + 22, mid, line);
 
     if (!s.m_bNoChildren) {
-        painter->setPen(QPen(QBrush(Qt::darkGray), 1, Qt::SolidLine));
-        painter->drawRect(xc - kBoxHalf, mid - kBoxHalf, 2 * kBoxHalf, 2 * kBoxHalf);
-        painter->drawLine(xc - kBoxHalf, mid, xc + kBoxHalf, mid);
+        const QColor box(Qt::darkGray);
+        painter->setPen(QPen(QBrush(box), 1, Qt::SolidLine));
+        if (painter->brush().style() != Qt::NoBrush)
+            painter->fillRect(QRect(xc - kBoxHalf, mid - kBoxHalf, 2 * kBoxHalf, 2 * kBoxHalf), painter->brush());
+        TableLines::frame(*painter, QRect(xc - kBoxHalf, mid - kBoxHalf, 2 * kBoxHalf + 1, 2 * kBoxHalf + 1), box);
+        TableLines::line(*painter, xc - kBoxHalf, mid, xc + kBoxHalf, mid, box);
         if (!s.m_bExpand)
-            painter->drawLine(xc, mid - kBoxHalf, xc, mid + kBoxHalf);
+            TableLines::line(*painter, xc, mid - kBoxHalf, xc, mid + kBoxHalf, box);
     }
 
     painter->setPen(*theme->getColor(QStringLiteral("clr_table_text_default")));

@@ -9,6 +9,7 @@
 #include "CLumaret.h"
 #include "CNStateGridImage.h"
 #include "EventTypes.h"
+#include "TableLines.h"
 
 namespace UW {
 
@@ -255,11 +256,17 @@ void CBaseTableHeaderCell::paintEvent(QPaintEvent*)
     if (!m_bUseColorKey && m_pImage)
         m_pImage->drawImage(&painter, getImageIndex(), QRect(s, s, width() - 2 * s, height() - 2 * s));
 
-    QPen pen(*lumaret()->getColor(QString::fromUtf8(m_szSplitLineColorKey)));
-    pen.setWidth(s);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(s > 0 ? pen : QPen(Qt::NoPen));
-    painter.drawRect(QRect(s / 2, s / 2, width() - s, height() - s));
+    const QColor border = *lumaret()->getColor(QString::fromUtf8(m_szSplitLineColorKey));
+    if (s == 1) {
+        // The pixels the 1-px outlined rectangle covers, filled.
+        TableLines::frame(painter, rect(), border);
+    } else {
+        QPen pen(border);
+        pen.setWidth(s);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(s > 0 ? pen : QPen(Qt::NoPen));
+        painter.drawRect(QRect(s / 2, s / 2, width() - s, height() - s));
+    }
 
     if (m_bHorizontalText)
         drawIconAndTextHorizontal(&painter);

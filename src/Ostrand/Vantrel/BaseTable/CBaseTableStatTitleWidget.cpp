@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "CLumaret.h"
+#include "TableLines.h"
 
 namespace UW {
 
@@ -50,8 +51,7 @@ void CBaseTableStatTitleWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), *lumaret()->getColor(QString::fromUtf8(m_szBackgroundColorKey ? m_szBackgroundColorKey : "")));
-    painter.setPen(*lumaret()->getColor(QStringLiteral("clr_table_stat_border")));
-    painter.drawLine(0, 0, width() - 1, 0);
+    TableLines::line(painter, 0, 0, width() - 1, 0, *lumaret()->getColor(QStringLiteral("clr_table_stat_border")));
     // The colour follows the key on every paint; copy so painting keeps the state.
     CSimpleText text = m_statText;
     text.setColorKey(m_qsTextColorKey);

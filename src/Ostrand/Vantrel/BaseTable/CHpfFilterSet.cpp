@@ -13,15 +13,40 @@ namespace UW {
 
 namespace {
 
-bool memberMatches(const QString& member, const QString& upperMember, const QString& text)
+bool isAscii(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Outside ASCII only KELVIN SIGN and LATIN SMALL LETTER LONG S fold to
+// ASCII letters (k and s) in a case-insensitive comparison.
+bool hasFoldToAscii(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() == 0x212A || c.unicode() == 0x017F)
+            return true;
+    return false;
+}
+
+// A case-insensitive occurrence of an ASCII member is also a pinyin one
+// (ASCII letters match themselves ignoring case, every other character
+// itself), unless the text holds a character that folds to an ASCII letter:
+// the pinyin search alone answers for such a member.
+bool memberMatches(const QString& member, const QString& upperMember, bool asciiMember, const QString& text)
 {
     if (member.isEmpty())
         return text.isEmpty();
+    if (asciiMember)
+        return Quennet::isInByPy(text, upperMember)
+               || (hasFoldToAscii(text) && text.contains(member, Qt::CaseInsensitive));
     return text.contains(member, Qt::CaseInsensitive) || Quennet::isInByPy(text, upperMember);
 }
 
 bool valueTest(EFilterType type, const QSet<QString>& set, const QVector<QString>& members,
-               const QVector<QString>& upperMembers, const QString& text)
+               const QVector<QString>& upperMembers, const QVector<bool>& asciiMembers, const QString& text)
 {
     switch (type) {
     case FT_EQUAL:
@@ -30,12 +55,12 @@ bool valueTest(EFilterType type, const QSet<QString>& set, const QVector<QString
         if (members.isEmpty())
             return true;
         for (int i = 0; i < members.size(); ++i)
-            if (memberMatches(members[i], upperMembers[i], text))
+            if (memberMatches(members[i], upperMembers[i], asciiMembers[i], text))
                 return true;
         return false;
     case FT_NOT_CONTAIN:
         for (int i = 0; i < members.size(); ++i)
-            if (memberMatches(members[i], upperMembers[i], text))
+            if (memberMatches(members[i], upperMembers[i], asciiMembers[i], text))
                 return false;
         return true;
     default:
@@ -43,13 +68,16 @@ bool valueTest(EFilterType type, const QSet<QString>& set, const QVector<QString
     }
 }
 
-void splitMembers(const QSet<QString>& set, QVector<QString>& members, QVector<QString>& upperMembers)
+void splitMembers(const QSet<QString>& set, QVector<QString>& members, QVector<QString>& upperMembers,
+                  QVector<bool>& asciiMembers)
 {
     members.reserve(set.size());
     upperMembers.reserve(set.size());
+    asciiMembers.reserve(set.size());
     for (const QString& m : set) {
         members.append(m);
         upperMembers.append(m.toUpper());
+        asciiMembers.append(isAscii(m));
     }
 }
 
@@ -142,7 +170,7 @@ void CHpfFilterSet::CBound::addValue(int column, const ValueFilter& filter, bool
     step.type = filter.first;
     step.set = &filter.second;
     if (filter.first == FT_CONTAIN || filter.first == FT_NOT_CONTAIN)
-        splitMembers(filter.second, step.members, step.upperMembers);
+        splitMembers(filter.second, step.members, step.upperMembers, step.asciiMembers);
     m_steps.push_back(std::move(step));
 }
 
@@ -182,7 +210,7 @@ bool CHpfFilterSet::CBound::test(IBaseHpfTableData* data) const
         } else {
             text = data->getFilterQString(step.column);
         }
-        if (!(step.range ? rangeTest(step, text) : valueTest(step.type, *step.set, step.members, step.upperMembers, text)))
+        if (!(step.range ? rangeTest(step, text) : valueTest(step.type, *step.set, step.members, step.upperMembers, step.asciiMembers, text)))
             return false;
     }
     return true;
@@ -218,8 +246,9 @@ bool CHpfFilterSet::CBound::rangeTest(const Step& step, const QString& text)
 bool CHpfFilterSet::testValue(const ValueFilter& filter, const QString& text)
 {
     QVector<QString> members, upperMembers;
-    splitMembers(filter.second, members, upperMembers);
-    return valueTest(filter.first, filter.second, members, upperMembers, text);
+    QVector<bool> asciiMembers;
+    splitMembers(filter.second, members, upperMembers, asciiMembers);
+    return valueTest(filter.first, filter.second, members, upperMembers, asciiMembers, text);
 }
 
 bool CHpfFilterSet::testRange(const CRangeFilterData* range, const QString& text)

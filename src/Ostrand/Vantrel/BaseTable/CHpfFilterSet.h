@@ -79,6 +79,7 @@ public:
             const QSet<QString>* set = nullptr;
             QVector<QString> members;
             QVector<QString> upperMembers;
+            QVector<bool> asciiMembers;  // members of ASCII characters only
             const CRangeFilterData* rangeData = nullptr;
             CNumberCondition number1;
             CNumberCondition number2;

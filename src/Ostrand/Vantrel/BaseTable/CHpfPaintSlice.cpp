@@ -28,6 +28,15 @@ void CHpfPaintSlice::fetch(IBaseHpfTableModel* model, int first, int count)
     m_rows.clear();
     if (model)
         model->getDatas(first, count, m_rows);
+    if (model && model == m_pShownModel) {
+        const int from = std::max(first, m_nShownFirst);
+        const int to = std::min(first + m_rows.size(), m_nShownFirst + m_shownRows.size());
+        for (int row = from; row < to; ++row) {
+            DataPtr& shown = m_shownRows[row - m_nShownFirst];
+            if (shown != m_rows.at(row - first))
+                shown.reset();
+        }
+    }
     m_bHeld = true;
     ++m_nFetches;
     if (!m_bDropQueued) {
@@ -46,6 +55,13 @@ CHpfPaintSlice::DataPtr CHpfPaintSlice::record(int row) const
 {
     const int i = row - m_nFirst;
     return m_bHeld && i >= 0 && i < m_rows.size() ? m_rows.at(i) : DataPtr();
+}
+
+void CHpfPaintSlice::noteShown(const IBaseHpfTableModel* model, int first, QList<DataPtr> rows)
+{
+    m_pShownModel = model;
+    m_nShownFirst = first;
+    m_shownRows = std::move(rows);
 }
 
 void CHpfPaintSlice::drop()

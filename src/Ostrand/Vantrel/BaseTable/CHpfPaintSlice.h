@@ -46,6 +46,18 @@ public:
     // How often the model was asked since construction.
     int fetchCount() const { return m_nFetches; }
 
+    // The records the table's last look found at rows first .. of model (the
+    // look repaints the rows whose records differ). A fetch that reads
+    // another record for one of these rows forgets it there: a paint between
+    // two looks (an expose, a scroll, a grab) may have shown that record, so
+    // the next look repaints the row whatever it then finds.
+    void noteShown(const IBaseHpfTableModel* model, int first, QList<DataPtr> rows);
+    bool shows(const IBaseHpfTableModel* model, int first, int count) const
+    {
+        return model && model == m_pShownModel && first == m_nShownFirst && count == m_shownRows.size();
+    }
+    const QList<DataPtr>& shownRows() const { return m_shownRows; }
+
 private:
     QObject m_dropContext;   // receives the queued drop; gone with the slice
     IBaseHpfTableModel* m_pModel;
@@ -55,6 +67,9 @@ private:
     bool m_bHeld;
     bool m_bDropQueued;
     int m_nFetches;
+    const IBaseHpfTableModel* m_pShownModel = nullptr;
+    int m_nShownFirst = 0;
+    QList<DataPtr> m_shownRows;  // row m_nShownFirst + i -> its record at the last look
 };
 
 } // namespace UW

@@ -53,6 +53,7 @@ public:
     CBaseTableStatTitleWidget* titleWidget() const { return m_pTitleWidget; }
 
 protected:
+    bool rowsShowRecords() const override { return false; }
     IBaseTablePanelColumn* createColumn(int columnID) override;
     void setColumnLockedImpl_byIndex(int index, bool locked) override;
     void setItemTextColor(QString colorKey) { m_itemTextColorKey = std::move(colorKey); }

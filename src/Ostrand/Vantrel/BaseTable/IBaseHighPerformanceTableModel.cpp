@@ -78,9 +78,16 @@ void testInArrivalOrder(const std::vector<CHpfRowEntry*>& rows, const CHpfFilter
         else
             rest.push_back(entry);
     }
-    for (CHpfRowEntry* entry : bySeq)
-        if (entry)
+    // Fetching ahead as the first pass does: entry, then its record.
+    const size_t m = bySeq.size();
+    for (size_t i = 0; i < m; ++i) {
+        if (i + 16 < m && bySeq[i + 16])
+            __builtin_prefetch(bySeq[i + 16]);
+        if (i + 8 < m && bySeq[i + 8])
+            __builtin_prefetch(bySeq[i + 8]->data.get());
+        if (CHpfRowEntry* entry = bySeq[i])
             entry->setVisible(filters.test(entry->data.get()));
+    }
     for (CHpfRowEntry* entry : rest)
         entry->setVisible(filters.test(entry->data.get()));
 }

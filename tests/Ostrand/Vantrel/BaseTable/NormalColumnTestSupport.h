@@ -56,7 +56,7 @@ public:
 class CRowFixture
 {
 public:
-    QMap<int, int> map;  // row id -> display index
+    UW::CRowIndexMap map;  // row id -> display index
     QList<int> list;     // display index -> row id
     int adding = -1;     // row being added, not yet placed
     bool idsAgree = true;  // every column handed out the same ids

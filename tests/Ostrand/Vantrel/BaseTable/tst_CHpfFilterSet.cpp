@@ -83,6 +83,39 @@ private slots:
         QCOMPARE(bound.test(r.get()), passes);
     }
 
+    // A contains member matches ignoring case or by pinyin initials, the
+    // bound test and the single test alike, whether or not the member is ASCII.
+    void containsMember_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("ascii, other case") << "w12" << "xxW12y" << true;
+        QTest::newRow("ascii, absent") << "w12" << "w1 2" << false;
+        QTest::newRow("ascii, by initials") << "ZGPA" << QString::fromUtf8("中国平安") << true;
+        QTest::newRow("ascii, initials and letters") << "zgA" << QString::fromUtf8("x中国a") << true;
+        QTest::newRow("ascii, full-width text") << "ab" << QString::fromUtf8("ＡＢ") << true;
+        QTest::newRow("ascii, kelvin sign") << "k" << QString(QStringLiteral("5 ") + QChar(0x212A)) << true;
+        QTest::newRow("ascii, long s") << "ss" << QString(QString(QChar(0x017F)) + QChar(0x017F)) << true;
+        QTest::newRow("ascii, punctuation") << "a.b" << "xA.By" << true;
+        QTest::newRow("chinese member") << QString::fromUtf8("国平") << QString::fromUtf8("中国平安") << true;
+        QTest::newRow("chinese member, absent") << QString::fromUtf8("安国") << QString::fromUtf8("中国平安") << false;
+        QTest::newRow("mixed member, other case") << QString::fromUtf8("é1") << QString::fromUtf8("xÉ1") << true;
+    }
+    void containsMember()
+    {
+        QFETCH(QString, member);
+        QFETCH(QString, text);
+        QFETCH(bool, matches);
+        const Filter contain = valueFilter(UW::FT_CONTAIN, {member});
+        const Filter notContain = valueFilter(UW::FT_NOT_CONTAIN, {member});
+        QCOMPARE(CHpfFilterSet::testValue(contain, text), matches);
+        QCOMPARE(CHpfFilterSet::testValue(notContain, text), !matches);
+        CHpfFilterSet set;
+        set.setValueFilter(0, contain, false);
+        QCOMPARE(set.bind(nullptr).test(textRow("k", {{0, text}}).get()), matches);
+    }
+
     // A delegate filter of a column whose delegate is gone tests the empty text.
     void delegateFilterWithoutDelegate_data()
     {
