@@ -1,5 +1,6 @@
 #include "QuoteBoardPage.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSettings>
 #include <QTimer>
@@ -266,8 +267,9 @@ void CQuoteBoardPage::refresh()
     QElapsedTimer paint;
     paint.start();
     m_pTable->updateTable();
+    // Paint the rows that changed now, so that the figure includes their paint.
     if (isVisible())
-        m_pTable->getPanel()->repaint();
+        QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
     const double ms = paint.nsecsElapsed() / 1e6;
     m_paintMs = m_paintMs <= 0 ? ms : m_paintMs * 0.8 + ms * 0.2;
     // The first tick on screen comes after the window's layout has settled.
