@@ -178,7 +178,6 @@ CQuoteBoardPage::CQuoteBoardPage(QWidget* parent, std::unique_ptr<QSettings> set
     connect(timer, &QTimer::timeout, this, [this] { refresh(); });
     timer->start(100);
     m_clock.start();
-    m_bBuilt = true;
 }
 
 CQuoteBoardPage::~CQuoteBoardPage()
@@ -212,7 +211,7 @@ void CQuoteBoardPage::saveLayout()
     // Every change of columns, widths, order or sort reaches the string; the
     // settings are written only when it differs from what they hold. A board
     // never shown yet has no layout of its own to keep.
-    if (!m_bBuilt || m_bFillPending || !m_pTable)
+    if (m_bFillPending || !m_pTable)
         return;
     const QString layout = m_pTable->saveConfigStr();
     const QString key = QString::fromLatin1(kLayoutKey);

@@ -60,7 +60,6 @@ private:
     std::unique_ptr<CQuoteBoardModel> m_model;
     CQuoteBoardTable* m_pTable = nullptr;
     QLabel* m_pStatus = nullptr;
-    bool m_bBuilt = false;  // no layout is saved while the page builds its table
     // A first start spreads the columns over the table once it is on screen;
     // until then no layout is saved.
     bool m_bFillPending = false;
