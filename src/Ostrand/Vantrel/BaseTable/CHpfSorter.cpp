@@ -21,6 +21,13 @@ namespace {
 // From this many rows on, a sort runs on several threads.
 const size_t kParallelRows = 100000;
 
+// The threads of a parallel pass, asked once: the system answers by reading a file.
+size_t workerThreads()
+{
+    static const size_t threads = std::min<size_t>(8, std::max(1u, std::thread::hardware_concurrency()));
+    return threads;
+}
+
 // std::stable_sort's order, on several threads for many items: runs sorted
 // side by side, then merged pairwise (std::merge takes the left run's item
 // first among equal ones, so the result is stable). less must be safe to
@@ -29,7 +36,7 @@ template <class Item, class Less>
 void stableSort(std::vector<Item>& items, const Less& less)
 {
     const size_t n = items.size();
-    const size_t threads = std::min<size_t>(8, std::max(1u, std::thread::hardware_concurrency()));
+    const size_t threads = workerThreads();
     if (n < kParallelRows || threads < 2) {
         std::stable_sort(items.begin(), items.end(), less);
         return;
@@ -239,7 +246,7 @@ std::vector<int> sortDoubles(const CHpfSorter::CKeys& keys)
 // Runs work(first, last) over [0, n) in slices, on several threads for many rows.
 void forSlices(size_t n, const std::function<void(size_t, size_t)>& work)
 {
-    const size_t threads = std::min<size_t>(8, std::max(1u, std::thread::hardware_concurrency()));
+    const size_t threads = workerThreads();
     if (n < kParallelRows || threads < 2) {
         work(0, n);
         return;
@@ -282,10 +289,128 @@ std::vector<int> sortTextsLengthFirst(const CHpfSorter::CKeys& keys)
     return indexesOf(items);
 }
 
-// The same in pinyin order. Many rows: equal texts share a rank, from the
-// distinct texts ordered once by their collation keys, and keys get their
-// collation keys made once; the keys are made on several threads, each with
-// its own collator (below a few ten thousand rows comparing is cheaper).
+typedef boost::optional<QCollatorSortKey> SortKey;
+
+// compareHpfTexts through collation keys: the collator, then length first.
+int compareByCollation(const SortKey& a, const SortKey& b, const QString& ta, const QString& tb)
+{
+    const int r = a->compare(*b);
+    return r != 0 ? (r < 0 ? -1 : 1) : compareKeysLengthFirst(ta, tb);
+}
+
+// Collation keys of texts, on several threads for many, each with its own collator.
+std::vector<SortKey> makeSortKeys(size_t n, const std::function<const QString&(size_t)>& text)
+{
+    std::vector<SortKey> out(n);
+    forSlices(n, [&](size_t first, size_t last) {
+        QCollator& collator = hpfChineseCollator();
+        for (size_t i = first; i < last; ++i)
+            out[i].emplace(collator.sortKey(text(i)));
+    });
+    return out;
+}
+
+// The pinyin rank of each text: equal texts share one, and the distinct texts
+// are ranked once by their collation keys. Equal texts are found by sorting
+// the texts' hashes (no hash table to build and free); answers the number of
+// distinct texts.
+int rankTextsPinyin(const std::vector<QString>& texts, std::vector<int>& rank)
+{
+    const size_t n = texts.size();
+    struct CHashed
+    {
+        uint hash;
+        int index;
+    };
+    std::vector<CHashed> hashed(n);
+    forSlices(n, [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i)
+            hashed[i] = CHashed{qHash(texts[i]), static_cast<int>(i)};
+    });
+    stableSort(hashed, [](const CHashed& a, const CHashed& b) { return a.hash < b.hash; });
+    // Each text's first equal one within its run of equal hashes, runs side by side.
+    std::vector<int> firstEqual(n);
+    forSlices(n, [&](size_t first, size_t last) {
+        size_t run = first;
+        while (run > 0 && run < n && hashed[run].hash == hashed[run - 1].hash)
+            ++run; // that run belongs to the slice before
+        while (run < last) {
+            size_t end = run + 1;
+            while (end < n && hashed[end].hash == hashed[run].hash)
+                ++end;
+            for (size_t k = run; k < end; ++k) {
+                const QString& text = texts[hashed[k].index];
+                size_t j = run;
+                while (j < k && (size_t(firstEqual[j]) != j || texts[hashed[j].index] != text))
+                    ++j;
+                firstEqual[k] = static_cast<int>(j);
+            }
+            run = end;
+        }
+    });
+    std::vector<const QString*> distinct;
+    std::vector<int> idAt(n);
+    for (size_t k = 0; k < n; ++k) {
+        if (size_t(firstEqual[k]) == k) {
+            idAt[k] = static_cast<int>(distinct.size());
+            distinct.push_back(&texts[hashed[k].index]);
+        }
+        rank[hashed[k].index] = idAt[firstEqual[k]];
+    }
+    const std::vector<SortKey> sortKeys =
+        makeSortKeys(distinct.size(), [&](size_t i) -> const QString& { return *distinct[i]; });
+    std::vector<int> order(distinct.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    stableSort(order, [&](int a, int b) {
+        return compareByCollation(sortKeys[a], sortKeys[b], *distinct[a], *distinct[b]) < 0;
+    });
+    std::vector<int> rankOf(distinct.size());
+    for (size_t r = 0; r < order.size(); ++r)
+        rankOf[order[r]] = static_cast<int>(r);
+    for (int& r : rank)
+        r = rankOf[r];
+    return static_cast<int>(distinct.size());
+}
+
+// Up to this many keys, comparing them costs less than making their collation keys.
+const size_t kCompareDirectly = 8;
+
+// Orders rows of equal texts stably by key in the pinyin rule.
+void orderByKeyPinyin(std::vector<int>::iterator first, std::vector<int>::iterator last,
+                      const std::vector<QString>& keys, bool descending)
+{
+    const size_t size = last - first;
+    if (size <= kCompareDirectly) {
+        auto less = [&keys, descending](int a, int b) {
+            const int r = compareHpfTexts(keys[a], keys[b], true);
+            return descending ? r > 0 : r < 0;
+        };
+        std::stable_sort(first, last, less);
+        return;
+    }
+    const std::vector<SortKey> sortKeys =
+        makeSortKeys(size, [&](size_t i) -> const QString& { return keys[first[i]]; });
+    std::vector<int> at(size);
+    for (size_t i = 0; i < size; ++i)
+        at[i] = static_cast<int>(i);
+    auto compare = [&](int a, int b) {
+        return compareByCollation(sortKeys[a], sortKeys[b], keys[first[a]], keys[first[b]]);
+    };
+    if (descending)
+        stableSort(at, [&compare](int a, int b) { return compare(a, b) > 0; });
+    else
+        stableSort(at, [&compare](int a, int b) { return compare(a, b) < 0; });
+    std::vector<int> rows(size);
+    for (size_t i = 0; i < size; ++i)
+        rows[i] = first[at[i]];
+    std::copy(rows.begin(), rows.end(), first);
+}
+
+// The same in pinyin order. Many rows: the texts are ranked (equal texts
+// share a rank), the rows placed by rank in one counting pass, then each
+// group of rows with equal texts ordered by key; keys get collation keys
+// only where they decide. Below a few ten thousand rows comparing is cheaper.
 std::vector<int> sortTextsPinyin(const CHpfSorter::CKeys& keys)
 {
     const size_t n = keys.keys.size();
@@ -304,67 +429,38 @@ std::vector<int> sortTextsPinyin(const CHpfSorter::CKeys& keys)
             std::stable_sort(items.begin(), items.end(), [&compare](int a, int b) { return compare(a, b) < 0; });
         return items;
     }
-    typedef boost::optional<QCollatorSortKey> SortKey;
-    auto makeSortKeys = [](const std::vector<const QString*>& texts, std::vector<SortKey>& out) {
-        out.resize(texts.size());
-        forSlices(texts.size(), [&](size_t first, size_t last) {
-            QCollator& collator = hpfChineseCollator();
-            for (size_t i = first; i < last; ++i)
-                out[i].emplace(collator.sortKey(*texts[i]));
-        });
-    };
-    // compareHpfTexts: the collator, then length first.
-    auto byCollation = [](const SortKey& a, const SortKey& b, const QString& ta, const QString& tb) {
-        const int r = a->compare(*b);
-        return r != 0 ? (r < 0 ? -1 : 1) : compareKeysLengthFirst(ta, tb);
-    };
-    struct CItem
+    const bool descending = keys.order != 0;
+    std::vector<int> rank(n, 0);
+    const int groups = withText ? rankTextsPinyin(keys.texts, rank) : 1;
+    // Group g holds rows start[g] to start[g + 1], in the output's order.
+    auto groupOf = [descending, groups](int r) { return descending ? groups - 1 - r : r; };
+    std::vector<int> start(groups + 1, 0);
+    for (int r : rank)
+        ++start[groupOf(r) + 1];
+    for (int g = 0; g < groups; ++g)
+        start[g + 1] += start[g];
+    std::vector<int> rows(n);
     {
-        int rank;
-        int index;
-    };
-    std::vector<CItem> items(n);
-    for (size_t i = 0; i < n; ++i)
-        items[i] = CItem{0, static_cast<int>(i)};
-    if (withText) {
-        QHash<QString, int> ids;
-        std::vector<const QString*> distinct;
-        std::vector<int> id(n);
-        for (size_t i = 0; i < n; ++i) {
-            auto it = ids.find(keys.texts[i]);
-            if (it == ids.end()) {
-                it = ids.insert(keys.texts[i], static_cast<int>(distinct.size()));
-                distinct.push_back(&keys.texts[i]);
-            }
-            id[i] = it.value();
-        }
-        std::vector<SortKey> textSort;
-        makeSortKeys(distinct, textSort);
-        std::vector<int> order(distinct.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = static_cast<int>(i);
-        stableSort(order, [&](int a, int b) { return byCollation(textSort[a], textSort[b], *distinct[a], *distinct[b]) < 0; });
-        std::vector<int> rankOf(distinct.size());
-        for (size_t r = 0; r < order.size(); ++r)
-            rankOf[order[r]] = static_cast<int>(r);
+        std::vector<int> next(start.begin(), start.end() - 1);
         for (size_t i = 0; i < n; ++i)
-            items[i].rank = rankOf[id[i]];
+            rows[next[groupOf(rank[i])]++] = static_cast<int>(i);
     }
-    std::vector<const QString*> rowKeys(n);
-    for (size_t i = 0; i < n; ++i)
-        rowKeys[i] = &keys.keys[i];
-    std::vector<SortKey> keySort;
-    makeSortKeys(rowKeys, keySort);
-    auto compare = [&](const CItem& a, const CItem& b) {
-        if (a.rank != b.rank)
-            return a.rank < b.rank ? -1 : 1;
-        return byCollation(keySort[a.index], keySort[b.index], keys.keys[a.index], keys.keys[b.index]);
+    auto orderGroup = [&](int g) {
+        orderByKeyPinyin(rows.begin() + start[g], rows.begin() + start[g + 1], keys.keys, descending);
     };
-    if (keys.order != 0)
-        stableSort(items, [&compare](const CItem& a, const CItem& b) { return compare(a, b) > 0; });
-    else
-        stableSort(items, [&compare](const CItem& a, const CItem& b) { return compare(a, b) < 0; });
-    return indexesOf(items);
+    // Large groups one after another, each on several threads; the others
+    // side by side, each slice taking the groups that start in it.
+    auto large = [&](int g) { return size_t(start[g + 1] - start[g]) >= kParallelRows; };
+    for (int g = 0; g < groups; ++g)
+        if (large(g))
+            orderGroup(g);
+    forSlices(n, [&](size_t first, size_t last) {
+        for (int g = int(std::lower_bound(start.begin(), start.end() - 1, int(first)) - start.begin());
+             g < groups && size_t(start[g]) < last; ++g)
+            if (!large(g) && start[g + 1] - start[g] > 1)
+                orderGroup(g);
+    });
+    return rows;
 }
 
 template <bool ByPinyin>

@@ -201,6 +201,8 @@ private slots:
             QTest::addRow("many rows, %s", kind.second) << kind.first << 1 << false << 120000;
         QTest::newRow("many rows, text, ascending") << CHpfSorter::SK_TEXT << 0 << false << 120000;
         QTest::newRow("many rows, text, pinyin") << CHpfSorter::SK_TEXT << 0 << true << 120000;
+        QTest::newRow("many rows, text, pinyin, descending") << CHpfSorter::SK_TEXT << 1 << true << 120000;
+        QTest::newRow("many rows, none, pinyin, descending") << CHpfSorter::SK_NONE << 1 << true << 120000;
     }
     void sortKeysMatchesStableSort()
     {
@@ -209,6 +211,59 @@ private slots:
         QFETCH(bool, byPinyin);
         QFETCH(int, rows);
         const CHpfSorter::CKeys keys = randomKeys(kind, order, byPinyin, rows, 7u + kind * 2u + order);
+        const std::vector<int> got = CHpfSorter::sortKeys(keys);
+        const std::vector<int> want = referenceOrder(keys);
+        QCOMPARE(got.size(), want.size());
+        QVERIFY2(got == want, qPrintable(firstDifference(keys, got, want)));
+    }
+
+    // Many rows of texts the collator tells apart only at a later level
+    // (case, width, an ignorable U+200B, expansions), with groups of equal
+    // texts from a few rows to most of them: the pinyin order of equal texts
+    // goes by key, differently for small and large groups.
+    void sortPinyinGroupsMatchesStableSort_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("commonPercent");
+        QTest::addColumn<int>("variants");
+        for (int order : {0, 1}) {
+            const char* name = order ? "descending" : "ascending";
+            QTest::addRow("%s, groups of a few rows", name) << order << 0 << 400;
+            QTest::addRow("%s, groups of some ten rows", name) << order << 0 << 8;
+            QTest::addRow("%s, one text in most rows", name) << order << 85 << 8;
+        }
+    }
+    void sortPinyinGroupsMatchesStableSort()
+    {
+        QFETCH(int, order);
+        QFETCH(int, commonPercent);
+        QFETCH(int, variants);
+        static const char* const texts[] = {"", "a", "A", "a\xE2\x80\x8B", "\xE2\x80\x8B" "a", "ae", "\xC3\xA6",
+                                            "\xC3\x86", "ss", "\xC3\x9F", "\xEF\xBD\x93\xEF\xBD\x93",
+                                            "\xE4\xB8\xAD\xE5\x9B\xBD", "\xE4\xB8\xAD\xE5\x9C\x8B",
+                                            "\xE4\xB8\xAD\xE5\x9B\xBD\xE2\x80\x8B", "\xF0\xA0\x80\x80",
+                                            "\xF0\xA0\x80\x80" "a", "\xF0\x9F\x98\x80", "1", "\xEF\xBC\x91"};
+        const int textCount = sizeof(texts) / sizeof(texts[0]);
+        std::mt19937 rng(31u + order + commonPercent);
+        CHpfSorter::CKeys keys;
+        keys.kind = CHpfSorter::SK_TEXT;
+        keys.order = order;
+        keys.byPinyin = true;
+        const int n = 120000;
+        for (int i = 0; i < n; ++i) {
+            QString text;
+            if (static_cast<int>(rng() % 100) < commonPercent) {
+                text = QString::fromUtf8(texts[0]);
+            } else {
+                text = QString::fromUtf8(texts[rng() % textCount]);
+                text += QString::fromUtf8(texts[rng() % textCount]) + QString::number(rng() % variants);
+            }
+            keys.texts.push_back(text);
+            QString key = QString::fromUtf8(texts[rng() % textCount]) + QStringLiteral("k%1").arg(rng() % 5000);
+            if (rng() % 4 == 0)
+                key = key.toUpper();
+            keys.keys.push_back(key);
+        }
         const std::vector<int> got = CHpfSorter::sortKeys(keys);
         const std::vector<int> want = referenceOrder(keys);
         QCOMPARE(got.size(), want.size());
