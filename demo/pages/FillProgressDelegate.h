@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseTable/CBaseTableColumnProgressWidgetDelegate.h"
+#include "CBaseTableColumnProgressWidgetDelegate.h"
 
 // How much of an order is filled, as order screens show it: a bar on a
 // track across the cell with the percentage on it.

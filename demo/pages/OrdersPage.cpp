@@ -7,22 +7,22 @@
 
 #include <cmath>
 
-#include "BaseTable/CBaseTableColumnCheckBoxDelegate.h"
-#include "BaseTable/CBaseTableColumnComboxDelegate.h"
-#include "BaseTable/CBaseTableColumnDoubleSpinBoxDelegate.h"
-#include "BaseTable/CBaseTableColumnInfo.h"
-#include "BaseTable/CBaseTableColumnLineeditDelegate.h"
-#include "BaseTable/CBaseTableColumnPercentageTextDelegate.h"
-#include "BaseTable/CBaseTableColumnRadioButtonDelegate.h"
 #include "CBaseNormalTable.h"
+#include "CBaseTableColumnCheckBoxDelegate.h"
+#include "CBaseTableColumnComboxDelegate.h"
+#include "CBaseTableColumnDoubleSpinBoxDelegate.h"
+#include "CBaseTableColumnInfo.h"
+#include "CBaseTableColumnLineeditDelegate.h"
+#include "CBaseTableColumnPercentageTextDelegate.h"
+#include "CBaseTableColumnRadioButtonDelegate.h"
 #include "CEventDeliverer.h"
 #include "CLumaret.h"
 #include "COutputEdit.h"
 #include "DemoFormat.h"
 #include "DemoInstruments.h"
 #include "DemoTheme.h"
-#include "FillProgressDelegate.h"
 #include "EventTypes.h"
+#include "FillProgressDelegate.h"
 #include "GalleryPages.h"
 
 namespace {

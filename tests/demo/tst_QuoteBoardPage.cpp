@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include "../Ostrand/Vantrel/BaseTable/FilterTestSupport.h"
 #include "CBaseHpfColumnDrawListWidget.h"
 #include "CBaseHpfTablePanel.h"
 #include "CBaseTableColumnFilterWidget.h"
@@ -28,6 +27,7 @@
 #include "CSmallNormalButton.h"
 #include "ClockMSec.h"
 #include "DemoInstruments.h"
+#include "FilterTestSupport.h"
 #include "QuoteBoardPage.h"
 #include "QuoteBoardTable.h"
 #include "VantrelTest.h"

@@ -6,8 +6,8 @@
 #include <QRect>
 #include <QString>
 
-#include "BaseTable/CHpfTableStatWidget.h"
-#include "BaseTable/CStatRowTableT.h"
+#include "CHpfTableStatWidget.h"
+#include "CStatRowTableT.h"
 #include "EAlign.h"
 #include "VantrelExport.h"
 

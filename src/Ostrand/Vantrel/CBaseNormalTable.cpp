@@ -6,14 +6,14 @@
 #include <cfloat>
 #include <cmath>
 
-#include "BaseTable/CBaseNormalTablePanel.h"
-#include "BaseTable/CBaseNormalTablePanelCell.h"
-#include "BaseTable/CBaseNormalTablePanelColumn.h"
-#include "BaseTable/CBaseTableCellPainter.h"
-#include "BaseTable/CBaseTableHeader.h"
-#include "BaseTable/CTableManager.h"
+#include "CBaseNormalTablePanel.h"
+#include "CBaseNormalTablePanelCell.h"
+#include "CBaseNormalTablePanelColumn.h"
+#include "CBaseTableCellPainter.h"
+#include "CBaseTableHeader.h"
 #include "CLogCenter.h"
 #include "CLumaret.h"
+#include "CTableManager.h"
 #include "ClockMSec.h"
 #include "KDLog.h"
 #include "NumberFormat.h"

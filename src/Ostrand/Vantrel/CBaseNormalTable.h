@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "BaseTable/CBaseTableStatWidget.h"
-#include "BaseTable/CStatRowTableT.h"
+#include "CBaseTableStatWidget.h"
 #include "CFlags.h"
+#include "CStatRowTableT.h"
 #include "EAlign.h"
 #include "EFormatNumberFlag.h"
 #include "VantrelExport.h"

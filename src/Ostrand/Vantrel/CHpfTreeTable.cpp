@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "BaseTable/CBaseHpfTablePanel.h"
-#include "BaseTable/CBaseTableColumnVHeaderDelegate.h"
-#include "BaseTable/CBaseTableTipWidget.h"
+#include "CBaseHpfTablePanel.h"
+#include "CBaseTableColumnVHeaderDelegate.h"
+#include "CBaseTableTipWidget.h"
 #include "CHpfTreeTableModel.h"
 #include "CLumaret.h"
 #include "EventTypes.h"

@@ -8,8 +8,8 @@
 
 #include "CBaseHighPerformanceTable.h"
 #include "CHpfTreeTableData.h"
-#include "BaseTable/IBaseTablePanelColumn.h"
 #include "CHpfTreeTableNodes.h"
+#include "IBaseTablePanelColumn.h"
 #include "VantrelExport.h"
 
 namespace UW {

@@ -7,8 +7,8 @@
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>
 
-#include "BaseTable/EBinarySearchBlurMode.h"
-#include "BaseTable/IBaseHpfTableData.h"
+#include "EBinarySearchBlurMode.h"
+#include "IBaseHpfTableData.h"
 #include "VantrelExport.h"
 
 namespace UW {

@@ -1,6 +1,6 @@
 #include "CHpfTreeTableDataCompareTraits.h"
 
-#include "BaseTable/CHpfTableModelCompareTraits.h"
+#include "CHpfTableModelCompareTraits.h"
 
 namespace UW {
 

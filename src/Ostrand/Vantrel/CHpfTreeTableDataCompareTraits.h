@@ -2,7 +2,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "BaseTable/IBaseHpfTableData.h"
+#include "IBaseHpfTableData.h"
 #include "VantrelExport.h"
 
 namespace UW {

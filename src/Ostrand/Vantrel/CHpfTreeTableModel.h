@@ -7,8 +7,8 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "BaseTable/IBaseHighPerformanceTableModel.h"
 #include "CHpfTreeTableData.h"
+#include "IBaseHighPerformanceTableModel.h"
 #include "VantrelExport.h"
 
 namespace UW {

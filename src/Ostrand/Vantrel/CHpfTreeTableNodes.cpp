@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "BaseTable/CBaseTableColumnVHeaderDelegate.h"
+#include "CBaseTableColumnVHeaderDelegate.h"
 #include "CHpfTreeTableModel.h"
 
 namespace UW {

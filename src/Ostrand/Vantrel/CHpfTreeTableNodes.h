@@ -3,8 +3,8 @@
 #include <QString>
 #include <QVector>
 
-#include "BaseTable/IBaseHighPerformanceTableModel.h"
 #include "CHpfTreeTableData.h"
+#include "IBaseHighPerformanceTableModel.h"
 #include "VantrelExport.h"
 
 namespace UW {

@@ -9,10 +9,10 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
-#include "BaseTable/CBaseTableColumnWidgetDelegate.h"
-#include "BaseTable/CDelegateKeyStateT.h"
-#include "BaseTable/IBaseHighPerformanceTableModel.h"
-#include "BaseTable/IBaseHpfTableData.h"
+#include "CBaseTableColumnWidgetDelegate.h"
+#include "CDelegateKeyStateT.h"
+#include "IBaseHighPerformanceTableModel.h"
+#include "IBaseHpfTableData.h"
 
 namespace HpfTableTest {
 

@@ -5,11 +5,11 @@
 #include <thread>
 #include <vector>
 
-#include "BaseTable/CBaseHpfTablePanel.h"
-#include "BaseTable/IBaseTablePanelColumn.h"
 #include "CBaseHighPerformanceTable.h"
+#include "CBaseHpfTablePanel.h"
 #include "CLoopThread.h"
 #include "HpfTableTestRows.h"
+#include "IBaseTablePanelColumn.h"
 #include "VantrelTest.h"
 
 using namespace UW;

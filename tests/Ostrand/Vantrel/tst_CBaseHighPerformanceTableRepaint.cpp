@@ -5,10 +5,10 @@
 #include <QPaintEvent>
 #include <QScreen>
 
-#include "BaseTable/CBaseHpfTablePanel.h"
-#include "BaseTable/IBaseTablePanelColumn.h"
 #include "CBaseHighPerformanceTable.h"
+#include "CBaseHpfTablePanel.h"
 #include "HpfTableTestRows.h"
+#include "IBaseTablePanelColumn.h"
 #include "VantrelTest.h"
 
 using namespace HpfTableTest;

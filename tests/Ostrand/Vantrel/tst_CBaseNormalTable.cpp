@@ -7,15 +7,15 @@
 #include <cfloat>
 #include <memory>
 
-#include "BaseTable/CBaseNormalTableNumberColumn.h"
-#include "BaseTable/CBaseNormalTablePanel.h"
-#include "BaseTable/CBaseNormalTablePanelColumn.h"
-#include "BaseTable/CBaseTableCellPainter.h"
-#include "BaseTable/CBaseTableColumnPushButtonDelegate.h"
-#include "BaseTable/CBaseTableHeader.h"
-#include "BaseTable/CBaseTableStatTitleWidget.h"
-#include "BaseTable/CBaseTableStatWidget.h"
 #include "CBaseNormalTable.h"
+#include "CBaseNormalTableNumberColumn.h"
+#include "CBaseNormalTablePanel.h"
+#include "CBaseNormalTablePanelColumn.h"
+#include "CBaseTableCellPainter.h"
+#include "CBaseTableColumnPushButtonDelegate.h"
+#include "CBaseTableHeader.h"
+#include "CBaseTableStatTitleWidget.h"
+#include "CBaseTableStatWidget.h"
 #include "CLumaret.h"
 #include "CMenu.h"
 #include "CPagingQueryWidget.h"

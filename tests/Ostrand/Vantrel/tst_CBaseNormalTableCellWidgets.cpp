@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "BaseTable/CBaseNormalTablePanel.h"
-#include "BaseTable/CBaseNormalTablePanelColumn.h"
 #include "CBaseNormalTable.h"
+#include "CBaseNormalTablePanel.h"
+#include "CBaseNormalTablePanelColumn.h"
 #include "EAlign.h"
 #include "VantrelTest.h"
 

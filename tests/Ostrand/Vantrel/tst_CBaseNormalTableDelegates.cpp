@@ -1,14 +1,14 @@
 #include <QAction>
 #include <QtTest>
 
-#include "BaseTable/CBaseNormalTablePanel.h"
-#include "BaseTable/CBaseNormalTablePanelColumn.h"
-#include "BaseTable/CBaseTableColumnCheckBoxDelegate.h"
-#include "BaseTable/CBaseTableColumnComboxDelegate.h"
-#include "BaseTable/CBaseTableColumnDoubleSpinBoxDelegate.h"
-#include "BaseTable/CBaseTableColumnLineeditDelegate.h"
-#include "BaseTable/CBaseTableColumnProgressWidgetDelegate.h"
 #include "CBaseNormalTable.h"
+#include "CBaseNormalTablePanel.h"
+#include "CBaseNormalTablePanelColumn.h"
+#include "CBaseTableColumnCheckBoxDelegate.h"
+#include "CBaseTableColumnComboxDelegate.h"
+#include "CBaseTableColumnDoubleSpinBoxDelegate.h"
+#include "CBaseTableColumnLineeditDelegate.h"
+#include "CBaseTableColumnProgressWidgetDelegate.h"
 #include "CComboBox.h"
 #include "CDoubleSpinBox.h"
 #include "CLineEdit.h"

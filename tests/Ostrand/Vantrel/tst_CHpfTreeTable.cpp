@@ -4,13 +4,13 @@
 #include <QScreen>
 #include <QSignalSpy>
 
-#include "BaseTable/CBaseHpfTablePanel.h"
-#include "BaseTable/CBaseTableColumnVHeaderDelegate.h"
-#include "BaseTable/CBaseTableTipWidget.h"
-#include "BaseTable/IBaseTablePanelColumn.h"
+#include "CBaseHpfTablePanel.h"
+#include "CBaseTableColumnVHeaderDelegate.h"
+#include "CBaseTableTipWidget.h"
 #include "CHpfTreeTable.h"
 #include "CLumaret.h"
 #include "EventTypes.h"
+#include "IBaseTablePanelColumn.h"
 #include "TreeTestRows.h"
 #include "VantrelTest.h"
 

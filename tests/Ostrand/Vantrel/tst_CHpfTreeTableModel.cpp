@@ -2,7 +2,7 @@
 
 #include <QMap>
 
-#include "BaseTable/CBaseTableColumnVHeaderDelegate.h"
+#include "CBaseTableColumnVHeaderDelegate.h"
 #include "TreeTestRows.h"
 #include "VantrelTest.h"
 

@@ -1,6 +1,6 @@
 #include <QMap>
 
-#include "BaseTable/CBaseTableColumnVHeaderDelegate.h"
+#include "CBaseTableColumnVHeaderDelegate.h"
 #include "CHpfTreeTableNodes.h"
 #include "TreeTestRows.h"
 #include "VantrelTest.h"

@@ -7,8 +7,8 @@
 #include <QSet>
 #include <QVector>
 
-#include "BaseTable/CBaseTableColumnVHeaderDelegate.h"
-#include "BaseTable/CHpfTableModelCompareTraits.h"
+#include "CBaseTableColumnVHeaderDelegate.h"
+#include "CHpfTableModelCompareTraits.h"
 #include "CHpfTreeTableNodes.h"
 #include "TreeTestRows.h"
 #include "VantrelTest.h"

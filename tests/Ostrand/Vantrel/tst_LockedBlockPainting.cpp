@@ -3,10 +3,10 @@
 
 #include <functional>
 
-#include "BaseTable/CBaseTableHeader.h"
-#include "BaseTable/CBaseTableHeaderCell.h"
 #include "CBaseHighPerformanceTable.h"
 #include "CBaseNormalTable.h"
+#include "CBaseTableHeader.h"
+#include "CBaseTableHeaderCell.h"
 #include "CHpfTreeTable.h"
 #include "HpfTableTestRows.h"
 #include "PixelBox.h"

@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "BaseTable/CBaseHpfTablePanel.h"
-#include "BaseTable/CBaseTableColumnVHeaderDelegate.h"
-#include "BaseTable/CBaseNormalTablePanel.h"
-#include "BaseTable/IBaseTablePanelColumn.h"
-#include "BaseTable/TableTestSupport.h"
 #include "CBaseHighPerformanceTable.h"
+#include "CBaseHpfTablePanel.h"
 #include "CBaseNormalTable.h"
+#include "CBaseNormalTablePanel.h"
+#include "CBaseTableColumnVHeaderDelegate.h"
 #include "CHpfTreeTable.h"
 #include "HpfTableTestRows.h"
+#include "IBaseTablePanelColumn.h"
+#include "TableTestSupport.h"
 #include "TreeTestRows.h"
 #include "VantrelTest.h"
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <random>
 
-#include "BaseTable/IBaseHighPerformanceTableModel.h"
 #include "CBaseHighPerformanceTable.h"
 #include "CBaseNormalTable.h"
 #include "CLumaret.h"
 #include "CRecordingDeliverer.h"
 #include "HpfTableTestRows.h"
+#include "IBaseHighPerformanceTableModel.h"
 #include "VantrelTest.h"
 
 // Layout strings in the two real tables: what a stored string may hold (no

@@ -7,15 +7,15 @@
 #include <memory>
 #include <random>
 
-#include "BaseTable/CBaseHpfTablePanel.h"
-#include "BaseTable/CBaseNormalTablePanel.h"
-#include "BaseTable/CBaseTableColumnVHeaderDelegate.h"
-#include "BaseTable/IBaseTablePanelColumn.h"
 #include "CBaseHighPerformanceTable.h"
+#include "CBaseHpfTablePanel.h"
 #include "CBaseNormalTable.h"
+#include "CBaseNormalTablePanel.h"
+#include "CBaseTableColumnVHeaderDelegate.h"
 #include "CHpfTreeTable.h"
 #include "EAlign.h"
 #include "HpfTableTestRows.h"
+#include "IBaseTablePanelColumn.h"
 #include "TreeTestRows.h"
 #include "VantrelTest.h"
 

@@ -15,11 +15,11 @@
 #include <functional>
 #include <memory>
 
-#include "BaseTable/CBaseHpfTablePanel.h"
-#include "BaseTable/CBaseNormalTablePanel.h"
-#include "BaseTable/CBaseTableHeader.h"
 #include "CBaseHighPerformanceTable.h"
+#include "CBaseHpfTablePanel.h"
 #include "CBaseNormalTable.h"
+#include "CBaseNormalTablePanel.h"
+#include "CBaseTableHeader.h"
 #include "CHpfTreeTable.h"
 #include "CLumaret.h"
 #include "HpfTableTestRows.h"

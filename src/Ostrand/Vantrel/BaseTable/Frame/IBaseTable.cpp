@@ -1,0 +1,1828 @@
+#include "IBaseTable.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTextStream>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <limits>
+
+#include <boost/format.hpp>
+
+#include "BaseTableDebugLog_p.h"
+#include "BaseTableScroll_p.h"
+#include "CBaseTableColumnFilterWidget.h"
+#include "CBaseTableColumnSettingWidget.h"
+#include "CBaseTableExportWriter.h"
+#include "CBaseTableHeader.h"
+#include "CBaseTableHeaderCell.h"
+#include "CBaseTableRowSettingWidget.h"
+#include "CBaseTableUiSettingWidget.h"
+#include "CBasicExcelReader.h"
+#include "CLogCenter.h"
+#include "CLumaret.h"
+#include "CMenu.h"
+#include "CPagingQueryWidget.h"
+#include "CParameterAction.h"
+#include "CRangeFilterData.h"
+#include "CStandScrollBar.h"
+#include "CStyleSheetCenter.h"
+#include "CTableManager.h"
+#include "ClockMSec.h"
+#include "ConfigStringNumber_p.h"
+#include "EventTypes.h"
+#include "IBaseTablePanel.h"
+#include "IBaseTablePanelColumn.h"
+#include "InfoLog_p.h"
+#include "KDLog.h"
+#include "ScreenUtils.h"
+#include "WidgetUtils.h"
+
+namespace UW {
+
+bool IBaseTable::m_bAutoAdjust = false;
+bool IBaseTable::m_bAdjstColumnAfterExit = true;
+boost::function<void(const std::string&, const int&)> IBaseTable::m_funcExportRecord;
+
+namespace {
+const int kLogRowCount = 17;  // console switch of the edge auto-scroll lines
+const int kLogAdjustWidth = 55;  // file switch of the width-fitting time
+const int kLogExport = 59;       // console switch of why an export failed
+const int kMaxVisibleFitWidth = 300;
+const int kEdgeScrollInterval = 30;
+const char* const kDefaultFontKey = "fnt_default_normal";
+
+int themeSize(const char* key)
+{
+    return lumaret()->getSize(QString::fromLatin1(key));
+}
+
+int themeFontPixelSize(const char* key)
+{
+    return lumaret()->getFontValue(QString::fromLatin1(key)).pixelSize();
+}
+} // namespace
+
+IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFlags)
+    : CVantrel(QStringLiteral("vomb_telmora_i_basetable"), false, parent)
+    , m_nTableID(tableID)
+    , m_flag(BTF_DEFAULT)
+    , m_pHeader(nullptr)
+    , m_pCustomWidget(nullptr)
+    , m_pPanel(nullptr)
+    , m_pPagingWidget(nullptr)
+    , m_nSplitLineWidth(1)
+    , m_nHeaderSplitLineWidth(1)
+    , m_nWheelPending(0)
+    , m_nScrollStep(0)
+    , m_pMoveScrollTimer(nullptr)
+    , m_backgroundColorKey(QStringLiteral("clr_table_background"))
+    , m_bHeaderVisible(m_flag.testFlag(BTF_HEADER))
+    , m_bHScrollBarShown(false)
+    , m_bVScrollBarShown(false)
+    , m_pHScrollBar(nullptr)
+    , m_pVScrollBar(nullptr)
+    , m_pColumnSettingWidget(nullptr)
+    , m_pRowSettingWidget(nullptr)
+    , m_pUiSettingWidget(nullptr)
+    , m_pMenu(nullptr)
+    , m_pFilterWidget(nullptr)
+    , m_nFilterColumnID(-1)
+    , m_pRangeFilterWidget(nullptr)
+    , m_pLockAction(nullptr)
+    , m_pUnlockAction(nullptr)
+    , m_pDefaultLayoutAction(nullptr)
+    , m_pLockSeparator(nullptr)
+    , m_pAdjustColumnWidthAction(nullptr)
+    , m_pCustomizeColumnAction(nullptr)
+    , m_pExportDataAction(nullptr)
+    , m_pCopyDataAction(nullptr)
+    , m_pPasteDataAction(nullptr)
+    , m_pDelSelectionAction(nullptr)
+    , m_pDelAllAction(nullptr)
+    , m_pPopTradeLayoutAction(nullptr)
+    , m_nFontSize(0)
+    , m_headerHeightKey("siz_standard_table_header_height")
+    , m_nAdjustColumnWidthCount(0)
+    , m_bRevertColumn(false)
+    , m_nCodeInfo1(-1)
+    , m_nCodeInfo2(-1)
+{
+    const int barWidth = themeSize("siz_scroll_bar_width");
+    m_pHScrollBar = new CStandScrollBar(0, Qt::Horizontal, this);
+    m_pHScrollBar->resize(m_pHScrollBar->width(), barWidth);
+    m_pVScrollBar = new CStandScrollBar(1, Qt::Vertical, this);
+    m_pVScrollBar->resize(barWidth, m_pVScrollBar->height());
+
+    m_pHeader = new CBaseTableHeader(m_nTableID, this);
+    m_pHeader->setVisible(m_bHeaderVisible);
+
+    m_pPagingWidget = new CPagingQueryWidget(m_nTableID, this);
+    m_pPagingWidget->hide();
+
+    m_pMenu = new CMenu(this);
+    createMenuActions(menuFlags);
+
+    IBaseTable::setFlag(m_flag);
+
+    m_pRowSettingWidget = new CBaseTableRowSettingWidget(this);
+    m_pRowSettingWidget->hide();
+
+    m_pMoveScrollTimer = new QTimer(this);
+    connect(m_pMoveScrollTimer, &QTimer::timeout, this, &IBaseTable::onMoveScrollTimerTimeout);
+
+    CTableManager::instance()->registerTable(this);
+
+    m_nFontSize = themeFontPixelSize(kDefaultFontKey);
+}
+
+IBaseTable::~IBaseTable()
+{
+    CTableManager::instance()->removeTable(this);
+}
+
+// ---------------------------------------------------------------------------
+// Flag word and layout
+
+void IBaseTable::setFlag(EBaseTableFlags flag)
+{
+    m_flag = flag;
+    arrangeMenuActions();
+    if (m_pPagingWidget)
+        m_pPagingWidget->setVisible(m_flag.testFlag(BTF_PAGING));
+    if (!hasHeaderAndPanel())
+        return;
+    m_bHeaderVisible = m_flag.testFlag(BTF_HEADER);
+    m_pHeader->setVisible(m_bHeaderVisible);
+    m_pHeader->setFlag(m_flag);
+    m_pPanel->setFlag(m_flag);
+    resetVScrollMinStep();
+    recalcAndUpdate(size());
+}
+
+int IBaseTable::rowPitch() const
+{
+    return m_pPanel ? m_pPanel->itemHeight() + m_nSplitLineWidth : 0;
+}
+
+void IBaseTable::resetVScrollMinStep()
+{
+    if (!m_pVScrollBar)
+        return;
+    const int pitch = rowPitch();
+    m_pVScrollBar->setSingleStep(m_flag.testFlag(BTF_ROW_SCROLL) && pitch > 0 ? pitch : 1);
+}
+
+void IBaseTable::recalcAndUpdate(QSize size)
+{
+    resetScrollBar(size);
+    moveHeader(size);
+    moveWidgetAbovePanel(size);
+    movePanel(size);
+    movePagingWidget(size);
+    raiseScrollBar();
+    update();
+}
+
+void IBaseTable::updateUi()
+{
+    recalcAndUpdate(size());
+}
+
+int IBaseTable::getBottomMargin() const
+{
+    if (m_pPagingWidget && m_flag.testFlag(BTF_PAGING))
+        return m_pPagingWidget->height();
+    return 0;
+}
+
+int IBaseTable::getHeaderHeight() const
+{
+    if (m_pHeader && m_bHeaderVisible)
+        return m_pHeader->height() - m_nSplitLineWidth;
+    return 0;
+}
+
+int IBaseTable::getInnerHeight(int height) const
+{
+    return height - (m_bHScrollBarShown ? m_pHScrollBar->height() : 0);
+}
+
+int IBaseTable::getInnerPanelHeight(int height) const
+{
+    return BaseTableScroll::innerPanelHeight(height, getHeaderHeight(),
+                                             m_bHScrollBarShown ? m_pHScrollBar->height() : 0, getBottomMargin());
+}
+
+int IBaseTable::getInnerWidth(int width) const
+{
+    return width;
+}
+
+void IBaseTable::resetScrollBar(QSize size)
+{
+    BaseTableScroll::CLayoutInput in;
+    in.size = size;
+    in.contentWidth = m_pHeader ? m_pHeader->headerWidth() : 0;
+    in.contentHeight = (m_pPanel ? m_pPanel->getCellTotalHeight() : 0)
+                       - (m_pCustomWidget ? m_pCustomWidget->height() : 0);
+    in.headerPart = getHeaderHeight();
+    in.headerHeight = m_pHeader ? m_pHeader->height() : 0;
+    in.bottomMargin = getBottomMargin();
+    in.pagingHeight = m_pPagingWidget && m_flag.testFlag(BTF_PAGING) ? m_pPagingWidget->height() : 0;
+    in.hBarHeight = m_pHScrollBar->height();
+    in.vBarWidth = m_pVScrollBar->width();
+    in.margin = themeSize("siz_table_scrollbar_margin");
+    const BaseTableScroll::CLayout out = BaseTableScroll::layout(in);
+
+    m_bHScrollBarShown = out.hShown;
+    m_bVScrollBarShown = out.vShown;
+    m_pHScrollBar->setVisible(out.hShown);
+    m_pVScrollBar->setVisible(out.vShown);
+
+    if (!out.hShown) {
+        m_pHScrollBar->setValue(0);
+    } else {
+        m_pHScrollBar->setRange(0, out.hMaximum);  // clamps the value
+        m_pHScrollBar->setPageStep(out.hPageStep);
+        m_pHScrollBar->setGeometry(out.hGeometry);
+    }
+    if (!out.vShown) {
+        m_pVScrollBar->setValue(0);
+    } else {
+        m_pVScrollBar->setRange(0, out.vMaximum);
+        m_pVScrollBar->setPageStep(out.vPageStep);
+        m_pVScrollBar->setGeometry(out.vGeometry);
+    }
+}
+
+void IBaseTable::moveHeader(QSize size)
+{
+    if (!m_pHeader)
+        return;
+    m_pHeader->setGeometry(0, 0, size.width(), m_pHeader->height());
+    const int position = m_bHScrollBarShown ? m_pHScrollBar->value() : 0;
+    m_pHeader->setHorizontalPosition(position, qMin(m_pHeader->headerWidth(), size.width()));
+}
+
+void IBaseTable::moveWidgetAbovePanel(QSize size)
+{
+    if (m_pCustomWidget)
+        m_pCustomWidget->setGeometry(0, getHeaderHeight(), size.width(), m_pCustomWidget->height());
+}
+
+void IBaseTable::movePanel(QSize size)
+{
+    if (!m_pPanel)
+        return;
+    const int h = m_bHScrollBarShown ? m_pHScrollBar->value() : 0;
+    const int panelHeight = getInnerPanelHeight(size.height());
+    int v = m_bVScrollBarShown ? m_pVScrollBar->value() : 0;
+    if (m_flag.testFlag(BTF_ROW_SCROLL))
+        v = BaseTableScroll::snapToRow(v, m_pVScrollBar->maximum(), rowPitch());
+    const int top = (m_pCustomWidget ? m_pCustomWidget->height() : 0) + getHeaderHeight();
+    m_pPanel->setGeometry(0, top, size.width(), panelHeight);
+    m_pPanel->setPosition(h, qMin(m_pPanel->width(), size.width()), v);
+}
+
+void IBaseTable::movePagingWidget(QSize size)
+{
+    if (!m_pPagingWidget)
+        return;
+    const int margin = themeSize("siz_table_scrollbar_margin");
+    m_pPagingWidget->setGeometry(0, size.height() - m_pPagingWidget->height(), size.width() - 2 * margin,
+                                 m_pPagingWidget->height());
+}
+
+void IBaseTable::raiseScrollBar()
+{
+    if (m_bHScrollBarShown)
+        m_pHScrollBar->raise();
+    if (m_bVScrollBarShown)
+        m_pVScrollBar->raise();
+}
+
+void IBaseTable::moveHorizontalScrollBarCenter()
+{
+    m_pHScrollBar->setValue(m_pHScrollBar->maximum() / 2);
+}
+
+void IBaseTable::moveHorizontalScrollBarEnd()
+{
+    m_pHScrollBar->setValue(m_pHScrollBar->maximum());
+}
+
+void IBaseTable::setHorizontalScrollBarSingleStep(int step)
+{
+    m_pHScrollBar->setSingleStep(step);
+}
+
+void IBaseTable::adjustTableSize()
+{
+    int height = (m_pPanel ? m_pPanel->getCellTotalHeight() : 0) - (m_pCustomWidget ? m_pCustomWidget->height() : 0);
+    if (m_bHScrollBarShown)
+        height += m_pHScrollBar->height();
+    if (m_pHeader && m_bHeaderVisible)
+        height += m_pHeader->height();
+    resize(width(), height);
+}
+
+void IBaseTable::setItemHeight(int height)
+{
+    if (m_pPanel) {
+        m_pPanel->setItemHeight(height);
+        resetVScrollMinStep();
+    }
+    recalcAndUpdate(size());
+}
+
+void IBaseTable::setSplitLine(const char* colorKey, int rowWidth, int headerWidth, const char* sortKey,
+                              const char* sortNoActiveKey, const char* headerColorKey)
+{
+    if (hasHeaderAndPanel()) {
+        // A negative width would shift every row and break the row pitch.
+        m_nSplitLineWidth = qMax(rowWidth, 0);
+        m_nHeaderSplitLineWidth = qMax(headerWidth, 0);
+        m_pHeader->setSplitLine(headerColorKey ? headerColorKey : colorKey, m_nHeaderSplitLineWidth);
+        m_pPanel->setSplitLine(colorKey, m_nSplitLineWidth, sortKey, sortNoActiveKey);
+        resetVScrollMinStep();
+    }
+    recalcAndUpdate(size());
+}
+
+void IBaseTable::setCustomWidgetAbovePanel(QWidget* widget)
+{
+    m_pCustomWidget = widget;
+    recalcAndUpdate(size());
+    sendLayoutChanged();
+}
+
+void IBaseTable::sendLayoutChanged()
+{
+    deliverEvent(EVT_TABLE_LAYOUT_CHANGED, m_nTableID, 0, QString(), nullptr);
+}
+
+void IBaseTable::setFontSize(int pixelSize)
+{
+    if (!hasHeaderAndPanel())
+        return;
+    m_nFontSize = pixelSize;
+    for (int i = 0; i < m_pHeader->columnCount(); ++i)
+        m_pPanel->setFontSize(m_pHeader->columnID(i), pixelSize, true);
+    m_pHeader->setFontSize(pixelSize, true);
+    if (IBaseTablePanelColumn* number = m_pPanel->getNumberColumn())
+        number->setFontSize(pixelSize, true);
+    recalcAndUpdate(size());
+}
+
+// ---------------------------------------------------------------------------
+// Widget handlers
+
+void IBaseTable::resizeEvent(QResizeEvent* event)
+{
+    CVantrel::resizeEvent(event);
+    recalcAndUpdate(size());
+    sendLayoutChanged();
+}
+
+void IBaseTable::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), lumaret()->getColorValue(m_backgroundColorKey));
+}
+
+void IBaseTable::wheelEvent(QWheelEvent* event)
+{
+    if (!m_pVScrollBar || !m_bVScrollBarShown) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    const int change = BaseTableScroll::wheelScroll(m_nWheelPending, event->angleDelta().y(),
+                                                    m_pVScrollBar->singleStep(), m_pVScrollBar->wheelMultiple());
+    m_pVScrollBar->setValue(m_pVScrollBar->value() + change);
+    event->accept();
+}
+
+void IBaseTable::keyPressEvent(QKeyEvent* event)
+{
+    QWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_pHScrollBar->moveLeftRight(true);
+        break;
+    case Qt::Key_Right:
+        m_pHScrollBar->moveLeftRight(false);
+        break;
+    case Qt::Key_Delete:
+        if (m_flag.testFlag(BTF_DELETE_KEY))
+            onDelSelectionTriggered(false);
+        break;
+    case Qt::Key_C:
+        if (event->modifiers() == Qt::ControlModifier)
+            copyData();
+        break;
+    default:
+        break;
+    }
+}
+
+bool IBaseTable::handleEvent(int type, int id, int value, QString text, void* data)
+{
+    switch (type) {
+    case EVT_SCROLL_BAR_VALUE_CHANGED:
+        if (id == 0) {
+            moveHeader(size());
+            movePanel(size());
+            movePagingWidget(size());
+        } else if (id == 1) {
+            movePanel(size());
+            sendLayoutChanged();
+        }
+        return true;
+    case EVT_TABLE_COLUMN_RESIZE:
+        setColumnWidth(id, value);
+        return true;
+    case EVT_TABLE_NUMBER_COLUMN_WIDTH:
+        if (m_pHeader)
+            m_pHeader->setNumberButtonWidth(value);
+        return true;
+    case EVT_TABLE_VSCROLL_TO:
+        if (m_bVScrollBarShown)
+            m_pVScrollBar->setValue(value);
+        return true;
+    case EVT_TABLE_HEADER_RESIZED:
+        if (m_pPanel)
+            m_pPanel->updateUi();
+        updateUi();
+        return true;
+    case EVT_TABLE_CUSTOMIZE_COLUMNS:
+        customizeColumns();
+        return true;
+    case EVT_TABLE_ADJUST_COLUMN_WIDTH:
+        adjustColumnWidth();
+        return true;
+    case EVT_TABLE_ADJUST_ROW_HEIGHT:
+        adjustRowHeight();
+        return true;
+    case EVT_TABLE_SET_COLUMN_VISIBLE:
+        setColumnVisible(id, value != 0);
+        return true;
+    case EVT_TABLE_SET_COLUMN_LOCKED:
+        setColumnLocked(id, value != 0);
+        return true;
+    case EVT_TABLE_SHOW_FILTER_MENU:
+        showFilterMenu(id, data ? *static_cast<QRect*>(data) : QRect(QCursor::pos(), QSize(0, 0)));
+        return true;
+    case EVT_TABLE_HEADER_CLICKED:
+        // The number cell reports column -1: a sort by it would drop the
+        // current sort, so it only goes on to the host.
+        if (m_pPanel && value >= 0)
+            m_pPanel->reverseSortByColumn(value);
+        break;
+    case EVT_TABLE_COLUMN_DRAG_START:
+        if (m_pPanel)
+            m_pPanel->raiseColumn_byIndex(id);
+        return true;
+    case EVT_TABLE_COLUMN_DRAG_MOVE:
+        if (m_pPanel)
+            m_pPanel->dragColumnToPos_byIndex(id, value);
+        return true;
+    case EVT_TABLE_COLUMN_AUTO_SHIFT:
+        if (m_pPanel)
+            m_pPanel->autoShiftColumn_byIndex(id, value);
+        return true;
+    case EVT_DRAG_AUTO_SCROLL_START:
+        tryStartTimer(static_cast<bool*>(data));
+        return true;
+    case EVT_DRAG_AUTO_SCROLL_STOP:
+        tryStopTimer();
+        return true;
+    case EVT_TABLE_COLUMN_DRAG_END:
+        m_pMoveScrollTimer->stop();
+        moveColumn(id, value);
+        return true;
+    case EVT_TABLE_APPLY_COLUMN_CONFIG:
+        loadConfigStr(text);
+        return true;
+    case EVT_TABLE_SET_ROW_HEIGHT:
+        setItemHeight(value);
+        return true;
+    case EVT_TABLE_SET_FONT_SIZE:
+        setFontSize(value);
+        return true;
+    case EVT_TABLE_CONTEXT_MENU:
+        showMenu();
+        return true;
+    case EVT_FONT_SCALE_CHANGED:
+        adjustVisibleRowsColumnWidth();
+        return true;
+    case EVT_TABLE_CLEAR_FILTER:
+        clearFilter();
+        filterColumn();
+        deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
+        return true;
+    default:
+        break;
+    }
+    return CVantrel::handleEvent(type, id, value, text, data);
+}
+
+void IBaseTable::scaleChanged()
+{
+    if (m_flag.testFlag(BTF_FIXED_FONT))
+        return;
+    if (m_pHeader)
+        m_pHeader->setHeaderHeight(themeSize(m_headerHeightKey));
+    recalcAndUpdate(size());
+    adjustVisibleRowsColumnWidth();
+}
+
+void IBaseTable::setFixFont()
+{
+    setFlag(m_flag | BTF_FIXED_FONT);
+    if (m_pHeader)
+        m_pHeader->setHeaderTextInfo("clr_table_text_default", "fnt_default_normal_fix");
+}
+
+// ---------------------------------------------------------------------------
+// Edge auto-scroll while a header column is dragged
+
+void IBaseTable::tryStartTimer(bool* running)
+{
+    if (m_bHScrollBarShown) {
+        const QPoint p = mapFromGlobal(QCursor::pos());
+        const int value = m_pHScrollBar->value();
+        if (tavvik::CLogCenter::conLogEnabled(kLogRowCount))
+            tavvik::kdDebugNew("pt = (%d, %d), scroll value = %d (%d - %d).", p.x(), p.y(), value,
+                               m_pHScrollBar->minimum(), m_pHScrollBar->maximum());
+        const int step = BaseTableScroll::edgeScrollStep(p.x(), width(), value, m_pHScrollBar->minimum(),
+                                                         m_pHScrollBar->maximum());
+        if (step != 0) {
+            if (tavvik::CLogCenter::conLogEnabled(kLogRowCount))
+                tavvik::kdDebugNew(step < 0 ? "start 1." : "start 2.");
+            m_nScrollStep = step;
+            m_pMoveScrollTimer->start(kEdgeScrollInterval);
+        }
+    }
+    if (m_pMoveScrollTimer->isActive() && running)
+        *running = true;
+}
+
+void IBaseTable::tryStopTimer()
+{
+    if (!m_pMoveScrollTimer->isActive())
+        return;
+    if (BaseTableScroll::edgeScrollInside(mapFromGlobal(QCursor::pos()).x(), width()))
+        m_pMoveScrollTimer->stop();
+}
+
+void IBaseTable::onMoveScrollTimerTimeout()
+{
+    const int value = m_pHScrollBar->value();
+    if (!BaseTableScroll::edgeScrollTick(m_nScrollStep, value, m_pHScrollBar->minimum(), m_pHScrollBar->maximum())) {
+        m_pMoveScrollTimer->stop();
+        return;
+    }
+    m_pHScrollBar->setValue(value + m_nScrollStep);
+}
+
+// ---------------------------------------------------------------------------
+// Columns
+
+int IBaseTable::headerContentWidth(int columnID) const
+{
+    const CBaseTableHeaderCell* cell = m_pHeader ? m_pHeader->getHeaderCellConst(columnID) : nullptr;
+    return cell ? cell->cellWidth() : 0;
+}
+
+void IBaseTable::refillColumnWidths()
+{
+    // Content widths, as setColumnWidth takes them: the header's own widths
+    // include the cell frame, and restoring those would widen every column.
+    m_columnWidths.clear();
+    for (int i = 0; i < m_pHeader->columnCount(); ++i) {
+        const int id = m_pHeader->columnID(i);
+        m_columnWidths.insert(id, headerContentWidth(id));
+    }
+}
+
+int IBaseTable::addColumn()
+{
+    if (!hasHeaderAndPanel())
+        return -1;
+    const int id = m_pHeader->addColumn();
+    m_pPanel->addColumn(id);
+    m_pHeader->setFlag(m_flag);
+    m_pPanel->setFlag(m_flag);
+    m_columnWidths.insert(id, headerContentWidth(id));
+    recalcAndUpdate(size());
+    return id;
+}
+
+void IBaseTable::clearColumns()
+{
+    m_columnWidths.clear();
+    if (!hasHeaderAndPanel())
+        return;
+    m_pHeader->clearColumns();
+    m_pPanel->clearColumns();
+    recalcAndUpdate(size());
+}
+
+void IBaseTable::setColumnCount(int count)
+{
+    if (!hasHeaderAndPanel() || count <= m_pHeader->columnCount())
+        return;
+    const int before = m_pHeader->columnCount();
+    m_pHeader->setColumnCount(count);
+    // The header hands out freed ids first, so the new columns are not
+    // always the next display indexes: the body gets exactly the header's.
+    for (int i = before; i < m_pHeader->columnCount(); ++i)
+        m_pPanel->addColumn(m_pHeader->columnID(i));
+    m_pPanel->setColumnCount(count);
+    m_pHeader->setFlag(m_flag);
+    m_pPanel->setFlag(m_flag);
+    refillColumnWidths();
+    recalcAndUpdate(size());
+}
+
+void IBaseTable::removeColumn(int columnID)
+{
+    if (!hasHeaderAndPanel())
+        return;
+    const int index = m_pHeader->columnIndex(columnID);
+    if (index < 0)
+        return;
+    m_pHeader->removeColumn(columnID);
+    m_pPanel->removeColumn_byIndex(index);
+    m_columnWidths.remove(columnID);
+    recalcAndUpdate(size());
+}
+
+void IBaseTable::moveColumn(int columnID, int toIndex)
+{
+    if (!hasHeaderAndPanel())
+        return;
+    const int index = m_pHeader->columnIndex(columnID);
+    // Header and body must move the same column to the same place, or their
+    // orders part; a target the header refuses only lays both out again, so
+    // a dropped column snaps back in both.
+    if (index < 0 || toIndex < 0 || toIndex >= m_pHeader->columnCount())
+        toIndex = index;
+    // The locked columns stay the first ones, as in a drag: a locked column
+    // stops at the end of its block, an unlocked one just behind it.
+    const int locked = m_pHeader->lockedColumnCount();
+    if (index >= 0)
+        toIndex = m_pHeader->columnLocked(columnID) ? std::min(toIndex, locked - 1) : std::max(toIndex, locked);
+    m_pHeader->moveColumn_byIndex(index, toIndex);
+    m_pPanel->moveColumn_byIndex(index, toIndex);
+}
+
+void IBaseTable::setColumnVisible(int columnID, bool visible)
+{
+    if (!hasHeaderAndPanel())
+        return;
+    const int index = m_pHeader->columnIndex(columnID);
+    if (index < 0)
+        return;
+    m_pHeader->setColumnVisible(columnID, visible);
+    m_pPanel->setColumnVisible_byIndex(index, visible);
+}
+
+void IBaseTable::setColumnLocked(int columnID, bool locked)
+{
+    if (!hasHeaderAndPanel())
+        return;
+    // The body moves the widget from where the column stood before the
+    // header moved it into or out of the locked block.
+    const int index = m_pHeader->columnIndex(columnID);
+    if (index < 0)
+        return;
+    m_pHeader->setColumnLocked(columnID, locked);
+    m_pPanel->setColumnLocked_byIndex(index, locked);
+}
+
+void IBaseTable::setColumnWidth(int columnID, int width)
+{
+    if (!hasHeaderAndPanel())
+        return;
+    const int index = m_pHeader->columnIndex(columnID);
+    if (index < 0)
+        return;
+    m_pHeader->setColumnWidth(columnID, width);
+    m_pPanel->setColumnWidth_byIndex(index, width);
+    recalcAndUpdate(size());
+}
+
+void IBaseTable::initColumns(const CBaseTableColumnInfo* infos, int count)
+{
+    if (!infos || !m_pHeader || m_pHeader->columnCount() != 0)
+        return;
+    setColumnCount(count);
+    for (int i = 0; i < count; ++i)
+        setColumnHeader(infos[i].m_nColumnID, QString::fromUtf8(infos[i].m_szHeader));
+}
+
+void IBaseTable::removeCurrentHeader()
+{
+    if (m_pHeader)
+        removeColumn(m_pHeader->getCurrentColId());
+}
+
+void IBaseTable::setColListVisible(int columnID, bool visible)
+{
+    if (!hasHeaderAndPanel())
+        return;
+    m_pHeader->setColListVisible(columnID, visible);
+    setColumnVisible(columnID, visible);
+}
+
+void IBaseTable::setColumnDelegate(int columnID, CBaseTableColumnWidgetDelegate* delegate)
+{
+    if (m_pPanel)
+        m_pPanel->setColumnDelegate(columnID, delegate);
+}
+
+int IBaseTable::getColumnAdjustedWidth(int columnID) const
+{
+    if (!m_pHeader)
+        return 0;
+    return m_pHeader->getColumnMinSize(columnID).width();
+}
+
+int IBaseTable::getAdjustVisibleRowsColumnWidth(int columnID) const
+{
+    return getColumnAdjustedWidth(columnID);
+}
+
+void IBaseTable::setInnerEnabled(bool enabled)
+{
+    if (m_pHeader)
+        m_pHeader->setEnabled(enabled);
+    if (m_pPanel)
+        m_pPanel->setEnabled(enabled);
+}
+
+void IBaseTable::setNumberTextInfo(const char* colorKey, const char* fontKey, EAligns align)
+{
+    if (m_pPanel)
+        m_pPanel->setNumberTextInfo(colorKey, fontKey, align);
+}
+
+// ---------------------------------------------------------------------------
+// Items
+
+int IBaseTable::realRowCount()
+{
+    return rowCount();
+}
+
+void IBaseTable::clear() {}
+
+void IBaseTable::removeRow(int) {}
+
+int IBaseTable::itemInt(int rowID, int columnID) const
+{
+    if (!m_pPanel)
+        return std::numeric_limits<int>::max();
+    return m_pPanel->itemInt(rowID, columnIndex(columnID));
+}
+
+long long IBaseTable::itemLonglong(int rowID, int columnID) const
+{
+    if (!m_pPanel)
+        return std::numeric_limits<long long>::max();
+    return m_pPanel->itemLonglong(rowID, columnIndex(columnID));
+}
+
+double IBaseTable::itemDouble(int rowID, int columnID) const
+{
+    if (!m_pPanel)
+        return std::numeric_limits<double>::max();
+    return m_pPanel->itemDouble(rowID, columnIndex(columnID));
+}
+
+QString IBaseTable::itemText(int rowID, int columnID)
+{
+    if (!m_pPanel)
+        return QString();
+    return m_pPanel->itemText(rowID, columnIndex(columnID));
+}
+
+QString IBaseTable::itemTextFromAll(int rowID, int columnID)
+{
+    return itemText(rowID, columnID);
+}
+
+QVariant::Type IBaseTable::itemType(int rowID, int columnID)
+{
+    if (!m_pPanel)
+        return QVariant::Invalid;
+    return m_pPanel->itemType(rowID, columnIndex(columnID));
+}
+
+tavvik::CFlags<tavvik::EFormatNumberFlag> IBaseTable::itemFlag(int rowID, int columnID)
+{
+    if (!m_pPanel)
+        return tavvik::CFlags<tavvik::EFormatNumberFlag>();
+    return m_pPanel->itemFlag(rowID, columnIndex(columnID));
+}
+
+// ---------------------------------------------------------------------------
+// Header forwarding
+
+int IBaseTable::columnCount() const
+{
+    return m_pHeader ? m_pHeader->columnCount() : 0;
+}
+
+int IBaseTable::columnID(int index) const
+{
+    return m_pHeader ? m_pHeader->columnID(index) : -1;
+}
+
+int IBaseTable::columnIndex(int columnID) const
+{
+    return m_pHeader ? m_pHeader->columnIndex(columnID) : -1;
+}
+
+int IBaseTable::columnWidth(int columnID) const
+{
+    return m_pHeader ? m_pHeader->columnWidth(columnID) : 0;
+}
+
+bool IBaseTable::columnVisible(int columnID) const
+{
+    return m_pHeader ? m_pHeader->columnVisible(columnID) : false;
+}
+
+bool IBaseTable::columnLocked(int columnID) const
+{
+    return m_pHeader ? m_pHeader->columnLocked(columnID) : false;
+}
+
+bool IBaseTable::columnFilterable(int columnID) const
+{
+    return m_pHeader ? m_pHeader->columnFilterable(columnID) : true;
+}
+
+QString IBaseTable::columnHeader(int columnID) const
+{
+    return m_pHeader ? m_pHeader->columnHeader(columnID) : QString();
+}
+
+void IBaseTable::setColumnHeader(int columnID, QString text)
+{
+    if (m_pHeader)
+        m_pHeader->setColumnHeader(columnID, text);
+}
+
+void IBaseTable::setColumnFilterable(int columnID, bool filterable)
+{
+    if (m_pHeader)
+        m_pHeader->setColumnFilterable(columnID, filterable);
+}
+
+void IBaseTable::setColumnHeaderFilteredStyle(int columnID, bool filtered)
+{
+    if (m_pHeader)
+        m_pHeader->setColumnHeaderFilteredStyle(columnID, filtered);
+}
+
+void IBaseTable::setColumnHeaderSettingIconShow(int columnID)
+{
+    if (m_pHeader)
+        m_pHeader->setColumnSetIconShow(columnID);
+}
+
+void IBaseTable::setHeaderTextInfo(const char* colorKey, const char* fontKey)
+{
+    if (m_pHeader)
+        m_pHeader->setHeaderTextInfo(colorKey, fontKey);
+}
+
+void IBaseTable::setHeaderImage(QString image, int left, int top, int right, int bottom)
+{
+    if (m_pHeader)
+        m_pHeader->setHeaderImage(image, left, top, right, bottom);
+}
+
+void IBaseTable::setHeaderColor(CButtonColor colors)
+{
+    if (m_pHeader)
+        m_pHeader->setHeaderColor(colors);
+    recalcAndUpdate(size());
+}
+
+void IBaseTable::setHeaderHeight(int height)
+{
+    if (m_pHeader)
+        m_pHeader->setHeaderHeight(height);
+    recalcAndUpdate(size());
+}
+
+void IBaseTable::setHeaderNumTextInfo(const char* colorKey, const char* fontKey, const char* text)
+{
+    if (m_pHeader)
+        m_pHeader->setHeaderNumTextInfo(colorKey, fontKey, text);
+    recalcAndUpdate(size());
+}
+
+void IBaseTable::setHeaderHeightKey(const char* key)
+{
+    if (!key)
+        return;
+    m_headerHeightKey = key;
+    if (m_pHeader)
+        m_pHeader->setHeaderHeight(themeSize(key));
+    recalcAndUpdate(size());
+}
+
+// ---------------------------------------------------------------------------
+// Body forwarding
+
+int IBaseTable::rowCount() const
+{
+    return m_pPanel ? m_pPanel->rowCount() : 0;
+}
+
+int IBaseTable::rowID(int rowIndex) const
+{
+    return m_pPanel ? m_pPanel->rowID(rowIndex) : -1;
+}
+
+int IBaseTable::rowIndex(int rowID) const
+{
+    return m_pPanel ? m_pPanel->rowIndex(rowID) : -1;
+}
+
+int IBaseTable::itemHeight() const
+{
+    return m_pPanel ? m_pPanel->itemHeight() : 0;
+}
+
+int IBaseTable::selectedRow() const
+{
+    return m_pPanel ? m_pPanel->selectedRow() : -1;
+}
+
+std::set<int> IBaseTable::selectedRows() const
+{
+    return m_pPanel ? m_pPanel->selectedRows() : std::set<int>();
+}
+
+void IBaseTable::setSelectedRow(int rowID)
+{
+    if (m_pPanel)
+        m_pPanel->setSelectedRow(rowID);
+}
+
+void IBaseTable::setSelectedRowIndex(int rowIndex)
+{
+    if (m_pPanel)
+        m_pPanel->setSelectedRow(m_pPanel->rowID(rowIndex));
+}
+
+void IBaseTable::setSelectedRowMove(int rowID)
+{
+    if (m_pPanel)
+        m_pPanel->setSelectedRowMove(rowID);
+}
+
+int IBaseTable::getSortColumnID() const
+{
+    return m_pPanel ? m_pPanel->getSortColumnID() : -1;
+}
+
+int IBaseTable::getSortOrder() const
+{
+    return m_pPanel ? m_pPanel->getSortOrder() : -1;
+}
+
+void IBaseTable::sortByColumn(int columnID, int order)
+{
+    if (m_pPanel)
+        m_pPanel->sortByColumn(columnID, order);
+}
+
+void IBaseTable::reverseSortByColumn(int columnID)
+{
+    if (m_pPanel)
+        m_pPanel->reverseSortByColumn(columnID);
+}
+
+int IBaseTable::getStartRowIndex() const
+{
+    return m_pPanel ? m_pPanel->getStartRowIndex() : -1;
+}
+
+int IBaseTable::getEndRowIndex() const
+{
+    return m_pPanel ? m_pPanel->getEndRowIndex() : -1;
+}
+
+void IBaseTable::adjustLastRowIndex()
+{
+    if (m_pPanel)
+        m_pPanel->adjustLastRowIndex();
+}
+
+void IBaseTable::drawCurStockBackground(int row, bool on)
+{
+    if (m_pPanel)
+        m_pPanel->drawCurStockBackground(row, on);
+}
+
+CBaseTableColumnWidgetDelegate* IBaseTable::columnDelegate(int columnID) const
+{
+    return m_pPanel ? m_pPanel->columnDelegate(columnID) : nullptr;
+}
+
+void IBaseTable::setMotionColorKeys(const char* plainKey, const char* riseKey, const char* fallKey)
+{
+    if (m_pPanel)
+        m_pPanel->setMotionColorKeys(plainKey, riseKey, fallKey);
+}
+
+void IBaseTable::setItemSelectedBackgroundColorKey(const char* key, const char* noFocusKey)
+{
+    if (m_pPanel)
+        m_pPanel->setItemSelectedBackgroundColorKey(key, noFocusKey);
+}
+
+void IBaseTable::setItemSelectedTextColorKey(const char* key, bool textColorOnly)
+{
+    if (m_pPanel)
+        m_pPanel->setItemSelectedTextColorKey(key, textColorOnly);
+}
+
+void IBaseTable::setNumberColumnSelectedBackgroundColorKey(const char* key, const char* noFocusKey)
+{
+    if (m_pPanel)
+        m_pPanel->setNumberColumnSelectedBackgroundColorKey(key, noFocusKey);
+}
+
+void IBaseTable::setSortShow(bool show)
+{
+    if (m_pPanel)
+        m_pPanel->setSortShow(show);
+}
+
+void IBaseTable::setColumnFlashChange(int columnID, bool flash)
+{
+    if (m_pPanel)
+        m_pPanel->setColumnFlashChange_byIndex(columnIndex(columnID), flash);
+}
+
+void IBaseTable::setColumnMotionColorKeys(int columnID, const char* plainKey, const char* riseKey,
+                                          const char* fallKey)
+{
+    if (m_pPanel)
+        m_pPanel->setMotionColorKeys_byIndex(columnIndex(columnID), plainKey, riseKey, fallKey);
+}
+
+void IBaseTable::setColUnitText(int columnID, QString text)
+{
+    if (m_pPanel)
+        m_pPanel->setColUnitText(columnID, text);
+}
+
+void IBaseTable::setColumnBoldFont(int columnID, bool bold)
+{
+    if (m_pPanel)
+        m_pPanel->setColumnBoldFont(columnID, bold);
+}
+
+void IBaseTable::setColumnDrawFocusEnterBkwhenSorted(int columnID, bool draw)
+{
+    if (m_pPanel)
+        m_pPanel->setColumnDrawFocusEnterBkwhenSorted(columnID, draw);
+}
+
+void IBaseTable::setColumnShowIcon(int columnID, bool show)
+{
+    if (m_pPanel)
+        m_pPanel->setColumnShowIcon(columnID, show);
+}
+
+void IBaseTable::setPanelFocus()
+{
+    if (m_pPanel)
+        m_pPanel->setFocus();
+}
+
+void IBaseTable::setBackgroundColorKey(const char* key, const char* numberColumnKey)
+{
+    m_backgroundColorKey = QString::fromLatin1(key);
+    if (m_pPanel)
+        m_pPanel->setBackgroundColorKey(key, numberColumnKey);
+    update();
+}
+
+// ---------------------------------------------------------------------------
+// Paging bar forwarding
+
+int IBaseTable::getDisplayCountPerPage() const
+{
+    return m_pPagingWidget ? m_pPagingWidget->getDisplayCountPerPage() : 0;
+}
+
+CTablePageSetting IBaseTable::getPageSetting() const
+{
+    return m_pPagingWidget ? m_pPagingWidget->getPageSetting() : CTablePageSetting();
+}
+
+void IBaseTable::resetPageNum(int page)
+{
+    if (m_pPagingWidget)
+        m_pPagingWidget->resetPageNum(page);
+}
+
+void IBaseTable::setPageButtonVisible(bool visible)
+{
+    if (m_pPagingWidget)
+        m_pPagingWidget->setFirstEndButtonVisible(visible);
+}
+
+void IBaseTable::setPagingQueryBtnEnable(int buttonId, bool enabled)
+{
+    if (m_pPagingWidget)
+        m_pPagingWidget->setPagingQueryBtnEnable(buttonId, enabled);
+}
+
+void IBaseTable::setPagingQueryType(QStringList items)
+{
+    if (m_pPagingWidget)
+        m_pPagingWidget->setRowItsms(items);
+}
+
+void IBaseTable::setPagingQueryType(EPageQueryType type)
+{
+    if (m_pPagingWidget)
+        m_pPagingWidget->setRowItems(type);
+}
+
+void IBaseTable::setSimplePagingQueryType()
+{
+    if (m_pPagingWidget)
+        m_pPagingWidget->setSimplePagingQueryType();
+}
+
+void IBaseTable::setTotalCount(int total)
+{
+    if (m_pPagingWidget)
+        m_pPagingWidget->setTotalDataCount(total);
+}
+
+// ---------------------------------------------------------------------------
+// Other settings
+
+void IBaseTable::setCodeadditionalinfo(int codeColumnID, int nameColumnID)
+{
+    m_nCodeInfo1 = codeColumnID;
+    m_nCodeInfo2 = nameColumnID;
+}
+
+void IBaseTable::setRowHeightRange(int minimum, int maximum)
+{
+    if (m_pRowSettingWidget)
+        m_pRowSettingWidget->setRange(minimum, maximum);
+}
+
+void IBaseTable::setSliderImg(QString) {}
+
+void IBaseTable::updateStatBoldFont() {}
+
+void IBaseTable::setBoldOnDigitColumn(bool bold)
+{
+    CTableManager::setBoldOnDigitColumnFlag(bold);
+    CTableManager* registry = CTableManager::instance();
+    const QSet<IBaseTable*> tables = registry->getTables();
+    for (IBaseTable* table : tables) {
+        // What an earlier table's relayout set off may have destroyed it.
+        if (!registry->contains(table))
+            continue;
+        table->updateStatBoldFont();
+        table->recalcAndUpdate(table->size());
+    }
+}
+
+void IBaseTable::setExportRecordFunc(const boost::function<void(const std::string&, const int&)>& func)
+{
+    m_funcExportRecord = func;
+}
+
+// ---------------------------------------------------------------------------
+// Configuration string, export and filters
+
+QString IBaseTable::saveConfigStr()
+{
+    if (!hasHeaderAndPanel())
+        return QString();
+    const QString columns = m_pHeader->saveConfigStr();
+    if (columns.isEmpty())
+        return QString();
+    QString text = QStringLiteral("%1!%2!%3!%4:")
+                       .arg(m_pPanel->itemHeight())
+                       .arg(m_nFontSize)
+                       .arg(m_pPanel->getSortColumnID())
+                       .arg(m_pPanel->getSortOrder())
+                   + columns;
+    if (!m_defaultConfig.isEmpty())
+        text += QLatin1Char(':') + m_defaultConfig;
+    return text;
+}
+
+void IBaseTable::loadConfigStr(QString text)
+{
+    if (text.isEmpty() || !hasHeaderAndPanel())
+        return;
+    const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    QString columns;
+    if (parts.size() == 4) {
+        loadFontHeightConfigStr(parts[0]);
+        m_defaultConfig = parts[2] + QLatin1Char(':') + parts[3];
+        columns = parts[1];
+    } else if (parts.size() == 2) {
+        loadFontHeightConfigStr(parts[0]);
+        columns = parts[1];
+    } else {
+        // A column-only string, as the column chooser sends it.
+        columns = parts.last();
+    }
+    m_pHeader->loadConfigStr(columns);
+    m_pPanel->updateByHeaderConfig();
+    m_pHeader->resetHeaderWidth();
+    refillColumnWidths();
+}
+
+void IBaseTable::loadFontHeightConfigStr(QString frame)
+{
+    const QStringList fields = frame.split(QLatin1Char('!'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    int height = 0;
+    if (!fields.isEmpty() && readConfigInt(fields[0], height))
+        setItemHeight(qMax(height, themeSize("siz_standard_table_item_height")));
+    int fontSize = 0;
+    if (fields.size() >= 2 && readConfigInt(fields[1], fontSize))
+        setFontSize(fontSize);
+    // A half-read sort would sort by a column or order nobody stored.
+    int sortColumn = 0;
+    int sortOrder = 0;
+    if (fields.size() >= 4 && readConfigInt(fields[2], sortColumn) && readConfigInt(fields[3], sortOrder))
+        sortByColumn(sortColumn, sortOrder);
+}
+
+void IBaseTable::loadDefaulfConfigStr(QString)
+{
+    if (!hasHeaderAndPanel())
+        return;
+    const int colon = m_defaultConfig.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return;
+    m_pHeader->loadConfigStr(m_defaultConfig.mid(colon + 1));
+    m_pPanel->updateByHeaderConfig();
+    m_pHeader->resetHeaderWidth();
+    refillColumnWidths();
+}
+
+CBaseTableSettingParam IBaseTable::getTableSetting()
+{
+    CBaseTableSettingParam setting;
+    setting.setString(saveConfigStr());
+    for (CBaseTableColumnSetting& column : setting.m_columnSettings)
+        column.m_qsTitle = columnHeader(column.m_nColumnID);
+    return setting;
+}
+
+void IBaseTable::setTableSetting(const CBaseTableSettingParam& setting)
+{
+    loadConfigStr(setting.toString());
+}
+
+void IBaseTable::filterColumn() {}
+
+void IBaseTable::filterColumnRange() {}
+
+void IBaseTable::clearFilter()
+{
+    m_columnFilters.clear();
+    m_rangeFilters.clear();
+    if (!m_pHeader)
+        return;
+    for (int i = 0; i < m_pHeader->columnCount(); ++i)
+        m_pHeader->setColumnHeaderFilteredStyle(m_pHeader->columnID(i), false);
+}
+
+void IBaseTable::showFilterMenu(int columnID, QRect cellRect)
+{
+    if (!m_pFilterWidget) {
+        m_pFilterWidget = new CBaseTableColumnFilterWidget(this);
+        m_pFilterWidget->setWindowFlags(m_pFilterWidget->windowFlags() | Qt::WindowStaysOnTopHint);
+    }
+    const auto stored = m_columnFilters.constFind(columnID);
+    QList<QString> chosen;
+    int filterType = FT_EQUAL;
+    if (stored != m_columnFilters.constEnd()) {
+        chosen = stored->second.values();
+        filterType = stored->first;
+    }
+    QList<QString> values = distinctFilterValues(columnID);
+    auto apply = [this](int column, int type, QSet<QString>& set) { onFilterTrigger(column, type, set); };
+    m_pFilterWidget->showFilter(cellRect.bottomRight(), columnID, filterType == FT_CONTAIN, values, chosen, apply,
+                                QList<QString>());
+}
+
+QList<QString> IBaseTable::distinctFilterValues(int columnID)
+{
+    QList<QString> values;
+    QSet<QString> seen;
+    const int rows = realRowCount();
+    for (int r = 0; r < rows; ++r) {
+        const QString text = itemTextFromAll(rowID(r), columnID);
+        if (text.isEmpty() || seen.contains(text))
+            continue;
+        seen.insert(text);
+        values.append(text);
+    }
+    return values;
+}
+
+void IBaseTable::onFilterTrigger(int columnID, int filterType, QSet<QString>& values)
+{
+    m_columnFilters[columnID] = qMakePair(EFilterType(filterType), values);
+    setColumnHeaderFilteredStyle(columnID, !values.isEmpty());
+    m_nFilterColumnID = columnID;
+    filterColumn();
+    deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
+}
+
+void IBaseTable::onFilterTriggerRange(int columnID, int filterType, boost::shared_ptr<CRangeFilterData> range,
+                                      QSet<QString>& values)
+{
+    m_rangeFilters[columnID] = range;
+    m_columnFilters[columnID] = qMakePair(EFilterType(filterType), values);
+    const bool ranged = range
+                        && (range->m_bSelectedAll || !range->m_qsCondition1.isEmpty()
+                            || !range->m_qsCondition2.isEmpty());
+    setColumnHeaderFilteredStyle(columnID, ranged || !values.isEmpty());
+    m_nFilterColumnID = columnID;
+    filterColumnRange();
+    deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
+}
+
+void IBaseTable::addRangeFilterColumn(int columnId, bool numeric)
+{
+    m_rangeFilterColumns.insert(columnId, numeric);
+}
+
+void IBaseTable::logFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter)
+{
+    static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("KDStdFile");
+    if (!logger->isInfoEnabled())
+        return;
+    QStringList texts;
+    for (const QString& text : filter.second)
+        texts << text;
+    boost::format line("[table|%1%] filter : column = %2% (%3%), filter_type = %4%, filters = [%5%]");
+    line % m_nTableID % columnID % toStdString(columnHeader(columnID)) % int(filter.first)
+        % toStdString(texts.join(QLatin1Char('|')));
+    LOG4CXX_INFO(logger, infoLinePrefix(this, "UW::IBaseTable::logFilter") + line.str());
+}
+
+void IBaseTable::enableLockUi(bool enable)
+{
+    setFlag(enable ? (m_flag | BTF_LAYOUT_LOCK_MENU) : (m_flag & ~EBaseTableFlags(BTF_LAYOUT_LOCK_MENU)));
+    update();
+}
+
+void IBaseTable::updateLockStaus(bool unlocked)
+{
+    // A table may be built with only one of the two entries.
+    if (m_pLockAction)
+        m_pLockAction->setChecked(!unlocked);
+    if (m_pUnlockAction)
+        m_pUnlockAction->setChecked(unlocked);
+}
+
+std::string IBaseTable::getTableName()
+{
+    return std::string();
+}
+
+QList<QString> IBaseTable::getMenuItems(int)
+{
+    return QList<QString>();
+}
+
+// ---------------------------------------------------------------------------
+// Context menu
+
+void IBaseTable::createMenuActions(EBaseTableMenuFlags menuFlags)
+{
+    auto makeAction = [this](const QString& text, void (IBaseTable::*slot)(bool)) {
+        QAction* action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    if (menuFlags.testFlag(BTMF_LOCK_LAYOUT)) {
+        m_pLockAction = makeAction(QStringLiteral("锁定布局"), &IBaseTable::onLockTriggered);
+        m_pLockAction->setCheckable(true);
+        m_pLockAction->setChecked(true);
+        m_pMenu->addAction(m_pLockAction);
+    }
+    if (menuFlags.testFlag(BTMF_UNLOCK_LAYOUT)) {
+        m_pUnlockAction = makeAction(QStringLiteral("解锁布局"), &IBaseTable::onUnlockTriggerd);
+        m_pUnlockAction->setCheckable(true);
+        m_pMenu->addAction(m_pUnlockAction);
+    }
+    if (menuFlags.testFlag(BTMF_DEFAULT_LAYOUT)) {
+        m_pDefaultLayoutAction = makeAction(QStringLiteral("默认布局"), &IBaseTable::onDeafaultTriggerd);
+        m_pMenu->addAction(m_pDefaultLayoutAction);
+    }
+    if (m_pLockAction || m_pUnlockAction)
+        m_pLockSeparator = m_pMenu->addSeparator();
+
+    m_pMenu->addSeparator();
+    if (menuFlags.testFlag(BTMF_ADJUST_COLUMN_WIDTH)) {
+        m_pAdjustColumnWidthAction =
+            makeAction(QStringLiteral("调整列宽"), &IBaseTable::onAdjustColumnWidthTriggered);
+        m_pMenu->addAction(m_pAdjustColumnWidthAction);
+    }
+    m_pMenu->addSeparator();
+    if (menuFlags.testFlag(BTMF_CUSTOMIZE_COLUMNS)) {
+        m_pCustomizeColumnAction = makeAction(QStringLiteral("定制列"), &IBaseTable::onCustomizeColumnTriggered);
+        m_pMenu->addAction(m_pCustomizeColumnAction);
+    }
+    m_pMenu->addSeparator();
+    if (menuFlags.testFlag(BTMF_EXPORT_DATA)) {
+        m_pExportDataAction = makeAction(QStringLiteral("导出数据"), &IBaseTable::onExportDataTriggered);
+        m_pMenu->addAction(m_pExportDataAction);
+    }
+    if (menuFlags.testFlag(BTMF_COPY_DATA)) {
+        m_pCopyDataAction = makeAction(QStringLiteral("复制数据"), &IBaseTable::onCopyDataTriggered);
+        m_pMenu->addAction(m_pCopyDataAction);
+    }
+
+    m_pPasteDataAction = makeAction(QStringLiteral("粘贴数据"), &IBaseTable::onPasteDataTriggered);
+    m_pDelSelectionAction = makeAction(QStringLiteral("删除选中"), &IBaseTable::onDelSelectionTriggered);
+    m_pDelAllAction = makeAction(QStringLiteral("删除所有"), &IBaseTable::onDelAllTriggered);
+    m_pMenu->addAction(m_pPasteDataAction);
+    m_pMenu->addAction(m_pDelSelectionAction);
+    m_pMenu->addAction(m_pDelAllAction);
+}
+
+void IBaseTable::arrangeMenuActions()
+{
+    if (!m_pMenu)
+        return;
+    if (m_flag.testFlag(BTF_MENU_POP_TRADE) && !m_pPopTradeLayoutAction) {
+        m_pPopTradeLayoutAction = new QAction(QStringLiteral("独立交易面板"), this);
+        connect(m_pPopTradeLayoutAction, &QAction::triggered, this, &IBaseTable::onPopTradeLayoutTriggered);
+    }
+    QAction* const optional[] = {m_pDefaultLayoutAction, m_pLockAction,         m_pUnlockAction,
+                                 m_pLockSeparator,       m_pPasteDataAction,    m_pDelSelectionAction,
+                                 m_pDelAllAction,        m_pPopTradeLayoutAction};
+    for (QAction* action : optional) {
+        if (action)
+            m_pMenu->removeAction(action);
+    }
+
+    // QWidget::insertAction appends when the anchor is null or not in the menu.
+    auto insertBefore = [this](QAction* anchor, QAction* action) {
+        if (action)
+            m_pMenu->insertAction(anchor, action);
+    };
+    if (m_flag.testFlag(BTF_LAYOUT_LOCK_MENU)) {
+        insertBefore(m_pAdjustColumnWidthAction, m_pLockSeparator);
+        insertBefore(m_pLockSeparator, m_pUnlockAction);
+        insertBefore(m_pUnlockAction, m_pLockAction);
+        insertBefore(m_pLockSeparator, m_pDefaultLayoutAction);
+    }
+    if (m_flag.testFlag(BTF_MENU_PASTE))
+        m_pMenu->addAction(m_pPasteDataAction);
+    if (m_flag.testFlag(BTF_MENU_DELETE_SELECTED))
+        m_pMenu->addAction(m_pDelSelectionAction);
+    if (m_flag.testFlag(BTF_MENU_DELETE_ALL))
+        m_pMenu->addAction(m_pDelAllAction);
+    if (m_flag.testFlag(BTF_MENU_POP_TRADE))
+        m_pMenu->addAction(m_pPopTradeLayoutAction);
+}
+
+void IBaseTable::showMenu()
+{
+    if (!m_pMenu || !m_flag.testFlag(BTF_CONTEXT_MENU))
+        return;
+    m_pMenu->setStyleSheet(CStyleSheetCenter::getStyle(SS_MENU, nullptr));
+    m_pMenu->popup(QCursor::pos());
+}
+
+void IBaseTable::setPasteDataFunc(const QString& tooltip, boost::function<void()> func)
+{
+    if (m_pPasteDataAction)
+        m_pPasteDataAction->setToolTip(tooltip);
+    m_funcPasteData = func;
+}
+
+QAction* IBaseTable::addMenuAction(const QString& text)
+{
+    if (!m_pMenu)
+        return nullptr;
+    QAction* action = new QAction(text, this);
+    m_pMenu->addAction(action);
+    return action;
+}
+
+CParameterAction* IBaseTable::addMenuAction(const QString& text, int id, QString parameter)
+{
+    if (!m_pMenu)
+        return nullptr;
+    CParameterAction* action = new CParameterAction(text, id, parameter, this);
+    m_pMenu->addAction(action);
+    return action;
+}
+
+QAction* IBaseTable::addMenuSeparator()
+{
+    return m_pMenu ? m_pMenu->addSeparator() : nullptr;
+}
+
+void IBaseTable::addMenu(CMenu* subMenu)
+{
+    if (m_pMenu && subMenu)
+        m_pMenu->addMenu(subMenu);
+}
+
+void IBaseTable::removeMenuAction(QAction* action)
+{
+    if (m_pMenu && action)
+        m_pMenu->removeAction(action);
+}
+
+void IBaseTable::placePopup(QWidget* popup)
+{
+    const QPoint p = Quennet::ptInsideScreen(mapToGlobal(QPoint(0, getHeaderHeight())), this, popup);
+    popup->move(p);
+    popup->show();
+    popup->raise();
+}
+
+void IBaseTable::customizeColumns()
+{
+    if (!m_pColumnSettingWidget)
+        m_pColumnSettingWidget = new CBaseTableColumnSettingWidget(this);
+    m_pColumnSettingWidget->setHeader(m_pHeader);
+    m_pColumnSettingWidget->setDefaultConfig(m_defaultConfig);
+    placePopup(m_pColumnSettingWidget);
+}
+
+void IBaseTable::adjustRowHeight()
+{
+    if (!m_pRowSettingWidget)
+        return;
+    m_pRowSettingWidget->setItemHeight(itemHeight());
+    placePopup(m_pRowSettingWidget);
+}
+
+void IBaseTable::applyAdjustedWidths(bool visibleRowsOnly)
+{
+    if (!m_pHeader)
+        return;
+    const double start = tavvik::clockMSec();
+    for (int i = 0; i < m_pHeader->columnCount(); ++i) {
+        const int id = m_pHeader->columnID(i);
+        int width = visibleRowsOnly ? getAdjustVisibleRowsColumnWidth(id) : getColumnAdjustedWidth(id);
+        // Fitting to the rows on screen must not let one long text take the view.
+        if (visibleRowsOnly)
+            width = qMin(width, kMaxVisibleFitWidth);
+        setColumnWidth(id, width);
+    }
+    const double elapsed = tavvik::clockMSec() - start;
+    recalcAndUpdate(size());
+    if (BaseTableDebugLog::fileOn(kLogAdjustWidth))
+        BaseTableDebugLog::fileLine(kLogAdjustWidth,
+                                    QStringLiteral("total adjust width time = %1 msec.").arg(qint64(elapsed)));
+}
+
+void IBaseTable::adjustColumnWidth()
+{
+    applyAdjustedWidths(false);
+}
+
+void IBaseTable::adjustVisibleRowsColumnWidth()
+{
+    applyAdjustedWidths(true);
+}
+
+void IBaseTable::onCustomizeColumnTriggered(bool)
+{
+    customizeColumns();
+}
+
+void IBaseTable::onAdjustColumnWidthTriggered(bool)
+{
+    ++m_nAdjustColumnWidthCount;
+    if (m_nAdjustColumnWidthCount % 2 == 1 || !m_bRevertColumn) {
+        adjustColumnWidth();
+        return;
+    }
+    for (auto it = m_columnWidths.constBegin(); it != m_columnWidths.constEnd(); ++it)
+        setColumnWidth(it.key(), it.value());
+    recalcAndUpdate(size());
+}
+
+void IBaseTable::onAdjustRowHeightTriggered(bool)
+{
+    adjustRowHeight();
+}
+
+void IBaseTable::onAutoAdjustToggled(bool on)
+{
+    m_bAutoAdjust = on;
+    if (on)
+        adjustColumnWidth();
+}
+
+void IBaseTable::onExportDataTriggered(bool)
+{
+    exportData(QStringLiteral("."));
+}
+
+void IBaseTable::onCopyDataTriggered(bool)
+{
+    copyData();
+}
+
+void IBaseTable::onPasteDataTriggered(bool)
+{
+    if (m_funcPasteData)
+        m_funcPasteData();
+}
+
+void IBaseTable::onDelSelectionTriggered(bool)
+{
+    std::set<int> rows = selectedRows();
+    for (int id : rows)
+        removeRow(id);
+    deliverEvent(EVT_TABLE_DELETE_ROWS, m_nTableID, 0, QString(), &rows);
+}
+
+void IBaseTable::onDelAllTriggered(bool)
+{
+    std::set<int> rows;
+    const int count = rowCount();
+    for (int r = 0; r < count; ++r)
+        rows.insert(rowID(r));
+    clear();
+    deliverEvent(EVT_TABLE_DELETE_ROWS, m_nTableID, 0, QString(), &rows);
+}
+
+void IBaseTable::onLockTriggered(bool)
+{
+    deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 1, QString(), nullptr);
+}
+
+void IBaseTable::onUnlockTriggerd(bool)
+{
+    deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 0, QString(), nullptr);
+}
+
+void IBaseTable::onDeafaultTriggerd(bool)
+{
+    deliverEvent(EVT_TABLE_DEFAULT_LAYOUT, 0, 0, QString(), nullptr);
+}
+
+void IBaseTable::onAdjustFontTriggered(bool)
+{
+    adjustFont();
+}
+
+void IBaseTable::onPopTradeLayoutTriggered(bool)
+{
+    deliverEvent(EVT_TABLE_POP_TRADE_LAYOUT, 0, 0, QString(), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Export, copy and the font pop-up.
+
+void IBaseTable::exportColumns(QList<int>& columnIDs, QStringList& header) const
+{
+    for (int i = 0; i < columnCount(); ++i) {
+        const int id = columnID(i);
+        if (columnVisible(id)) {
+            columnIDs << id;
+            header << columnHeader(id);
+        }
+    }
+}
+
+CBaseTableExportWriter IBaseTable::exportWriter()
+{
+    QList<int> columnIDs;
+    QStringList header;
+    exportColumns(columnIDs, header);
+    return CBaseTableExportWriter(header, rowCount(), [this, columnIDs](int rowIndex) {
+        const int id = rowID(rowIndex);
+        QVector<CBaseTableExportWriter::Cell> cells;
+        cells.reserve(columnIDs.size());
+        for (int columnID : columnIDs)
+            cells.append({itemText(id, columnID), itemType(id, columnID)});
+        return cells;
+    });
+}
+
+bool IBaseTable::exportData(QString startDir)
+{
+    if (!m_lastExportDir.isEmpty() && QDir(m_lastExportDir).exists())
+        startDir = m_lastExportDir;
+    QString selectedFilter;
+    QString path = getExportFileName(QStringLiteral("导出数据"), startDir,
+                                     QStringLiteral("Text files (*.txt);;Excel Files(*.csv);;Excel Files(*.xls)"),
+                                     &selectedFilter);
+    if (path.isEmpty())
+        return false;
+    m_lastExportDir = QFileInfo(path).absolutePath();
+
+    // The format is settled before anything touches the disk.
+    CBaseTableExportWriter::EFormat format = CBaseTableExportWriter::formatOfPath(path);
+    if (format == CBaseTableExportWriter::EF_NONE) {
+        format = CBaseTableExportWriter::formatOfFilter(selectedFilter);
+        if (format == CBaseTableExportWriter::EF_NONE)
+            return false;
+        path += CBaseTableExportWriter::suffixOf(format);
+        if (QFileInfo::exists(path) && !confirmOverwrite(path))
+            return false;
+    }
+    CBaseTableExportWriter writer = exportWriter();
+    if (!writer.write(format, path)) {
+        if (tavvik::CLogCenter::conLogEnabled(kLogExport))
+            tavvik::kdDebugNew("export failed: %s", writer.errorString().toUtf8().constData());
+        return false;
+    }
+    if (m_flag.testFlag(BTF_EXPORT_RECORD) && m_funcExportRecord)
+        m_funcExportRecord(getTableName(), writer.rowCount());
+    return true;
+}
+
+void IBaseTable::copyData()
+{
+    QGuiApplication::clipboard()->setText(exportWriter().tabText());
+}
+
+void IBaseTable::filterSymbol(QString& text, QVariant::Type type)
+{
+    CBaseTableExportWriter::filterSymbol(text, type);
+}
+
+QString IBaseTable::getExportFileName(const QString& caption, const QString& startDir, const QString& filter,
+                                      QString* selectedFilter)
+{
+    return QFileDialog::getSaveFileName(this, caption, startDir, filter, selectedFilter);
+}
+
+bool IBaseTable::confirmOverwrite(const QString& path)
+{
+    const QString name = QDir::toNativeSeparators(QFileInfo(path).fileName());
+    return QMessageBox::question(this, QStringLiteral("导出数据"), QStringLiteral("%1 已存在。\n要替换它吗？").arg(name),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+bool IBaseTable::writeDataToFile(const QString& text, QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream << text;
+    stream.flush();
+    return stream.status() == QTextStream::Ok && file.flush();
+}
+
+bool IBaseTable::writeExcelDataToFile(QList<QStringList>& rows, QString path)
+{
+    return Quennet::CBasicExcelReader().write(path, rows);
+}
+
+void IBaseTable::adjustFont()
+{
+    if (!m_pUiSettingWidget)
+        m_pUiSettingWidget = new CBaseTableUiSettingWidget(this);
+    m_pUiSettingWidget->setFont(m_nFontSize != 0 ? m_nFontSize : themeFontPixelSize(kDefaultFontKey));
+    m_pUiSettingWidget->setHeight(itemHeight());
+    const QPoint belowHeader = mapToGlobal(QPoint(0, getHeaderHeight()));
+    m_pUiSettingWidget->move(Quennet::ptInsideScreen(belowHeader, this, m_pUiSettingWidget));
+    m_pUiSettingWidget->show();
+    m_pUiSettingWidget->raise();
+}
+
+} // namespace UW
