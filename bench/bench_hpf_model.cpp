@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -42,12 +43,129 @@
 #include "HpfBenchRows.h"
 #include "Pinyin.h"
 
+// --- heap counting for the memory figures ---------------------------------------------
+// The allocator's own statistics depend on what ran before (cached and mapped
+// blocks), so the program wraps glibc's malloc family and adds up the block
+// sizes while a figure is taken. Operator new ends there too, and Qt's
+// containers call malloc directly. Sanitizers bring their own malloc.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define VANTREL_BENCH_COUNT_HEAP 1
+
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* block, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void* __libc_valloc(size_t size);
+void* __libc_pvalloc(size_t size);
+void __libc_free(void* block);
+}
+
+namespace {
+
+std::atomic<bool> g_countHeap{false};
+std::atomic<long long> g_heapBytes{0};
+
+void* counted(void* block)
+{
+    if (block && g_countHeap.load(std::memory_order_relaxed))
+        g_heapBytes.fetch_add(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
+    return block;
+}
+
+void uncount(void* block)
+{
+    if (block && g_countHeap.load(std::memory_order_relaxed))
+        g_heapBytes.fetch_sub(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
+}
+
+} // namespace
+
+extern "C" {
+void* malloc(size_t size) noexcept { return counted(__libc_malloc(size)); }
+void* calloc(size_t count, size_t size) noexcept { return counted(__libc_calloc(count, size)); }
+void* memalign(size_t alignment, size_t size) noexcept { return counted(__libc_memalign(alignment, size)); }
+void* aligned_alloc(size_t alignment, size_t size) noexcept { return counted(__libc_memalign(alignment, size)); }
+void* valloc(size_t size) noexcept { return counted(__libc_valloc(size)); }
+void* pvalloc(size_t size) noexcept { return counted(__libc_pvalloc(size)); }
+void free(void* block) noexcept
+{
+    uncount(block);
+    __libc_free(block);
+}
+void* realloc(void* block, size_t size) noexcept
+{
+    if (!g_countHeap.load(std::memory_order_relaxed))
+        return __libc_realloc(block, size);
+    const size_t old = block ? malloc_usable_size(block) : 0;
+    void* moved = __libc_realloc(block, size);
+    if (moved || size == 0) { // else the old block is still there
+        const size_t now = moved ? malloc_usable_size(moved) : 0;
+        g_heapBytes.fetch_add(static_cast<long long>(now) - static_cast<long long>(old), std::memory_order_relaxed);
+    }
+    return moved;
+}
+void* reallocarray(void* block, size_t count, size_t size) noexcept
+{
+    size_t bytes;
+    if (__builtin_mul_overflow(count, size, &bytes)) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return realloc(block, bytes);
+}
+int posix_memalign(void** out, size_t alignment, size_t size) noexcept
+{
+    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    void* block = __libc_memalign(alignment, size);
+    if (!block)
+        return ENOMEM;
+    *out = counted(block);
+    return 0;
+}
+}
+#endif
+
 using UW::IBaseHpfTableData;
 using UW::IBaseHpfTableModel;
 
 using namespace HpfBench;
 
 namespace {
+
+// Heap bytes in use that were not at construction; only one at a time.
+class CHeapCount
+{
+public:
+    CHeapCount()
+    {
+#ifdef VANTREL_BENCH_COUNT_HEAP
+        g_heapBytes = 0;
+        g_countHeap = true;
+#endif
+    }
+    ~CHeapCount() { stop(); }
+
+    static bool works()
+    {
+#ifdef VANTREL_BENCH_COUNT_HEAP
+        return true;
+#else
+        return false;
+#endif
+    }
+
+    long long stop()
+    {
+#ifdef VANTREL_BENCH_COUNT_HEAP
+        g_countHeap = false;
+        return g_heapBytes;
+#else
+        return 0;
+#endif
+    }
+};
 
 void applyOurFilter(CBenchModel& model, const CFilterCase& f)
 {
@@ -252,6 +370,25 @@ void runUpdates(benchmark::State& state, CUpdates& updates, bool moving, Upsert 
             state.ResumeTiming();
         }
         upsert(ahead[next++]);
+    }
+}
+
+// Heap bytes per row that making a model and loading n rows leave in use,
+// the records themselves excluded.
+template <class Model, class Load>
+void measureMemory(benchmark::State& s, int n, Load load)
+{
+    if (!CHeapCount::works()) {
+        s.SkipWithError("heap counting needs glibc's malloc");
+        return;
+    }
+    const std::vector<RowPtr>& rows = dataFor(n).rows;
+    for (auto _ : s) {
+        std::unique_ptr<Model> model;
+        CHeapCount count;
+        model.reset(new Model);
+        load(*model, rows);
+        s.counters["bytes_per_row"] = double(count.stop()) / n;
     }
 }
 
@@ -589,40 +726,22 @@ void registerAll(const std::vector<int>& sizes)
             reg(name + N + "/Q2", [feed](State& s) { feed(s, false); })->Iterations(1)->UseRealTime();
         }
 
-        // Model memory per row (the records themselves excluded).
+        // Model memory per row.
         reg("MemoryPerRow" + N + "/ours", [n](State& s) {
-            const std::vector<RowPtr>& rows = dataFor(n).rows;
-            for (auto _ : s) {
-                const size_t before = mallinfo2().uordblks;
-                {
-                    CBenchModel m;
-                    m.sortByColumnID(C_VOLUME, 0);
-                    QVector<IBaseHpfTableModel::DataPtr> batch(rows.begin(), rows.end());
-                    m.updateDatas(batch);
-                    batch.clear();
-                    batch.squeeze();
-                    s.counters["bytes_per_row"] = double(mallinfo2().uordblks - before) / n;
-                }
-            }
+            measureMemory<CBenchModel>(s, n, [](CBenchModel& m, const std::vector<RowPtr>& rows) {
+                m.sortByColumnID(C_VOLUME, 0);
+                m.updateDatas(QVector<IBaseHpfTableModel::DataPtr>(rows.begin(), rows.end()));
+            });
         })->Iterations(1);
         reg("MemoryPerRow" + N + "/Q2", [n](State& s) {
-            const std::vector<RowPtr>& rows = dataFor(n).rows;
-            for (auto _ : s) {
-                const size_t before = mallinfo2().uordblks;
-                CQ2Model m;
+            measureMemory<CQ2Model>(s, n, [](CQ2Model& m, const std::vector<RowPtr>& rows) {
                 m.setSort(C_VOLUME, 0);
                 m.load(rows);
-                s.counters["bytes_per_row"] = double(mallinfo2().uordblks - before) / n;
-            }
+            });
         })->Iterations(1);
         if (withQ1)
             reg("MemoryPerRow" + N + "/Q1", [n](State& s) {
-                for (auto _ : s) {
-                    const size_t before = mallinfo2().uordblks;
-                    CQ1 m;
-                    m.load(dataFor(n).rows);
-                    s.counters["bytes_per_row"] = double(mallinfo2().uordblks - before) / n;
-                }
+                measureMemory<CQ1>(s, n, [](CQ1& m, const std::vector<RowPtr>& rows) { m.load(rows); });
             })->Iterations(1);
     }
 }
