@@ -7,17 +7,14 @@
 //          sorted, filtered index vector kept by binary-search inserts and
 //          beginMoveRows moves, using our comparator and filter rules.
 // At the end it prints ours/Q1 and ours/Q2 per operation (below 1 = we are
-// faster).
+// faster). Memory per row is measured by bench_hpf_memory.
 //
 // Row counts: 10k by default (the CI smoke run); VANTREL_BENCH_FULL=1 adds
 // 100k and 1M.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -40,129 +37,12 @@
 #include "HpfBenchRows.h"
 #include "Pinyin.h"
 
-// --- heap counting for the memory figures ---------------------------------------------
-// The allocator's own statistics depend on what ran before (cached and mapped
-// blocks), so the program wraps glibc's malloc family and adds up the block
-// sizes while a figure is taken. Operator new ends there too, and Qt's
-// containers call malloc directly. Sanitizers bring their own malloc.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-#define VANTREL_BENCH_COUNT_HEAP 1
-
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* block, size_t size);
-void* __libc_memalign(size_t alignment, size_t size);
-void* __libc_valloc(size_t size);
-void* __libc_pvalloc(size_t size);
-void __libc_free(void* block);
-}
-
-namespace {
-
-std::atomic<bool> g_countHeap{false};
-std::atomic<long long> g_heapBytes{0};
-
-void* counted(void* block)
-{
-    if (block && g_countHeap.load(std::memory_order_relaxed))
-        g_heapBytes.fetch_add(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
-    return block;
-}
-
-void uncount(void* block)
-{
-    if (block && g_countHeap.load(std::memory_order_relaxed))
-        g_heapBytes.fetch_sub(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
-}
-
-} // namespace
-
-extern "C" {
-void* malloc(size_t size) noexcept { return counted(__libc_malloc(size)); }
-void* calloc(size_t count, size_t size) noexcept { return counted(__libc_calloc(count, size)); }
-void* memalign(size_t alignment, size_t size) noexcept { return counted(__libc_memalign(alignment, size)); }
-void* aligned_alloc(size_t alignment, size_t size) noexcept { return counted(__libc_memalign(alignment, size)); }
-void* valloc(size_t size) noexcept { return counted(__libc_valloc(size)); }
-void* pvalloc(size_t size) noexcept { return counted(__libc_pvalloc(size)); }
-void free(void* block) noexcept
-{
-    uncount(block);
-    __libc_free(block);
-}
-void* realloc(void* block, size_t size) noexcept
-{
-    if (!g_countHeap.load(std::memory_order_relaxed))
-        return __libc_realloc(block, size);
-    const size_t old = block ? malloc_usable_size(block) : 0;
-    void* moved = __libc_realloc(block, size);
-    if (moved || size == 0) { // else the old block is still there
-        const size_t now = moved ? malloc_usable_size(moved) : 0;
-        g_heapBytes.fetch_add(static_cast<long long>(now) - static_cast<long long>(old), std::memory_order_relaxed);
-    }
-    return moved;
-}
-void* reallocarray(void* block, size_t count, size_t size) noexcept
-{
-    size_t bytes;
-    if (__builtin_mul_overflow(count, size, &bytes)) {
-        errno = ENOMEM;
-        return nullptr;
-    }
-    return realloc(block, bytes);
-}
-int posix_memalign(void** out, size_t alignment, size_t size) noexcept
-{
-    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
-        return EINVAL;
-    void* block = __libc_memalign(alignment, size);
-    if (!block)
-        return ENOMEM;
-    *out = counted(block);
-    return 0;
-}
-}
-#endif
-
 using UW::IBaseHpfTableData;
 using UW::IBaseHpfTableModel;
 
 using namespace HpfBench;
 
 namespace {
-
-// Heap bytes in use that were not at construction; only one at a time.
-class CHeapCount
-{
-public:
-    CHeapCount()
-    {
-#ifdef VANTREL_BENCH_COUNT_HEAP
-        g_heapBytes = 0;
-        g_countHeap = true;
-#endif
-    }
-    ~CHeapCount() { stop(); }
-
-    static bool works()
-    {
-#ifdef VANTREL_BENCH_COUNT_HEAP
-        return true;
-#else
-        return false;
-#endif
-    }
-
-    long long stop()
-    {
-#ifdef VANTREL_BENCH_COUNT_HEAP
-        g_countHeap = false;
-        return g_heapBytes;
-#else
-        return 0;
-#endif
-    }
-};
 
 void applyOurFilter(CBenchModel& model, const CFilterCase& f)
 {
@@ -279,25 +159,6 @@ void runUpdates(benchmark::State& state, CUpdates& updates, bool moving, Upsert 
             state.ResumeTiming();
         }
         upsert(ahead[next++]);
-    }
-}
-
-// Heap bytes per row that making a model and loading n rows leave in use,
-// the records themselves excluded.
-template <class Model, class Load>
-void measureMemory(benchmark::State& s, int n, Load load)
-{
-    if (!CHeapCount::works()) {
-        s.SkipWithError("heap counting needs glibc's malloc");
-        return;
-    }
-    const std::vector<RowPtr>& rows = dataFor(n).rows;
-    for (auto _ : s) {
-        std::unique_ptr<Model> model;
-        CHeapCount count;
-        model.reset(new Model);
-        load(*model, rows);
-        s.counters["bytes_per_row"] = double(count.stop()) / n;
     }
 }
 
@@ -634,24 +495,6 @@ void registerAll(const std::vector<int>& sizes)
             reg(name + N + "/ours", [feed](State& s) { feed(s, true); })->Iterations(1)->UseRealTime();
             reg(name + N + "/Q2", [feed](State& s) { feed(s, false); })->Iterations(1)->UseRealTime();
         }
-
-        // Model memory per row.
-        reg("MemoryPerRow" + N + "/ours", [n](State& s) {
-            measureMemory<CBenchModel>(s, n, [](CBenchModel& m, const std::vector<RowPtr>& rows) {
-                m.sortByColumnID(C_VOLUME, 0);
-                m.updateDatas(QVector<IBaseHpfTableModel::DataPtr>(rows.begin(), rows.end()));
-            });
-        })->Iterations(1);
-        reg("MemoryPerRow" + N + "/Q2", [n](State& s) {
-            measureMemory<CQ2Model>(s, n, [](CQ2Model& m, const std::vector<RowPtr>& rows) {
-                m.setSort(C_VOLUME, 0);
-                m.load(rows);
-            });
-        })->Iterations(1);
-        if (withQ1)
-            reg("MemoryPerRow" + N + "/Q1", [n](State& s) {
-                measureMemory<CQ1>(s, n, [](CQ1& m, const std::vector<RowPtr>& rows) { m.load(rows); });
-            })->Iterations(1);
     }
 }
 
@@ -678,10 +521,7 @@ public:
             const std::string op = name.substr(0, slash);
             Cell& cell = m_cells[op];
             double value = run.GetAdjustedRealTime();
-            auto counter = run.counters.find("bytes_per_row");
-            if (counter != run.counters.end())
-                value = counter->second;
-            counter = run.counters.find("updates_per_s");
+            auto counter = run.counters.find("updates_per_s");
             if (counter != run.counters.end())
                 value = 1e6 / std::max(1.0, double(counter->second)); // µs per update
             cell.values[impl] = value;
@@ -691,7 +531,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        printf("\n%-34s %14s %14s %14s %10s %10s\n", "operation (µs per op; bytes)", "ours", "Q1", "Q2", "ours/Q1",
+        printf("\n%-34s %14s %14s %14s %10s %10s\n", "operation (µs per op)", "ours", "Q1", "Q2", "ours/Q1",
                "ours/Q2");
         for (const auto& entry : m_cells) {
             const auto& v = entry.second.values;
