@@ -1,16 +1,21 @@
 #pragma once
 
-// Seeded quote rows, their row model and the careful hand-written Qt model
-// (Q2) the benchmarks compare against, shared by the model and the paint
-// benchmarks so both measure the same records.
+// Seeded quote rows, their row model and the Qt models the benchmarks
+// compare against (Q2, the careful hand-written one, and Q1, an item model
+// behind a proxy), shared by the model, memory and paint benchmarks so all
+// measure the same records.
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <random>
 #include <vector>
 
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
+#include <QPersistentModelIndex>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QStringList>
 
 #include <boost/make_shared.hpp>
@@ -379,5 +384,92 @@ private:
     int m_nColumns;
 };
 
+// --- Q1: item model and proxy ------------------------------------------------------
+
+class CQ1Proxy : public QSortFilterProxyModel
+{
+public:
+    std::function<bool(int)> accept;
+
+    void refilter() { invalidateFilter(); }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex&) const override
+    {
+        return !accept || accept(sourceRow);
+    }
+};
+
+struct CQ1
+{
+    QStandardItemModel source{0, COLUMN_COUNT};
+    CQ1Proxy proxy;
+    QHash<QString, QPersistentModelIndex> keys;
+
+    CQ1()
+    {
+        proxy.setDynamicSortFilter(true);
+    }
+
+    static QList<QStandardItem*> items(const RowPtr& r)
+    {
+        QList<QStandardItem*> list;
+        for (int c = 0; c < COLUMN_COUNT; ++c) {
+            QStandardItem* item = new QStandardItem;
+            item->setData(sortValue(r, c), Qt::DisplayRole);
+            list << item;
+        }
+        return list;
+    }
+    static QVariant sortValue(const RowPtr& r, int c)
+    {
+        switch (columnType(c)) {
+        case QVariant::Int: return r->volume;
+        case QVariant::LongLong: return r->amount;
+        case QVariant::Double: return r->getDouble(c);
+        default: return r->getDisplayQString(c);
+        }
+    }
+
+    void load(const std::vector<RowPtr>& rows)
+    {
+        proxy.setSourceModel(nullptr);
+        for (const RowPtr& r : rows) {
+            source.appendRow(items(r));
+            keys.insert(r->key, QPersistentModelIndex(source.index(source.rowCount() - 1, 0)));
+        }
+        proxy.setSourceModel(&source);
+        proxy.sort(C_VOLUME, Qt::AscendingOrder);
+    }
+
+    void upsert(const RowPtr& r)
+    {
+        auto it = keys.find(r->key);
+        if (it == keys.end()) {
+            source.appendRow(items(r));
+            keys.insert(r->key, QPersistentModelIndex(source.index(source.rowCount() - 1, 0)));
+            return;
+        }
+        const int row = it->row();
+        for (int c : {int(C_VOLUME), int(C_PRICE)}) {
+            source.item(row, c)->setData(sortValue(r, c), Qt::DisplayRole);
+        }
+    }
+
+    void remove(const QString& key)
+    {
+        auto it = keys.find(key);
+        if (it == keys.end())
+            return;
+        source.removeRow(it->row());
+        keys.erase(it);
+    }
+
+    int indexOfKey(const QString& key) const
+    {
+        auto it = keys.find(key);
+        return it == keys.end() ? -1 : proxy.mapFromSource(QModelIndex(*it)).row();
+    }
+};
 
 } // namespace HpfBench

@@ -7,13 +7,11 @@
 //          sorted, filtered index vector kept by binary-search inserts and
 //          beginMoveRows moves, using our comparator and filter rules.
 // At the end it prints ours/Q1 and ours/Q2 per operation (below 1 = we are
-// faster).
+// faster). Memory per row is measured by bench_hpf_memory.
 //
 // Row counts: 10k by default (the CI smoke run); VANTREL_BENCH_FULL=1 adds
 // 100k and 1M.
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -31,9 +29,6 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QHash>
-#include <QPersistentModelIndex>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 
 #include <boost/make_shared.hpp>
 
@@ -63,94 +58,6 @@ void applyOurFilter(CBenchModel& model, const CFilterCase& f)
         model.filterColumn(f.column, value);
     }
 }
-
-// --- Q1: item model and proxy ------------------------------------------------------
-
-class CQ1Proxy : public QSortFilterProxyModel
-{
-public:
-    std::function<bool(int)> accept;
-
-    void refilter() { invalidateFilter(); }
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex&) const override
-    {
-        return !accept || accept(sourceRow);
-    }
-};
-
-struct CQ1
-{
-    QStandardItemModel source{0, COLUMN_COUNT};
-    CQ1Proxy proxy;
-    QHash<QString, QPersistentModelIndex> keys;
-
-    CQ1()
-    {
-        proxy.setDynamicSortFilter(true);
-    }
-
-    static QList<QStandardItem*> items(const RowPtr& r)
-    {
-        QList<QStandardItem*> list;
-        for (int c = 0; c < COLUMN_COUNT; ++c) {
-            QStandardItem* item = new QStandardItem;
-            item->setData(sortValue(r, c), Qt::DisplayRole);
-            list << item;
-        }
-        return list;
-    }
-    static QVariant sortValue(const RowPtr& r, int c)
-    {
-        switch (columnType(c)) {
-        case QVariant::Int: return r->volume;
-        case QVariant::LongLong: return r->amount;
-        case QVariant::Double: return r->getDouble(c);
-        default: return r->getDisplayQString(c);
-        }
-    }
-
-    void load(const std::vector<RowPtr>& rows)
-    {
-        proxy.setSourceModel(nullptr);
-        for (const RowPtr& r : rows) {
-            source.appendRow(items(r));
-            keys.insert(r->key, QPersistentModelIndex(source.index(source.rowCount() - 1, 0)));
-        }
-        proxy.setSourceModel(&source);
-        proxy.sort(C_VOLUME, Qt::AscendingOrder);
-    }
-
-    void upsert(const RowPtr& r)
-    {
-        auto it = keys.find(r->key);
-        if (it == keys.end()) {
-            source.appendRow(items(r));
-            keys.insert(r->key, QPersistentModelIndex(source.index(source.rowCount() - 1, 0)));
-            return;
-        }
-        const int row = it->row();
-        for (int c : {int(C_VOLUME), int(C_PRICE)}) {
-            source.item(row, c)->setData(sortValue(r, c), Qt::DisplayRole);
-        }
-    }
-
-    void remove(const QString& key)
-    {
-        auto it = keys.find(key);
-        if (it == keys.end())
-            return;
-        source.removeRow(it->row());
-        keys.erase(it);
-    }
-
-    int indexOfKey(const QString& key) const
-    {
-        auto it = keys.find(key);
-        return it == keys.end() ? -1 : proxy.mapFromSource(QModelIndex(*it)).row();
-    }
-};
 
 // --- shared fixtures -----------------------------------------------------------------
 
@@ -588,42 +495,6 @@ void registerAll(const std::vector<int>& sizes)
             reg(name + N + "/ours", [feed](State& s) { feed(s, true); })->Iterations(1)->UseRealTime();
             reg(name + N + "/Q2", [feed](State& s) { feed(s, false); })->Iterations(1)->UseRealTime();
         }
-
-        // Model memory per row (the records themselves excluded).
-        reg("MemoryPerRow" + N + "/ours", [n](State& s) {
-            const std::vector<RowPtr>& rows = dataFor(n).rows;
-            for (auto _ : s) {
-                const size_t before = mallinfo2().uordblks;
-                {
-                    CBenchModel m;
-                    m.sortByColumnID(C_VOLUME, 0);
-                    QVector<IBaseHpfTableModel::DataPtr> batch(rows.begin(), rows.end());
-                    m.updateDatas(batch);
-                    batch.clear();
-                    batch.squeeze();
-                    s.counters["bytes_per_row"] = double(mallinfo2().uordblks - before) / n;
-                }
-            }
-        })->Iterations(1);
-        reg("MemoryPerRow" + N + "/Q2", [n](State& s) {
-            const std::vector<RowPtr>& rows = dataFor(n).rows;
-            for (auto _ : s) {
-                const size_t before = mallinfo2().uordblks;
-                CQ2Model m;
-                m.setSort(C_VOLUME, 0);
-                m.load(rows);
-                s.counters["bytes_per_row"] = double(mallinfo2().uordblks - before) / n;
-            }
-        })->Iterations(1);
-        if (withQ1)
-            reg("MemoryPerRow" + N + "/Q1", [n](State& s) {
-                for (auto _ : s) {
-                    const size_t before = mallinfo2().uordblks;
-                    CQ1 m;
-                    m.load(dataFor(n).rows);
-                    s.counters["bytes_per_row"] = double(mallinfo2().uordblks - before) / n;
-                }
-            })->Iterations(1);
     }
 }
 
@@ -650,10 +521,7 @@ public:
             const std::string op = name.substr(0, slash);
             Cell& cell = m_cells[op];
             double value = run.GetAdjustedRealTime();
-            auto counter = run.counters.find("bytes_per_row");
-            if (counter != run.counters.end())
-                value = counter->second;
-            counter = run.counters.find("updates_per_s");
+            auto counter = run.counters.find("updates_per_s");
             if (counter != run.counters.end())
                 value = 1e6 / std::max(1.0, double(counter->second)); // µs per update
             cell.values[impl] = value;
@@ -663,7 +531,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        printf("\n%-34s %14s %14s %14s %10s %10s\n", "operation (µs per op; bytes)", "ours", "Q1", "Q2", "ours/Q1",
+        printf("\n%-34s %14s %14s %14s %10s %10s\n", "operation (µs per op)", "ours", "Q1", "Q2", "ours/Q1",
                "ours/Q2");
         for (const auto& entry : m_cells) {
             const auto& v = entry.second.values;
