@@ -15,14 +15,12 @@
 #include <cmath>
 
 #include "CDoubleValidator.h"
-#include "CIntValidator.h"
 #include "CLineEditButton.h"
+#include "CLineEditInvalidHint_p.h"
 #include "CLumaret.h"
-#include "CMessageTip.h"
 #include "CSimpleText.h"
 #include "CStyleSheetCenter.h"
 #include "DigitGrouping.h"
-#include "EAlign.h"
 #include "EventTypes.h"
 #include "KeyboardState.h"
 #include "NumberFormat.h"
@@ -36,7 +34,6 @@ const int kRepeatDelayMSec = 500;
 const int kRepeatIntervalMSec = 80;
 const int kCentredSingleLine = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;  // 388
 const int kSpinButtonMaxSize = 18;
-const int kTipMaxWidth = 300;
 
 QString invalidText()
 {
@@ -116,6 +113,7 @@ CLineEdit::CLineEdit(int id, QWidget* parent, bool noBorder)
     , m_nNumberFlag(0)
     , m_bShowTip(false)
     , m_bValidateStep(true)
+    , m_pInvalidHint(new CLineEditInvalidHint)
 {
     init();
     resetStyleSheet();
@@ -335,91 +333,48 @@ void CLineEdit::slotReturnPressed()
 
 // --- validation hints ----------------------------------------------------
 
-void CLineEdit::connectValidatorSignals(bool on)
-{
-    const QValidator* v = validator();
-    if (const auto* iv = qobject_cast<const CIntValidator*>(v)) {
-        if (on) {
-            connect(iv, &CIntValidator::sigInvalidate, this, &CLineEdit::slotIntInvalidate, Qt::UniqueConnection);
-            connect(iv, &CIntValidator::sigInvalidMinStep, this, &CLineEdit::slotIntInvalidMinStep,
-                    Qt::UniqueConnection);
-        } else {
-            disconnect(iv, &CIntValidator::sigInvalidate, this, &CLineEdit::slotIntInvalidate);
-            disconnect(iv, &CIntValidator::sigInvalidMinStep, this, &CLineEdit::slotIntInvalidMinStep);
-        }
-    } else if (const auto* dv = qobject_cast<const CDoubleValidator*>(v)) {
-        if (on) {
-            connect(dv, &CDoubleValidator::sigInvalidate, this, &CLineEdit::slotDoubleInvalidate,
-                    Qt::UniqueConnection);
-            connect(dv, &CDoubleValidator::sigInvalidMinStep, this, &CLineEdit::slotDoubleInvalidMinStep,
-                    Qt::UniqueConnection);
-        } else {
-            disconnect(dv, &CDoubleValidator::sigInvalidate, this, &CLineEdit::slotDoubleInvalidate);
-            disconnect(dv, &CDoubleValidator::sigInvalidMinStep, this, &CLineEdit::slotDoubleInvalidMinStep);
-        }
-    }
-}
-
 void CLineEdit::setShowInvalidHint(bool show)
 {
     m_bShowInvalidHint = show;
-    connectValidatorSignals(show);
+    CLineEditInvalidHint::connectRefusals(validator(), this, show, &CLineEdit::slotIntInvalidate,
+                                          &CLineEdit::slotDoubleInvalidate, &CLineEdit::slotIntInvalidMinStep,
+                                          &CLineEdit::slotDoubleInvalidMinStep);
 }
 
 void CLineEdit::showInvalidTip(const QString& message, int seconds)
 {
-    if (!m_bShowInvalidHint)
-        return;
-    // One hint at a time: a new refusal replaces the last one.
-    if (m_pInvalidTip)
-        m_pInvalidTip->close();
-    m_pInvalidTip = CMessageTip::showTip(this, EAligns(AL_LEFT | AL_BOTTOM), message, seconds, kTipMaxWidth);
+    if (m_bShowInvalidHint)
+        m_pInvalidHint->show(this, message, seconds);
 }
 
 void CLineEdit::slotIntInvalidate(int minimum, int maximum)
 {
-    showInvalidTip(formatInvalidMessage(minimum, maximum), 3);
+    showInvalidTip(formatInvalidMessage(minimum, maximum), CLineEditInvalidHint::kRangeSeconds);
 }
 
 void CLineEdit::slotDoubleInvalidate(double minimum, double maximum)
 {
-    showInvalidTip(formatInvalidMessage(minimum, maximum), 3);
+    showInvalidTip(formatInvalidMessage(minimum, maximum), CLineEditInvalidHint::kRangeSeconds);
 }
 
 void CLineEdit::slotIntInvalidMinStep(int step)
 {
-    showInvalidTip(QString::asprintf("您输入的数据必须是 %d 的整数倍", step), 1);
+    showInvalidTip(CLineEditInvalidHint::stepMessage(step), CLineEditInvalidHint::kStepSeconds);
 }
 
 void CLineEdit::slotDoubleInvalidMinStep(double step)
 {
-    showInvalidTip(QString::asprintf("您输入的数据必须是 %.3f 的整数倍", step), 1);
+    showInvalidTip(CLineEditInvalidHint::stepMessage(step), CLineEditInvalidHint::kStepSeconds);
 }
 
 QString CLineEdit::formatInvalidMessage(int minimum, int maximum) const
 {
-    if (minimum == maximum)
-        return tr("只能输入整数 ") + QString::number(minimum);
-    if (maximum == INT_MAX)
-        return tr("请输入不小于 ") + QString::number(minimum) + QStringLiteral(" 的整数");
-    return tr("请输入 ") + QString::number(minimum) + QStringLiteral(" 到 ") + QString::number(maximum)
-        + QStringLiteral(" 之间的整数");
+    return CLineEditInvalidHint::rangeMessage(minimum, maximum);
 }
 
 QString CLineEdit::formatInvalidMessage(double minimum, double maximum) const
 {
-    const auto* dv = qobject_cast<const CDoubleValidator*>(validator());
-    const int decimals = dv ? getPriceDecimalCount(dv->minStep()) : 2;
-    const QString current = text();
-    const int point = current.indexOf(QLatin1Char('.'));
-    if (point >= 0 && current.size() - point - 1 > decimals)
-        return QStringLiteral("仅支持小数点后%1位").arg(decimals);
-    auto number = [decimals](double value) {
-        return Quennet::formatDoubleNumber(value, decimals, tavvik::FNF_NONE, false, invalidText());
-    };
-    if (std::fabs(maximum - DBL_MAX) < 1e-5)
-        return tr("请输入不小于 ") + number(minimum) + QStringLiteral(" 的浮点数");
-    return tr("请输入 ") + number(minimum) + QStringLiteral(" 到 ") + number(maximum) + QStringLiteral(" 之间的浮点数");
+    return CLineEditInvalidHint::rangeMessage(minimum, maximum, CLineEditInvalidHint::decimalsOf(validator()), text());
 }
 
 // --- unit labels -----------------------------------------------------------
