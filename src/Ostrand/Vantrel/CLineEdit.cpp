@@ -15,14 +15,13 @@
 #include <cmath>
 
 #include "CDoubleValidator.h"
-#include "CIntValidator.h"
 #include "CLineEditButton.h"
+#include "CLineEditInvalidHint_p.h"
+#include "CLineEditSpinButtons_p.h"
 #include "CLumaret.h"
-#include "CMessageTip.h"
 #include "CSimpleText.h"
 #include "CStyleSheetCenter.h"
 #include "DigitGrouping.h"
-#include "EAlign.h"
 #include "EventTypes.h"
 #include "KeyboardState.h"
 #include "NumberFormat.h"
@@ -32,11 +31,7 @@ namespace UW {
 
 namespace {
 
-const int kRepeatDelayMSec = 500;
-const int kRepeatIntervalMSec = 80;
 const int kCentredSingleLine = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;  // 388
-const int kSpinButtonMaxSize = 18;
-const int kTipMaxWidth = 300;
 
 QString invalidText()
 {
@@ -46,22 +41,6 @@ QString invalidText()
 tavvik::CFormatNumberFlags flagsOf(int word)
 {
     return tavvik::CFormatNumberFlags::fromInt(static_cast<unsigned int>(word));
-}
-
-// A step or a current value truncated toward zero into the int range (NaN
-// is 0): a huge step or a number typed beyond the range never overflows.
-long long truncatedInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return static_cast<long long>(std::trunc(std::max(double(INT_MIN), std::min(double(INT_MAX), value))));
-}
-
-// INT_MAX is the no-value mark and shows as an empty field, so a step ends
-// one below it.
-int saturatedInt(long long value)
-{
-    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX - 1LL, value)));
 }
 
 } // namespace
@@ -116,6 +95,7 @@ CLineEdit::CLineEdit(int id, QWidget* parent, bool noBorder)
     , m_nNumberFlag(0)
     , m_bShowTip(false)
     , m_bValidateStep(true)
+    , m_pInvalidHint(new CLineEditInvalidHint)
 {
     init();
     resetStyleSheet();
@@ -139,21 +119,9 @@ void CLineEdit::init()
     connect(this, &QLineEdit::textChanged, this, &CLineEdit::slotTextChanged);
     connect(this, &QLineEdit::returnPressed, this, &CLineEdit::slotReturnPressed);
 
-    m_pPlusButton = new CLineEditButton(100, this);
-    m_pPlusButton->setTextFontKey("fnt_spin_text_inc");
-    m_pPlusButton->setText(QStringLiteral("+"));
-    m_pPlusButton->setFocusPolicy(Qt::NoFocus);
-    m_pPlusButton->hide();
-
-    m_pMinusButton = new CLineEditButton(101, this);
-    m_pMinusButton->setTextFontKey("fnt_spin_text_dec");
-    m_pMinusButton->setText(QStringLiteral("-"));
-    m_pMinusButton->setFocusPolicy(Qt::NoFocus);
-    m_pMinusButton->hide();
-
-    m_pRepeatTimer = new QTimer(this);
-    m_pRepeatTimer->setInterval(kRepeatDelayMSec);
-    m_pRepeatTimer->setSingleShot(false);
+    m_pPlusButton = CLineEditSpinButtons::createButton(true, this);
+    m_pMinusButton = CLineEditSpinButtons::createButton(false, this);
+    m_pRepeatTimer = CLineEditSpinButtons::createRepeatTimer(this);
     m_bFirstRepeat = true;
     connect(m_pRepeatTimer, &QTimer::timeout, this, &CLineEdit::slotTimeout);
 }
@@ -335,91 +303,48 @@ void CLineEdit::slotReturnPressed()
 
 // --- validation hints ----------------------------------------------------
 
-void CLineEdit::connectValidatorSignals(bool on)
-{
-    const QValidator* v = validator();
-    if (const auto* iv = qobject_cast<const CIntValidator*>(v)) {
-        if (on) {
-            connect(iv, &CIntValidator::sigInvalidate, this, &CLineEdit::slotIntInvalidate, Qt::UniqueConnection);
-            connect(iv, &CIntValidator::sigInvalidMinStep, this, &CLineEdit::slotIntInvalidMinStep,
-                    Qt::UniqueConnection);
-        } else {
-            disconnect(iv, &CIntValidator::sigInvalidate, this, &CLineEdit::slotIntInvalidate);
-            disconnect(iv, &CIntValidator::sigInvalidMinStep, this, &CLineEdit::slotIntInvalidMinStep);
-        }
-    } else if (const auto* dv = qobject_cast<const CDoubleValidator*>(v)) {
-        if (on) {
-            connect(dv, &CDoubleValidator::sigInvalidate, this, &CLineEdit::slotDoubleInvalidate,
-                    Qt::UniqueConnection);
-            connect(dv, &CDoubleValidator::sigInvalidMinStep, this, &CLineEdit::slotDoubleInvalidMinStep,
-                    Qt::UniqueConnection);
-        } else {
-            disconnect(dv, &CDoubleValidator::sigInvalidate, this, &CLineEdit::slotDoubleInvalidate);
-            disconnect(dv, &CDoubleValidator::sigInvalidMinStep, this, &CLineEdit::slotDoubleInvalidMinStep);
-        }
-    }
-}
-
 void CLineEdit::setShowInvalidHint(bool show)
 {
     m_bShowInvalidHint = show;
-    connectValidatorSignals(show);
+    CLineEditInvalidHint::connectRefusals(validator(), this, show, &CLineEdit::slotIntInvalidate,
+                                          &CLineEdit::slotDoubleInvalidate, &CLineEdit::slotIntInvalidMinStep,
+                                          &CLineEdit::slotDoubleInvalidMinStep);
 }
 
 void CLineEdit::showInvalidTip(const QString& message, int seconds)
 {
-    if (!m_bShowInvalidHint)
-        return;
-    // One hint at a time: a new refusal replaces the last one.
-    if (m_pInvalidTip)
-        m_pInvalidTip->close();
-    m_pInvalidTip = CMessageTip::showTip(this, EAligns(AL_LEFT | AL_BOTTOM), message, seconds, kTipMaxWidth);
+    if (m_bShowInvalidHint)
+        m_pInvalidHint->show(this, message, seconds);
 }
 
 void CLineEdit::slotIntInvalidate(int minimum, int maximum)
 {
-    showInvalidTip(formatInvalidMessage(minimum, maximum), 3);
+    showInvalidTip(formatInvalidMessage(minimum, maximum), CLineEditInvalidHint::kRangeSeconds);
 }
 
 void CLineEdit::slotDoubleInvalidate(double minimum, double maximum)
 {
-    showInvalidTip(formatInvalidMessage(minimum, maximum), 3);
+    showInvalidTip(formatInvalidMessage(minimum, maximum), CLineEditInvalidHint::kRangeSeconds);
 }
 
 void CLineEdit::slotIntInvalidMinStep(int step)
 {
-    showInvalidTip(QString::asprintf("您输入的数据必须是 %d 的整数倍", step), 1);
+    showInvalidTip(CLineEditInvalidHint::stepMessage(step), CLineEditInvalidHint::kStepSeconds);
 }
 
 void CLineEdit::slotDoubleInvalidMinStep(double step)
 {
-    showInvalidTip(QString::asprintf("您输入的数据必须是 %.3f 的整数倍", step), 1);
+    showInvalidTip(CLineEditInvalidHint::stepMessage(step), CLineEditInvalidHint::kStepSeconds);
 }
 
 QString CLineEdit::formatInvalidMessage(int minimum, int maximum) const
 {
-    if (minimum == maximum)
-        return tr("只能输入整数 ") + QString::number(minimum);
-    if (maximum == INT_MAX)
-        return tr("请输入不小于 ") + QString::number(minimum) + QStringLiteral(" 的整数");
-    return tr("请输入 ") + QString::number(minimum) + QStringLiteral(" 到 ") + QString::number(maximum)
-        + QStringLiteral(" 之间的整数");
+    return CLineEditInvalidHint::rangeMessage(minimum, maximum);
 }
 
 QString CLineEdit::formatInvalidMessage(double minimum, double maximum) const
 {
-    const auto* dv = qobject_cast<const CDoubleValidator*>(validator());
-    const int decimals = dv ? getPriceDecimalCount(dv->minStep()) : 2;
-    const QString current = text();
-    const int point = current.indexOf(QLatin1Char('.'));
-    if (point >= 0 && current.size() - point - 1 > decimals)
-        return QStringLiteral("仅支持小数点后%1位").arg(decimals);
-    auto number = [decimals](double value) {
-        return Quennet::formatDoubleNumber(value, decimals, tavvik::FNF_NONE, false, invalidText());
-    };
-    if (std::fabs(maximum - DBL_MAX) < 1e-5)
-        return tr("请输入不小于 ") + number(minimum) + QStringLiteral(" 的浮点数");
-    return tr("请输入 ") + number(minimum) + QStringLiteral(" 到 ") + number(maximum) + QStringLiteral(" 之间的浮点数");
+    return CLineEditInvalidHint::rangeMessage(minimum, maximum, CLineEditInvalidHint::decimalsOf(validator()), text());
 }
 
 // --- unit labels -----------------------------------------------------------
@@ -589,19 +514,17 @@ void CLineEdit::resetSpinVisibility()
 
 void CLineEdit::stepBy(double step, bool plus, long long current)
 {
-    if (m_nValueType == QVariant::Int) {
-        const long long delta = truncatedInt(step);
-        setInt(saturatedInt(plus ? current + delta : current - delta));
-    } else if (m_nValueType == QVariant::Double) {
-        setDouble(plus ? toDouble() + step : toDouble() - step);
-    }
+    if (m_nValueType == QVariant::Int)
+        setInt(CLineEditSpinButtons::steppedInt(current, step, plus));
+    else if (m_nValueType == QVariant::Double)
+        setDouble(CLineEditSpinButtons::steppedDouble(toDouble(), step, plus));
 }
 
 void CLineEdit::slotTimeout()
 {
     m_bRepeated = true;
     if (m_bFirstRepeat) {
-        m_pRepeatTimer->setInterval(kRepeatIntervalMSec);
+        m_pRepeatTimer->setInterval(CLineEditSpinButtons::kRepeatIntervalMSec);
         m_bFirstRepeat = false;
     }
     stepBy(curSpin().second, m_bSpinPlus, toInt());
@@ -618,13 +541,11 @@ void CLineEdit::spinClicked(bool plus)
     // the event applies.
     double step = setting;
     deliverEvent(EVT_LINE_EDIT_SPIN_STEP, m_nID, plus ? 1 : 0, QString(), &step);
-    const double applied = step != setting ? step : curSpin().second;
-    if (m_nValueType == QVariant::Int) {
-        const long long delta = truncatedInt(applied);
-        setInt(saturatedInt(truncatedInt(current) + (plus ? delta : -delta)));
-    } else if (m_nValueType == QVariant::Double) {
-        setDouble(current + (plus ? applied : -applied));
-    }
+    const double applied = CLineEditSpinButtons::appliedStep(setting, step, curSpin().second);
+    if (m_nValueType == QVariant::Int)
+        setInt(CLineEditSpinButtons::steppedInt(CLineEditSpinButtons::truncatedInt(current), applied, plus));
+    else if (m_nValueType == QVariant::Double)
+        setDouble(CLineEditSpinButtons::steppedDouble(current, applied, plus));
     deliverEvent(EVT_LINE_EDIT_SPIN_STEPPED, m_nID, 0, QString(), nullptr);
 }
 
@@ -632,18 +553,18 @@ bool CLineEdit::handleEvent(int type, int id, int value, QString text, void* dat
 {
     switch (type) {
     case EVT_PUSH_BUTTON_MOUSEDOWN:
-        if (id == 100 || id == 101) {
-            m_bSpinPlus = id == 100;
+        if (CLineEditSpinButtons::isButtonId(id)) {
+            m_bSpinPlus = id == CLineEditSpinButtons::kPlusId;
             if (m_pRepeatTimer) {
                 m_bFirstRepeat = true;
                 m_bRepeated = false;
-                m_pRepeatTimer->setInterval(kRepeatDelayMSec);
+                m_pRepeatTimer->setInterval(CLineEditSpinButtons::kRepeatDelayMSec);
                 m_pRepeatTimer->start();
             }
         }
         return true;
     case EVT_PUSH_BUTTON_MOUSEUP:
-        if ((id == 100 || id == 101) && m_pRepeatTimer)
+        if (CLineEditSpinButtons::isButtonId(id) && m_pRepeatTimer)
             m_pRepeatTimer->stop();
         return true;
     case EVT_PUSH_BUTTON_CLICKED:
@@ -653,8 +574,8 @@ bool CLineEdit::handleEvent(int type, int id, int value, QString text, void* dat
             setCurLabel(label);
             resetLayout(size());
             deliverEvent(EVT_LINE_EDIT_LABEL_CHANGED, m_nID, 0, label, nullptr);
-        } else if (id == 100 || id == 101) {
-            spinClicked(id == 100);
+        } else if (CLineEditSpinButtons::isButtonId(id)) {
+            spinClicked(id == CLineEditSpinButtons::kPlusId);
         }
         return true;
     default:
@@ -692,13 +613,10 @@ void CLineEdit::resetLayout(QSize size)
     }
 
     if (curSpin().first) {
-        const int s = std::min(size.height(), kSpinButtonMaxSize);
-        const int y = (size.height() - s) / 2;
-        x -= s;
-        m_pPlusButton->setGeometry(x, y, s, s);
-        x -= s + 1;
-        m_pMinusButton->setGeometry(x, y, s, s);
-        rightMargin += 2 * s + 1;
+        const CLineEditSpinButtons::Placement spin = CLineEditSpinButtons::place(x, size.height());
+        m_pPlusButton->setGeometry(spin.plus);
+        m_pMinusButton->setGeometry(spin.minus);
+        rightMargin += spin.width;
     }
 
     resetTextLeftMargin(leftMargin);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "CEventWidgetT.h"
 #include "CJiuGongBackgroundPainter.h"
 #include "CLumaretChangeHandler.h"
@@ -23,6 +25,7 @@ class QTimer;
 namespace UW {
 
 class CLineEditButton;
+class CLineEditInvalidHint;
 class CMessageTip;
 class CPushButton;
 
@@ -196,11 +199,10 @@ private:
     void stepBy(double step, bool plus, long long current);
     void spinClicked(bool plus);
     void showInvalidTip(const QString& message, int seconds);
-    void connectValidatorSignals(bool connect);
     QRect specialTagRect() const;
     void updateSpecialTagRect();
 
-    QPointer<CMessageTip> m_pInvalidTip;  // the hint on show, replaced by the next one
+    std::unique_ptr<CLineEditInvalidHint> m_pInvalidHint;  // the tip on show, replaced by the next one
 };
 
 } // namespace UW
