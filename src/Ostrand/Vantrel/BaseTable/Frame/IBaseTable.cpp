@@ -23,6 +23,7 @@
 #include "BaseTableScroll_p.h"
 #include "CBaseTableColumnFilterWidget.h"
 #include "CBaseTableColumnSettingWidget.h"
+#include "CBaseTableConfigString_p.h"
 #include "CBaseTableExportWriter.h"
 #include "CBaseTableHeader.h"
 #include "CBaseTableHeaderCell.h"
@@ -39,7 +40,6 @@
 #include "CStyleSheetCenter.h"
 #include "CTableManager.h"
 #include "ClockMSec.h"
-#include "ConfigStringNumber_p.h"
 #include "EventTypes.h"
 #include "IBaseTablePanel.h"
 #include "IBaseTablePanelColumn.h"
@@ -1229,37 +1229,24 @@ QString IBaseTable::saveConfigStr()
 {
     if (!hasHeaderAndPanel())
         return QString();
-    const QString columns = m_pHeader->saveConfigStr();
-    if (columns.isEmpty())
-        return QString();
-    QString text = QStringLiteral("%1!%2!%3!%4:")
-                       .arg(m_pPanel->itemHeight())
-                       .arg(m_nFontSize)
-                       .arg(m_pPanel->getSortColumnID())
-                       .arg(m_pPanel->getSortOrder())
-                   + columns;
-    if (!m_defaultConfig.isEmpty())
-        text += QLatin1Char(':') + m_defaultConfig;
-    return text;
+    return CBaseTableConfigString::write(m_pPanel->itemHeight(), m_nFontSize, m_pPanel->getSortColumnID(),
+                                         m_pPanel->getSortOrder(), m_pHeader->saveConfigStr(), m_defaultConfig);
 }
 
 void IBaseTable::loadConfigStr(QString text)
 {
     if (text.isEmpty() || !hasHeaderAndPanel())
         return;
-    const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    QString columns;
-    if (parts.size() == 4) {
-        loadFontHeightConfigStr(parts[0]);
-        m_defaultConfig = parts[2] + QLatin1Char(':') + parts[3];
-        columns = parts[1];
-    } else if (parts.size() == 2) {
-        loadFontHeightConfigStr(parts[0]);
-        columns = parts[1];
-    } else {
-        // A column-only string, as the column chooser sends it.
-        columns = parts.last();
-    }
+    const CBaseTableConfigString::CParts parts = CBaseTableConfigString::split(text);
+    if (parts.hasFrame)
+        loadFontHeightConfigStr(parts.frame);
+    if (parts.hasDefault)
+        m_defaultConfig = parts.defaultConfig;
+    applyColumnConfig(parts.columns);
+}
+
+void IBaseTable::applyColumnConfig(const QString& columns)
+{
     m_pHeader->loadConfigStr(columns);
     m_pPanel->updateByHeaderConfig();
     m_pHeader->resetHeaderWidth();
@@ -1268,40 +1255,26 @@ void IBaseTable::loadConfigStr(QString text)
 
 void IBaseTable::loadFontHeightConfigStr(QString frame)
 {
-    const QStringList fields = frame.split(QLatin1Char('!'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    int height = 0;
-    if (!fields.isEmpty() && readConfigInt(fields[0], height))
-        setItemHeight(qMax(height, themeSize("siz_standard_table_item_height")));
-    int fontSize = 0;
-    if (fields.size() >= 2 && readConfigInt(fields[1], fontSize))
-        setFontSize(fontSize);
-    // A half-read sort would sort by a column or order nobody stored.
-    int sortColumn = 0;
-    int sortOrder = 0;
-    if (fields.size() >= 4 && readConfigInt(fields[2], sortColumn) && readConfigInt(fields[3], sortOrder))
-        sortByColumn(sortColumn, sortOrder);
+    const CBaseTableConfigString::CFrameFields fields =
+        CBaseTableConfigString::readFrame(frame, themeSize("siz_standard_table_item_height"));
+    if (fields.hasHeight)
+        setItemHeight(fields.height);
+    if (fields.hasFontSize)
+        setFontSize(fields.fontSize);
+    if (fields.hasSort)
+        sortByColumn(fields.sortColumn, fields.sortOrder);
 }
 
 void IBaseTable::loadDefaulfConfigStr(QString)
 {
-    if (!hasHeaderAndPanel())
-        return;
-    const int colon = m_defaultConfig.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return;
-    m_pHeader->loadConfigStr(m_defaultConfig.mid(colon + 1));
-    m_pPanel->updateByHeaderConfig();
-    m_pHeader->resetHeaderWidth();
-    refillColumnWidths();
+    QString columns;
+    if (hasHeaderAndPanel() && CBaseTableConfigString::defaultColumns(m_defaultConfig, columns))
+        applyColumnConfig(columns);
 }
 
 CBaseTableSettingParam IBaseTable::getTableSetting()
 {
-    CBaseTableSettingParam setting;
-    setting.setString(saveConfigStr());
-    for (CBaseTableColumnSetting& column : setting.m_columnSettings)
-        column.m_qsTitle = columnHeader(column.m_nColumnID);
-    return setting;
+    return CBaseTableConfigString::toSetting(saveConfigStr(), [this](int id) { return columnHeader(id); });
 }
 
 void IBaseTable::setTableSetting(const CBaseTableSettingParam& setting)

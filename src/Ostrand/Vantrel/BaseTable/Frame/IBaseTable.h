@@ -427,6 +427,8 @@ protected:
 private:
     void createMenuActions(EBaseTableMenuFlags menuFlags);
     void arrangeMenuActions();
+    // A column part to header and body, then a new width snapshot.
+    void applyColumnConfig(const QString& columns);
     void refillColumnWidths();
     // Content width of the column's header cell: what setColumnWidth takes.
     int headerContentWidth(int columnID) const;
