@@ -17,14 +17,13 @@
 #include <algorithm>
 #include <limits>
 
-#include <boost/format.hpp>
-
 #include "BaseTableDebugLog_p.h"
 #include "BaseTableScroll_p.h"
 #include "CBaseTableColumnFilterWidget.h"
 #include "CBaseTableColumnSettingWidget.h"
 #include "CBaseTableConfigString_p.h"
 #include "CBaseTableExportWriter.h"
+#include "CBaseTableFilterState_p.h"
 #include "CBaseTableHeader.h"
 #include "CBaseTableHeaderCell.h"
 #include "CBaseTableRowSettingWidget.h"
@@ -75,6 +74,7 @@ int themeFontPixelSize(const char* key)
 
 IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFlags)
     : CVantrel(QStringLiteral("vomb_telmora_i_basetable"), false, parent)
+    , m_pFilterState(new CBaseTableFilterState)
     , m_nTableID(tableID)
     , m_flag(BTF_DEFAULT)
     , m_pHeader(nullptr)
@@ -97,7 +97,7 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_pUiSettingWidget(nullptr)
     , m_pMenu(nullptr)
     , m_pFilterWidget(nullptr)
-    , m_nFilterColumnID(-1)
+    , m_nFilterColumnID(m_pFilterState->lastColumn())
     , m_pRangeFilterWidget(nullptr)
     , m_pLockAction(nullptr)
     , m_pUnlockAction(nullptr)
@@ -111,6 +111,9 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_pDelSelectionAction(nullptr)
     , m_pDelAllAction(nullptr)
     , m_pPopTradeLayoutAction(nullptr)
+    , m_columnFilters(m_pFilterState->valueFilters())
+    , m_rangeFilters(m_pFilterState->rangeFilters())
+    , m_rangeFilterColumns(m_pFilterState->rangeColumns())
     , m_nFontSize(0)
     , m_headerHeightKey("siz_standard_table_header_height")
     , m_nAdjustColumnWidthCount(0)
@@ -1288,8 +1291,7 @@ void IBaseTable::filterColumnRange() {}
 
 void IBaseTable::clearFilter()
 {
-    m_columnFilters.clear();
-    m_rangeFilters.clear();
+    m_pFilterState->clear();
     if (!m_pHeader)
         return;
     for (int i = 0; i < m_pHeader->columnCount(); ++i)
@@ -1302,39 +1304,18 @@ void IBaseTable::showFilterMenu(int columnID, QRect cellRect)
         m_pFilterWidget = new CBaseTableColumnFilterWidget(this);
         m_pFilterWidget->setWindowFlags(m_pFilterWidget->windowFlags() | Qt::WindowStaysOnTopHint);
     }
-    const auto stored = m_columnFilters.constFind(columnID);
-    QList<QString> chosen;
-    int filterType = FT_EQUAL;
-    if (stored != m_columnFilters.constEnd()) {
-        chosen = stored->second.values();
-        filterType = stored->first;
-    }
-    QList<QString> values = distinctFilterValues(columnID);
+    QList<QString> chosen = m_pFilterState->storedValues(columnID);
+    const int filterType = m_pFilterState->storedType(columnID);
+    QList<QString> values = CBaseTableFilterState::distinctValues(
+        realRowCount(), [this, columnID](int r) { return itemTextFromAll(rowID(r), columnID); });
     auto apply = [this](int column, int type, QSet<QString>& set) { onFilterTrigger(column, type, set); };
     m_pFilterWidget->showFilter(cellRect.bottomRight(), columnID, filterType == FT_CONTAIN, values, chosen, apply,
                                 QList<QString>());
 }
 
-QList<QString> IBaseTable::distinctFilterValues(int columnID)
-{
-    QList<QString> values;
-    QSet<QString> seen;
-    const int rows = realRowCount();
-    for (int r = 0; r < rows; ++r) {
-        const QString text = itemTextFromAll(rowID(r), columnID);
-        if (text.isEmpty() || seen.contains(text))
-            continue;
-        seen.insert(text);
-        values.append(text);
-    }
-    return values;
-}
-
 void IBaseTable::onFilterTrigger(int columnID, int filterType, QSet<QString>& values)
 {
-    m_columnFilters[columnID] = qMakePair(EFilterType(filterType), values);
-    setColumnHeaderFilteredStyle(columnID, !values.isEmpty());
-    m_nFilterColumnID = columnID;
+    setColumnHeaderFilteredStyle(columnID, m_pFilterState->setValueFilter(columnID, filterType, values));
     filterColumn();
     deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
 }
@@ -1342,20 +1323,14 @@ void IBaseTable::onFilterTrigger(int columnID, int filterType, QSet<QString>& va
 void IBaseTable::onFilterTriggerRange(int columnID, int filterType, boost::shared_ptr<CRangeFilterData> range,
                                       QSet<QString>& values)
 {
-    m_rangeFilters[columnID] = range;
-    m_columnFilters[columnID] = qMakePair(EFilterType(filterType), values);
-    const bool ranged = range
-                        && (range->m_bSelectedAll || !range->m_qsCondition1.isEmpty()
-                            || !range->m_qsCondition2.isEmpty());
-    setColumnHeaderFilteredStyle(columnID, ranged || !values.isEmpty());
-    m_nFilterColumnID = columnID;
+    setColumnHeaderFilteredStyle(columnID, m_pFilterState->setRangeFilter(columnID, filterType, range, values));
     filterColumnRange();
     deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
 }
 
 void IBaseTable::addRangeFilterColumn(int columnId, bool numeric)
 {
-    m_rangeFilterColumns.insert(columnId, numeric);
+    m_pFilterState->addRangeColumn(columnId, numeric);
 }
 
 void IBaseTable::logFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter)
@@ -1363,13 +1338,8 @@ void IBaseTable::logFilter(int columnID, const QPair<EFilterType, QSet<QString>>
     static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("KDStdFile");
     if (!logger->isInfoEnabled())
         return;
-    QStringList texts;
-    for (const QString& text : filter.second)
-        texts << text;
-    boost::format line("[table|%1%] filter : column = %2% (%3%), filter_type = %4%, filters = [%5%]");
-    line % m_nTableID % columnID % toStdString(columnHeader(columnID)) % int(filter.first)
-        % toStdString(texts.join(QLatin1Char('|')));
-    LOG4CXX_INFO(logger, infoLinePrefix(this, "UW::IBaseTable::logFilter") + line.str());
+    LOG4CXX_INFO(logger, infoLinePrefix(this, "UW::IBaseTable::logFilter")
+                             + CBaseTableFilterState::logLine(m_nTableID, columnID, columnHeader(columnID), filter));
 }
 
 void IBaseTable::enableLockUi(bool enable)

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -43,6 +44,7 @@ class CBaseTableColumnFilterWidget;
 class CBaseTableColumnRangeFilterWidget;
 class CBaseTableColumnSettingWidget;
 class CBaseTableColumnWidgetDelegate;
+class CBaseTableFilterState;
 class CBaseTableHeader;
 class CBaseTableRowSettingWidget;
 class CBaseTableUiSettingWidget;
@@ -370,6 +372,12 @@ protected:
     int rowPitch() const;
     void sendLayoutChanged();
 
+private:
+    // The parts the frame forwards to, declared before the protected members
+    // that refer into them.
+    std::unique_ptr<CBaseTableFilterState> m_pFilterState;
+
+protected:
     int m_nTableID;
     EBaseTableFlags m_flag;
     CBaseTableHeader* m_pHeader;
@@ -393,7 +401,7 @@ protected:
     CBaseTableUiSettingWidget* m_pUiSettingWidget;          // built on first use
     CMenu* m_pMenu;
     CBaseTableColumnFilterWidget* m_pFilterWidget;          // built on first use
-    int m_nFilterColumnID;
+    int& m_nFilterColumnID;            // the column of the last filter answer (in m_pFilterState)
     CBaseTableColumnRangeFilterWidget* m_pRangeFilterWidget;
     QAction* m_pLockAction;
     QAction* m_pUnlockAction;
@@ -407,9 +415,10 @@ protected:
     QAction* m_pDelSelectionAction;
     QAction* m_pDelAllAction;
     QAction* m_pPopTradeLayoutAction;
-    QMap<int, QPair<EFilterType, QSet<QString>>> m_columnFilters;        // column id -> value filter
-    QMap<int, boost::shared_ptr<CRangeFilterData>> m_rangeFilters;      // column id -> range filter
-    QMap<int, bool> m_rangeFilterColumns;                                // column id -> range pop-up
+    // The filters (in m_pFilterState).
+    QMap<int, QPair<EFilterType, QSet<QString>>>& m_columnFilters;        // column id -> value filter
+    QMap<int, boost::shared_ptr<CRangeFilterData>>& m_rangeFilters;      // column id -> range filter
+    QMap<int, bool>& m_rangeFilterColumns;                                // column id -> range pop-up
     boost::function<void()> m_funcPasteData;
     int m_nFontSize;
     const char* m_headerHeightKey;
@@ -435,8 +444,6 @@ private:
     // Below the visible header, kept on screen, then shown and raised.
     void placePopup(QWidget* popup);
     void applyAdjustedWidths(bool visibleRowsOnly);
-    // Non-empty texts of the column over every row, first occurrence first.
-    QList<QString> distinctFilterValues(int columnID);
 };
 
 } // namespace UW
