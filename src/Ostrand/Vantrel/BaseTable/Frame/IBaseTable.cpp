@@ -26,6 +26,7 @@
 #include "CBaseTableFilterState_p.h"
 #include "CBaseTableHeader.h"
 #include "CBaseTableHeaderCell.h"
+#include "CBaseTableMenuBuilder_p.h"
 #include "CBaseTableRowSettingWidget.h"
 #include "CBaseTableUiSettingWidget.h"
 #include "CBasicExcelReader.h"
@@ -75,6 +76,7 @@ int themeFontPixelSize(const char* key)
 IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFlags)
     : CVantrel(QStringLiteral("vomb_telmora_i_basetable"), false, parent)
     , m_pFilterState(new CBaseTableFilterState)
+    , m_pMenuBuilder(new CBaseTableMenuBuilder)
     , m_nTableID(tableID)
     , m_flag(BTF_DEFAULT)
     , m_pHeader(nullptr)
@@ -99,18 +101,18 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_pFilterWidget(nullptr)
     , m_nFilterColumnID(m_pFilterState->lastColumn())
     , m_pRangeFilterWidget(nullptr)
-    , m_pLockAction(nullptr)
-    , m_pUnlockAction(nullptr)
-    , m_pDefaultLayoutAction(nullptr)
-    , m_pLockSeparator(nullptr)
-    , m_pAdjustColumnWidthAction(nullptr)
-    , m_pCustomizeColumnAction(nullptr)
-    , m_pExportDataAction(nullptr)
-    , m_pCopyDataAction(nullptr)
-    , m_pPasteDataAction(nullptr)
-    , m_pDelSelectionAction(nullptr)
-    , m_pDelAllAction(nullptr)
-    , m_pPopTradeLayoutAction(nullptr)
+    , m_pLockAction(m_pMenuBuilder->actions().lock)
+    , m_pUnlockAction(m_pMenuBuilder->actions().unlock)
+    , m_pDefaultLayoutAction(m_pMenuBuilder->actions().defaultLayout)
+    , m_pLockSeparator(m_pMenuBuilder->actions().lockSeparator)
+    , m_pAdjustColumnWidthAction(m_pMenuBuilder->actions().adjustColumnWidth)
+    , m_pCustomizeColumnAction(m_pMenuBuilder->actions().customizeColumns)
+    , m_pExportDataAction(m_pMenuBuilder->actions().exportData)
+    , m_pCopyDataAction(m_pMenuBuilder->actions().copyData)
+    , m_pPasteDataAction(m_pMenuBuilder->actions().pasteData)
+    , m_pDelSelectionAction(m_pMenuBuilder->actions().delSelection)
+    , m_pDelAllAction(m_pMenuBuilder->actions().delAll)
+    , m_pPopTradeLayoutAction(m_pMenuBuilder->actions().popTradeLayout)
     , m_columnFilters(m_pFilterState->valueFilters())
     , m_rangeFilters(m_pFilterState->rangeFilters())
     , m_rangeFilterColumns(m_pFilterState->rangeColumns())
@@ -1372,93 +1374,29 @@ QList<QString> IBaseTable::getMenuItems(int)
 
 void IBaseTable::createMenuActions(EBaseTableMenuFlags menuFlags)
 {
-    auto makeAction = [this](const QString& text, void (IBaseTable::*slot)(bool)) {
-        QAction* action = new QAction(text, this);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
+    m_pMenuBuilder->build(m_pMenu, this, menuFlags);
+    auto connectEntry = [this](QAction* action, void (IBaseTable::*slot)(bool)) {
+        if (action)
+            connect(action, &QAction::triggered, this, slot);
     };
-    if (menuFlags.testFlag(BTMF_LOCK_LAYOUT)) {
-        m_pLockAction = makeAction(QStringLiteral("锁定布局"), &IBaseTable::onLockTriggered);
-        m_pLockAction->setCheckable(true);
-        m_pLockAction->setChecked(true);
-        m_pMenu->addAction(m_pLockAction);
-    }
-    if (menuFlags.testFlag(BTMF_UNLOCK_LAYOUT)) {
-        m_pUnlockAction = makeAction(QStringLiteral("解锁布局"), &IBaseTable::onUnlockTriggerd);
-        m_pUnlockAction->setCheckable(true);
-        m_pMenu->addAction(m_pUnlockAction);
-    }
-    if (menuFlags.testFlag(BTMF_DEFAULT_LAYOUT)) {
-        m_pDefaultLayoutAction = makeAction(QStringLiteral("默认布局"), &IBaseTable::onDeafaultTriggerd);
-        m_pMenu->addAction(m_pDefaultLayoutAction);
-    }
-    if (m_pLockAction || m_pUnlockAction)
-        m_pLockSeparator = m_pMenu->addSeparator();
-
-    m_pMenu->addSeparator();
-    if (menuFlags.testFlag(BTMF_ADJUST_COLUMN_WIDTH)) {
-        m_pAdjustColumnWidthAction =
-            makeAction(QStringLiteral("调整列宽"), &IBaseTable::onAdjustColumnWidthTriggered);
-        m_pMenu->addAction(m_pAdjustColumnWidthAction);
-    }
-    m_pMenu->addSeparator();
-    if (menuFlags.testFlag(BTMF_CUSTOMIZE_COLUMNS)) {
-        m_pCustomizeColumnAction = makeAction(QStringLiteral("定制列"), &IBaseTable::onCustomizeColumnTriggered);
-        m_pMenu->addAction(m_pCustomizeColumnAction);
-    }
-    m_pMenu->addSeparator();
-    if (menuFlags.testFlag(BTMF_EXPORT_DATA)) {
-        m_pExportDataAction = makeAction(QStringLiteral("导出数据"), &IBaseTable::onExportDataTriggered);
-        m_pMenu->addAction(m_pExportDataAction);
-    }
-    if (menuFlags.testFlag(BTMF_COPY_DATA)) {
-        m_pCopyDataAction = makeAction(QStringLiteral("复制数据"), &IBaseTable::onCopyDataTriggered);
-        m_pMenu->addAction(m_pCopyDataAction);
-    }
-
-    m_pPasteDataAction = makeAction(QStringLiteral("粘贴数据"), &IBaseTable::onPasteDataTriggered);
-    m_pDelSelectionAction = makeAction(QStringLiteral("删除选中"), &IBaseTable::onDelSelectionTriggered);
-    m_pDelAllAction = makeAction(QStringLiteral("删除所有"), &IBaseTable::onDelAllTriggered);
-    m_pMenu->addAction(m_pPasteDataAction);
-    m_pMenu->addAction(m_pDelSelectionAction);
-    m_pMenu->addAction(m_pDelAllAction);
+    connectEntry(m_pLockAction, &IBaseTable::onLockTriggered);
+    connectEntry(m_pUnlockAction, &IBaseTable::onUnlockTriggerd);
+    connectEntry(m_pDefaultLayoutAction, &IBaseTable::onDeafaultTriggerd);
+    connectEntry(m_pAdjustColumnWidthAction, &IBaseTable::onAdjustColumnWidthTriggered);
+    connectEntry(m_pCustomizeColumnAction, &IBaseTable::onCustomizeColumnTriggered);
+    connectEntry(m_pExportDataAction, &IBaseTable::onExportDataTriggered);
+    connectEntry(m_pCopyDataAction, &IBaseTable::onCopyDataTriggered);
+    connectEntry(m_pPasteDataAction, &IBaseTable::onPasteDataTriggered);
+    connectEntry(m_pDelSelectionAction, &IBaseTable::onDelSelectionTriggered);
+    connectEntry(m_pDelAllAction, &IBaseTable::onDelAllTriggered);
 }
 
 void IBaseTable::arrangeMenuActions()
 {
-    if (!m_pMenu)
-        return;
-    if (m_flag.testFlag(BTF_MENU_POP_TRADE) && !m_pPopTradeLayoutAction) {
-        m_pPopTradeLayoutAction = new QAction(QStringLiteral("独立交易面板"), this);
+    const bool hadPopTrade = m_pPopTradeLayoutAction;
+    m_pMenuBuilder->arrange(m_flag);
+    if (!hadPopTrade && m_pPopTradeLayoutAction)
         connect(m_pPopTradeLayoutAction, &QAction::triggered, this, &IBaseTable::onPopTradeLayoutTriggered);
-    }
-    QAction* const optional[] = {m_pDefaultLayoutAction, m_pLockAction,         m_pUnlockAction,
-                                 m_pLockSeparator,       m_pPasteDataAction,    m_pDelSelectionAction,
-                                 m_pDelAllAction,        m_pPopTradeLayoutAction};
-    for (QAction* action : optional) {
-        if (action)
-            m_pMenu->removeAction(action);
-    }
-
-    // QWidget::insertAction appends when the anchor is null or not in the menu.
-    auto insertBefore = [this](QAction* anchor, QAction* action) {
-        if (action)
-            m_pMenu->insertAction(anchor, action);
-    };
-    if (m_flag.testFlag(BTF_LAYOUT_LOCK_MENU)) {
-        insertBefore(m_pAdjustColumnWidthAction, m_pLockSeparator);
-        insertBefore(m_pLockSeparator, m_pUnlockAction);
-        insertBefore(m_pUnlockAction, m_pLockAction);
-        insertBefore(m_pLockSeparator, m_pDefaultLayoutAction);
-    }
-    if (m_flag.testFlag(BTF_MENU_PASTE))
-        m_pMenu->addAction(m_pPasteDataAction);
-    if (m_flag.testFlag(BTF_MENU_DELETE_SELECTED))
-        m_pMenu->addAction(m_pDelSelectionAction);
-    if (m_flag.testFlag(BTF_MENU_DELETE_ALL))
-        m_pMenu->addAction(m_pDelAllAction);
-    if (m_flag.testFlag(BTF_MENU_POP_TRADE))
-        m_pMenu->addAction(m_pPopTradeLayoutAction);
 }
 
 void IBaseTable::showMenu()
@@ -1478,37 +1416,27 @@ void IBaseTable::setPasteDataFunc(const QString& tooltip, boost::function<void()
 
 QAction* IBaseTable::addMenuAction(const QString& text)
 {
-    if (!m_pMenu)
-        return nullptr;
-    QAction* action = new QAction(text, this);
-    m_pMenu->addAction(action);
-    return action;
+    return m_pMenuBuilder->addAction(text);
 }
 
 CParameterAction* IBaseTable::addMenuAction(const QString& text, int id, QString parameter)
 {
-    if (!m_pMenu)
-        return nullptr;
-    CParameterAction* action = new CParameterAction(text, id, parameter, this);
-    m_pMenu->addAction(action);
-    return action;
+    return m_pMenuBuilder->addAction(text, id, parameter);
 }
 
 QAction* IBaseTable::addMenuSeparator()
 {
-    return m_pMenu ? m_pMenu->addSeparator() : nullptr;
+    return m_pMenuBuilder->addSeparator();
 }
 
 void IBaseTable::addMenu(CMenu* subMenu)
 {
-    if (m_pMenu && subMenu)
-        m_pMenu->addMenu(subMenu);
+    m_pMenuBuilder->addMenu(subMenu);
 }
 
 void IBaseTable::removeMenuAction(QAction* action)
 {
-    if (m_pMenu && action)
-        m_pMenu->removeAction(action);
+    m_pMenuBuilder->removeAction(action);
 }
 
 void IBaseTable::placePopup(QWidget* popup)

@@ -46,6 +46,7 @@ class CBaseTableColumnSettingWidget;
 class CBaseTableColumnWidgetDelegate;
 class CBaseTableFilterState;
 class CBaseTableHeader;
+class CBaseTableMenuBuilder;
 class CBaseTableRowSettingWidget;
 class CBaseTableUiSettingWidget;
 class CMenu;
@@ -376,6 +377,7 @@ private:
     // The parts the frame forwards to, declared before the protected members
     // that refer into them.
     std::unique_ptr<CBaseTableFilterState> m_pFilterState;
+    std::unique_ptr<CBaseTableMenuBuilder> m_pMenuBuilder;
 
 protected:
     int m_nTableID;
@@ -403,18 +405,20 @@ protected:
     CBaseTableColumnFilterWidget* m_pFilterWidget;          // built on first use
     int& m_nFilterColumnID;            // the column of the last filter answer (in m_pFilterState)
     CBaseTableColumnRangeFilterWidget* m_pRangeFilterWidget;
-    QAction* m_pLockAction;
-    QAction* m_pUnlockAction;
-    QAction* m_pDefaultLayoutAction;
-    QAction* m_pLockSeparator;
-    QAction* m_pAdjustColumnWidthAction;
-    QAction* m_pCustomizeColumnAction;
-    QAction* m_pExportDataAction;
-    QAction* m_pCopyDataAction;
-    QAction* m_pPasteDataAction;
-    QAction* m_pDelSelectionAction;
-    QAction* m_pDelAllAction;
-    QAction* m_pPopTradeLayoutAction;
+    // The menu's own entries, null where the menu flags left one out (in
+    // m_pMenuBuilder).
+    QAction*& m_pLockAction;
+    QAction*& m_pUnlockAction;
+    QAction*& m_pDefaultLayoutAction;
+    QAction*& m_pLockSeparator;
+    QAction*& m_pAdjustColumnWidthAction;
+    QAction*& m_pCustomizeColumnAction;
+    QAction*& m_pExportDataAction;
+    QAction*& m_pCopyDataAction;
+    QAction*& m_pPasteDataAction;
+    QAction*& m_pDelSelectionAction;
+    QAction*& m_pDelAllAction;
+    QAction*& m_pPopTradeLayoutAction;
     // The filters (in m_pFilterState).
     QMap<int, QPair<EFilterType, QSet<QString>>>& m_columnFilters;        // column id -> value filter
     QMap<int, boost::shared_ptr<CRangeFilterData>>& m_rangeFilters;      // column id -> range filter
@@ -434,6 +438,7 @@ protected:
     static boost::function<void(const std::string&, const int&)> m_funcExportRecord;
 
 private:
+    // Builds the menu's own entries and connects them to the slots.
     void createMenuActions(EBaseTableMenuFlags menuFlags);
     void arrangeMenuActions();
     // A column part to header and body, then a new width snapshot.
