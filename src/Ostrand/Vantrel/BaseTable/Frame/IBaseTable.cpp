@@ -29,6 +29,7 @@
 #include "CBaseTableMenuBuilder_p.h"
 #include "CBaseTableRowSettingWidget.h"
 #include "CBaseTableUiSettingWidget.h"
+#include "CBaseTableWidthFitter_p.h"
 #include "CBasicExcelReader.h"
 #include "CLogCenter.h"
 #include "CLumaret.h"
@@ -58,7 +59,6 @@ namespace {
 const int kLogRowCount = 17;  // console switch of the edge auto-scroll lines
 const int kLogAdjustWidth = 55;  // file switch of the width-fitting time
 const int kLogExport = 59;       // console switch of why an export failed
-const int kMaxVisibleFitWidth = 300;
 const int kEdgeScrollInterval = 30;
 const char* const kDefaultFontKey = "fnt_default_normal";
 
@@ -77,6 +77,7 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     : CVantrel(QStringLiteral("vomb_telmora_i_basetable"), false, parent)
     , m_pFilterState(new CBaseTableFilterState)
     , m_pMenuBuilder(new CBaseTableMenuBuilder)
+    , m_pWidthFitter(new CBaseTableWidthFitter)
     , m_nTableID(tableID)
     , m_flag(BTF_DEFAULT)
     , m_pHeader(nullptr)
@@ -118,7 +119,8 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_rangeFilterColumns(m_pFilterState->rangeColumns())
     , m_nFontSize(0)
     , m_headerHeightKey("siz_standard_table_header_height")
-    , m_nAdjustColumnWidthCount(0)
+    , m_columnWidths(m_pWidthFitter->widths())
+    , m_nAdjustColumnWidthCount(m_pWidthFitter->presses())
     , m_bRevertColumn(false)
     , m_nCodeInfo1(-1)
     , m_nCodeInfo2(-1)
@@ -614,10 +616,10 @@ void IBaseTable::refillColumnWidths()
 {
     // Content widths, as setColumnWidth takes them: the header's own widths
     // include the cell frame, and restoring those would widen every column.
-    m_columnWidths.clear();
+    m_pWidthFitter->clear();
     for (int i = 0; i < m_pHeader->columnCount(); ++i) {
         const int id = m_pHeader->columnID(i);
-        m_columnWidths.insert(id, headerContentWidth(id));
+        m_pWidthFitter->remember(id, headerContentWidth(id));
     }
 }
 
@@ -629,14 +631,14 @@ int IBaseTable::addColumn()
     m_pPanel->addColumn(id);
     m_pHeader->setFlag(m_flag);
     m_pPanel->setFlag(m_flag);
-    m_columnWidths.insert(id, headerContentWidth(id));
+    m_pWidthFitter->remember(id, headerContentWidth(id));
     recalcAndUpdate(size());
     return id;
 }
 
 void IBaseTable::clearColumns()
 {
-    m_columnWidths.clear();
+    m_pWidthFitter->clear();
     if (!hasHeaderAndPanel())
         return;
     m_pHeader->clearColumns();
@@ -670,7 +672,7 @@ void IBaseTable::removeColumn(int columnID)
         return;
     m_pHeader->removeColumn(columnID);
     m_pPanel->removeColumn_byIndex(index);
-    m_columnWidths.remove(columnID);
+    m_pWidthFitter->forget(columnID);
     recalcAndUpdate(size());
 }
 
@@ -1471,11 +1473,8 @@ void IBaseTable::applyAdjustedWidths(bool visibleRowsOnly)
     const double start = tavvik::clockMSec();
     for (int i = 0; i < m_pHeader->columnCount(); ++i) {
         const int id = m_pHeader->columnID(i);
-        int width = visibleRowsOnly ? getAdjustVisibleRowsColumnWidth(id) : getColumnAdjustedWidth(id);
-        // Fitting to the rows on screen must not let one long text take the view.
-        if (visibleRowsOnly)
-            width = qMin(width, kMaxVisibleFitWidth);
-        setColumnWidth(id, width);
+        const int fitted = visibleRowsOnly ? getAdjustVisibleRowsColumnWidth(id) : getColumnAdjustedWidth(id);
+        setColumnWidth(id, CBaseTableWidthFitter::appliedWidth(fitted, visibleRowsOnly));
     }
     const double elapsed = tavvik::clockMSec() - start;
     recalcAndUpdate(size());
@@ -1501,8 +1500,7 @@ void IBaseTable::onCustomizeColumnTriggered(bool)
 
 void IBaseTable::onAdjustColumnWidthTriggered(bool)
 {
-    ++m_nAdjustColumnWidthCount;
-    if (m_nAdjustColumnWidthCount % 2 == 1 || !m_bRevertColumn) {
+    if (m_pWidthFitter->pressFits(m_bRevertColumn)) {
         adjustColumnWidth();
         return;
     }

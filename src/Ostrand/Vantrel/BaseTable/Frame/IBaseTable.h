@@ -49,6 +49,7 @@ class CBaseTableHeader;
 class CBaseTableMenuBuilder;
 class CBaseTableRowSettingWidget;
 class CBaseTableUiSettingWidget;
+class CBaseTableWidthFitter;
 class CMenu;
 class CPagingQueryWidget;
 class CParameterAction;
@@ -378,6 +379,7 @@ private:
     // that refer into them.
     std::unique_ptr<CBaseTableFilterState> m_pFilterState;
     std::unique_ptr<CBaseTableMenuBuilder> m_pMenuBuilder;
+    std::unique_ptr<CBaseTableWidthFitter> m_pWidthFitter;
 
 protected:
     int m_nTableID;
@@ -427,8 +429,8 @@ protected:
     int m_nFontSize;
     const char* m_headerHeightKey;
     QString m_lastExportDir;
-    QMap<int, int> m_columnWidths;     // column id -> width, snapshot of the last layout
-    int m_nAdjustColumnWidthCount;
+    QMap<int, int>& m_columnWidths;    // column id -> width, snapshot of the last layout (in m_pWidthFitter)
+    int& m_nAdjustColumnWidthCount;    // presses of the fit entry (in m_pWidthFitter)
     bool m_bRevertColumn;
     int m_nCodeInfo1;
     int m_nCodeInfo2;
