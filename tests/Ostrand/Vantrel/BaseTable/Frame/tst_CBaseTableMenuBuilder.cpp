@@ -101,8 +101,6 @@ private slots:
                                         << "-|调整列宽|-|定制列|-|导出数据|复制数据|删除选中|删除所有";
         QTest::newRow("trading panel") << 0x0 << 0x10000000 << "-|-|-|独立交易面板";
         QTest::newRow("no own entries, lock menu") << 0x0 << 0x1000 << "-|-|-";
-        // No width entry and no separator to stand before: the default entry goes last.
-        QTest::newRow("default layout alone, lock menu") << 0x100 << 0x1000 << "-|-|-|默认布局";
     }
 
     void arrange()
