@@ -17,17 +17,19 @@
 #include <algorithm>
 #include <limits>
 
-#include <boost/format.hpp>
-
 #include "BaseTableDebugLog_p.h"
 #include "BaseTableScroll_p.h"
 #include "CBaseTableColumnFilterWidget.h"
 #include "CBaseTableColumnSettingWidget.h"
+#include "CBaseTableConfigString_p.h"
 #include "CBaseTableExportWriter.h"
+#include "CBaseTableFilterState_p.h"
 #include "CBaseTableHeader.h"
 #include "CBaseTableHeaderCell.h"
+#include "CBaseTableMenuBuilder_p.h"
 #include "CBaseTableRowSettingWidget.h"
 #include "CBaseTableUiSettingWidget.h"
+#include "CBaseTableWidthFitter_p.h"
 #include "CBasicExcelReader.h"
 #include "CLogCenter.h"
 #include "CLumaret.h"
@@ -39,7 +41,6 @@
 #include "CStyleSheetCenter.h"
 #include "CTableManager.h"
 #include "ClockMSec.h"
-#include "ConfigStringNumber_p.h"
 #include "EventTypes.h"
 #include "IBaseTablePanel.h"
 #include "IBaseTablePanelColumn.h"
@@ -58,7 +59,6 @@ namespace {
 const int kLogRowCount = 17;  // console switch of the edge auto-scroll lines
 const int kLogAdjustWidth = 55;  // file switch of the width-fitting time
 const int kLogExport = 59;       // console switch of why an export failed
-const int kMaxVisibleFitWidth = 300;
 const int kEdgeScrollInterval = 30;
 const char* const kDefaultFontKey = "fnt_default_normal";
 
@@ -75,6 +75,9 @@ int themeFontPixelSize(const char* key)
 
 IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFlags)
     : CVantrel(QStringLiteral("vomb_telmora_i_basetable"), false, parent)
+    , m_pFilterState(new CBaseTableFilterState)
+    , m_pMenuBuilder(new CBaseTableMenuBuilder)
+    , m_pWidthFitter(new CBaseTableWidthFitter)
     , m_nTableID(tableID)
     , m_flag(BTF_DEFAULT)
     , m_pHeader(nullptr)
@@ -97,23 +100,27 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_pUiSettingWidget(nullptr)
     , m_pMenu(nullptr)
     , m_pFilterWidget(nullptr)
-    , m_nFilterColumnID(-1)
+    , m_nFilterColumnID(m_pFilterState->lastColumn())
     , m_pRangeFilterWidget(nullptr)
-    , m_pLockAction(nullptr)
-    , m_pUnlockAction(nullptr)
-    , m_pDefaultLayoutAction(nullptr)
-    , m_pLockSeparator(nullptr)
-    , m_pAdjustColumnWidthAction(nullptr)
-    , m_pCustomizeColumnAction(nullptr)
-    , m_pExportDataAction(nullptr)
-    , m_pCopyDataAction(nullptr)
-    , m_pPasteDataAction(nullptr)
-    , m_pDelSelectionAction(nullptr)
-    , m_pDelAllAction(nullptr)
-    , m_pPopTradeLayoutAction(nullptr)
+    , m_pLockAction(m_pMenuBuilder->actions().lock)
+    , m_pUnlockAction(m_pMenuBuilder->actions().unlock)
+    , m_pDefaultLayoutAction(m_pMenuBuilder->actions().defaultLayout)
+    , m_pLockSeparator(m_pMenuBuilder->actions().lockSeparator)
+    , m_pAdjustColumnWidthAction(m_pMenuBuilder->actions().adjustColumnWidth)
+    , m_pCustomizeColumnAction(m_pMenuBuilder->actions().customizeColumns)
+    , m_pExportDataAction(m_pMenuBuilder->actions().exportData)
+    , m_pCopyDataAction(m_pMenuBuilder->actions().copyData)
+    , m_pPasteDataAction(m_pMenuBuilder->actions().pasteData)
+    , m_pDelSelectionAction(m_pMenuBuilder->actions().delSelection)
+    , m_pDelAllAction(m_pMenuBuilder->actions().delAll)
+    , m_pPopTradeLayoutAction(m_pMenuBuilder->actions().popTradeLayout)
+    , m_columnFilters(m_pFilterState->valueFilters())
+    , m_rangeFilters(m_pFilterState->rangeFilters())
+    , m_rangeFilterColumns(m_pFilterState->rangeColumns())
     , m_nFontSize(0)
     , m_headerHeightKey("siz_standard_table_header_height")
-    , m_nAdjustColumnWidthCount(0)
+    , m_columnWidths(m_pWidthFitter->widths())
+    , m_nAdjustColumnWidthCount(m_pWidthFitter->presses())
     , m_bRevertColumn(false)
     , m_nCodeInfo1(-1)
     , m_nCodeInfo2(-1)
@@ -609,10 +616,10 @@ void IBaseTable::refillColumnWidths()
 {
     // Content widths, as setColumnWidth takes them: the header's own widths
     // include the cell frame, and restoring those would widen every column.
-    m_columnWidths.clear();
+    m_pWidthFitter->clear();
     for (int i = 0; i < m_pHeader->columnCount(); ++i) {
         const int id = m_pHeader->columnID(i);
-        m_columnWidths.insert(id, headerContentWidth(id));
+        m_pWidthFitter->remember(id, headerContentWidth(id));
     }
 }
 
@@ -624,14 +631,14 @@ int IBaseTable::addColumn()
     m_pPanel->addColumn(id);
     m_pHeader->setFlag(m_flag);
     m_pPanel->setFlag(m_flag);
-    m_columnWidths.insert(id, headerContentWidth(id));
+    m_pWidthFitter->remember(id, headerContentWidth(id));
     recalcAndUpdate(size());
     return id;
 }
 
 void IBaseTable::clearColumns()
 {
-    m_columnWidths.clear();
+    m_pWidthFitter->clear();
     if (!hasHeaderAndPanel())
         return;
     m_pHeader->clearColumns();
@@ -665,7 +672,7 @@ void IBaseTable::removeColumn(int columnID)
         return;
     m_pHeader->removeColumn(columnID);
     m_pPanel->removeColumn_byIndex(index);
-    m_columnWidths.remove(columnID);
+    m_pWidthFitter->forget(columnID);
     recalcAndUpdate(size());
 }
 
@@ -1229,37 +1236,24 @@ QString IBaseTable::saveConfigStr()
 {
     if (!hasHeaderAndPanel())
         return QString();
-    const QString columns = m_pHeader->saveConfigStr();
-    if (columns.isEmpty())
-        return QString();
-    QString text = QStringLiteral("%1!%2!%3!%4:")
-                       .arg(m_pPanel->itemHeight())
-                       .arg(m_nFontSize)
-                       .arg(m_pPanel->getSortColumnID())
-                       .arg(m_pPanel->getSortOrder())
-                   + columns;
-    if (!m_defaultConfig.isEmpty())
-        text += QLatin1Char(':') + m_defaultConfig;
-    return text;
+    return CBaseTableConfigString::write(m_pPanel->itemHeight(), m_nFontSize, m_pPanel->getSortColumnID(),
+                                         m_pPanel->getSortOrder(), m_pHeader->saveConfigStr(), m_defaultConfig);
 }
 
 void IBaseTable::loadConfigStr(QString text)
 {
     if (text.isEmpty() || !hasHeaderAndPanel())
         return;
-    const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    QString columns;
-    if (parts.size() == 4) {
-        loadFontHeightConfigStr(parts[0]);
-        m_defaultConfig = parts[2] + QLatin1Char(':') + parts[3];
-        columns = parts[1];
-    } else if (parts.size() == 2) {
-        loadFontHeightConfigStr(parts[0]);
-        columns = parts[1];
-    } else {
-        // A column-only string, as the column chooser sends it.
-        columns = parts.last();
-    }
+    const CBaseTableConfigString::CParts parts = CBaseTableConfigString::split(text);
+    if (parts.hasFrame)
+        loadFontHeightConfigStr(parts.frame);
+    if (parts.hasDefault)
+        m_defaultConfig = parts.defaultConfig;
+    applyColumnConfig(parts.columns);
+}
+
+void IBaseTable::applyColumnConfig(const QString& columns)
+{
     m_pHeader->loadConfigStr(columns);
     m_pPanel->updateByHeaderConfig();
     m_pHeader->resetHeaderWidth();
@@ -1268,40 +1262,26 @@ void IBaseTable::loadConfigStr(QString text)
 
 void IBaseTable::loadFontHeightConfigStr(QString frame)
 {
-    const QStringList fields = frame.split(QLatin1Char('!'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    int height = 0;
-    if (!fields.isEmpty() && readConfigInt(fields[0], height))
-        setItemHeight(qMax(height, themeSize("siz_standard_table_item_height")));
-    int fontSize = 0;
-    if (fields.size() >= 2 && readConfigInt(fields[1], fontSize))
-        setFontSize(fontSize);
-    // A half-read sort would sort by a column or order nobody stored.
-    int sortColumn = 0;
-    int sortOrder = 0;
-    if (fields.size() >= 4 && readConfigInt(fields[2], sortColumn) && readConfigInt(fields[3], sortOrder))
-        sortByColumn(sortColumn, sortOrder);
+    const CBaseTableConfigString::CFrameFields fields =
+        CBaseTableConfigString::readFrame(frame, themeSize("siz_standard_table_item_height"));
+    if (fields.hasHeight)
+        setItemHeight(fields.height);
+    if (fields.hasFontSize)
+        setFontSize(fields.fontSize);
+    if (fields.hasSort)
+        sortByColumn(fields.sortColumn, fields.sortOrder);
 }
 
 void IBaseTable::loadDefaulfConfigStr(QString)
 {
-    if (!hasHeaderAndPanel())
-        return;
-    const int colon = m_defaultConfig.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return;
-    m_pHeader->loadConfigStr(m_defaultConfig.mid(colon + 1));
-    m_pPanel->updateByHeaderConfig();
-    m_pHeader->resetHeaderWidth();
-    refillColumnWidths();
+    QString columns;
+    if (hasHeaderAndPanel() && CBaseTableConfigString::defaultColumns(m_defaultConfig, columns))
+        applyColumnConfig(columns);
 }
 
 CBaseTableSettingParam IBaseTable::getTableSetting()
 {
-    CBaseTableSettingParam setting;
-    setting.setString(saveConfigStr());
-    for (CBaseTableColumnSetting& column : setting.m_columnSettings)
-        column.m_qsTitle = columnHeader(column.m_nColumnID);
-    return setting;
+    return CBaseTableConfigString::toSetting(saveConfigStr(), [this](int id) { return columnHeader(id); });
 }
 
 void IBaseTable::setTableSetting(const CBaseTableSettingParam& setting)
@@ -1315,8 +1295,7 @@ void IBaseTable::filterColumnRange() {}
 
 void IBaseTable::clearFilter()
 {
-    m_columnFilters.clear();
-    m_rangeFilters.clear();
+    m_pFilterState->clear();
     if (!m_pHeader)
         return;
     for (int i = 0; i < m_pHeader->columnCount(); ++i)
@@ -1329,39 +1308,18 @@ void IBaseTable::showFilterMenu(int columnID, QRect cellRect)
         m_pFilterWidget = new CBaseTableColumnFilterWidget(this);
         m_pFilterWidget->setWindowFlags(m_pFilterWidget->windowFlags() | Qt::WindowStaysOnTopHint);
     }
-    const auto stored = m_columnFilters.constFind(columnID);
-    QList<QString> chosen;
-    int filterType = FT_EQUAL;
-    if (stored != m_columnFilters.constEnd()) {
-        chosen = stored->second.values();
-        filterType = stored->first;
-    }
-    QList<QString> values = distinctFilterValues(columnID);
+    QList<QString> chosen = m_pFilterState->storedValues(columnID);
+    const int filterType = m_pFilterState->storedType(columnID);
+    QList<QString> values = CBaseTableFilterState::distinctValues(
+        realRowCount(), [this, columnID](int r) { return itemTextFromAll(rowID(r), columnID); });
     auto apply = [this](int column, int type, QSet<QString>& set) { onFilterTrigger(column, type, set); };
     m_pFilterWidget->showFilter(cellRect.bottomRight(), columnID, filterType == FT_CONTAIN, values, chosen, apply,
                                 QList<QString>());
 }
 
-QList<QString> IBaseTable::distinctFilterValues(int columnID)
-{
-    QList<QString> values;
-    QSet<QString> seen;
-    const int rows = realRowCount();
-    for (int r = 0; r < rows; ++r) {
-        const QString text = itemTextFromAll(rowID(r), columnID);
-        if (text.isEmpty() || seen.contains(text))
-            continue;
-        seen.insert(text);
-        values.append(text);
-    }
-    return values;
-}
-
 void IBaseTable::onFilterTrigger(int columnID, int filterType, QSet<QString>& values)
 {
-    m_columnFilters[columnID] = qMakePair(EFilterType(filterType), values);
-    setColumnHeaderFilteredStyle(columnID, !values.isEmpty());
-    m_nFilterColumnID = columnID;
+    setColumnHeaderFilteredStyle(columnID, m_pFilterState->setValueFilter(columnID, filterType, values));
     filterColumn();
     deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
 }
@@ -1369,20 +1327,14 @@ void IBaseTable::onFilterTrigger(int columnID, int filterType, QSet<QString>& va
 void IBaseTable::onFilterTriggerRange(int columnID, int filterType, boost::shared_ptr<CRangeFilterData> range,
                                       QSet<QString>& values)
 {
-    m_rangeFilters[columnID] = range;
-    m_columnFilters[columnID] = qMakePair(EFilterType(filterType), values);
-    const bool ranged = range
-                        && (range->m_bSelectedAll || !range->m_qsCondition1.isEmpty()
-                            || !range->m_qsCondition2.isEmpty());
-    setColumnHeaderFilteredStyle(columnID, ranged || !values.isEmpty());
-    m_nFilterColumnID = columnID;
+    setColumnHeaderFilteredStyle(columnID, m_pFilterState->setRangeFilter(columnID, filterType, range, values));
     filterColumnRange();
     deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
 }
 
 void IBaseTable::addRangeFilterColumn(int columnId, bool numeric)
 {
-    m_rangeFilterColumns.insert(columnId, numeric);
+    m_pFilterState->addRangeColumn(columnId, numeric);
 }
 
 void IBaseTable::logFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter)
@@ -1390,13 +1342,8 @@ void IBaseTable::logFilter(int columnID, const QPair<EFilterType, QSet<QString>>
     static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("KDStdFile");
     if (!logger->isInfoEnabled())
         return;
-    QStringList texts;
-    for (const QString& text : filter.second)
-        texts << text;
-    boost::format line("[table|%1%] filter : column = %2% (%3%), filter_type = %4%, filters = [%5%]");
-    line % m_nTableID % columnID % toStdString(columnHeader(columnID)) % int(filter.first)
-        % toStdString(texts.join(QLatin1Char('|')));
-    LOG4CXX_INFO(logger, infoLinePrefix(this, "UW::IBaseTable::logFilter") + line.str());
+    LOG4CXX_INFO(logger, infoLinePrefix(this, "UW::IBaseTable::logFilter")
+                             + CBaseTableFilterState::logLine(m_nTableID, columnID, columnHeader(columnID), filter));
 }
 
 void IBaseTable::enableLockUi(bool enable)
@@ -1429,93 +1376,29 @@ QList<QString> IBaseTable::getMenuItems(int)
 
 void IBaseTable::createMenuActions(EBaseTableMenuFlags menuFlags)
 {
-    auto makeAction = [this](const QString& text, void (IBaseTable::*slot)(bool)) {
-        QAction* action = new QAction(text, this);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
+    m_pMenuBuilder->build(m_pMenu, this, menuFlags);
+    auto connectEntry = [this](QAction* action, void (IBaseTable::*slot)(bool)) {
+        if (action)
+            connect(action, &QAction::triggered, this, slot);
     };
-    if (menuFlags.testFlag(BTMF_LOCK_LAYOUT)) {
-        m_pLockAction = makeAction(QStringLiteral("锁定布局"), &IBaseTable::onLockTriggered);
-        m_pLockAction->setCheckable(true);
-        m_pLockAction->setChecked(true);
-        m_pMenu->addAction(m_pLockAction);
-    }
-    if (menuFlags.testFlag(BTMF_UNLOCK_LAYOUT)) {
-        m_pUnlockAction = makeAction(QStringLiteral("解锁布局"), &IBaseTable::onUnlockTriggerd);
-        m_pUnlockAction->setCheckable(true);
-        m_pMenu->addAction(m_pUnlockAction);
-    }
-    if (menuFlags.testFlag(BTMF_DEFAULT_LAYOUT)) {
-        m_pDefaultLayoutAction = makeAction(QStringLiteral("默认布局"), &IBaseTable::onDeafaultTriggerd);
-        m_pMenu->addAction(m_pDefaultLayoutAction);
-    }
-    if (m_pLockAction || m_pUnlockAction)
-        m_pLockSeparator = m_pMenu->addSeparator();
-
-    m_pMenu->addSeparator();
-    if (menuFlags.testFlag(BTMF_ADJUST_COLUMN_WIDTH)) {
-        m_pAdjustColumnWidthAction =
-            makeAction(QStringLiteral("调整列宽"), &IBaseTable::onAdjustColumnWidthTriggered);
-        m_pMenu->addAction(m_pAdjustColumnWidthAction);
-    }
-    m_pMenu->addSeparator();
-    if (menuFlags.testFlag(BTMF_CUSTOMIZE_COLUMNS)) {
-        m_pCustomizeColumnAction = makeAction(QStringLiteral("定制列"), &IBaseTable::onCustomizeColumnTriggered);
-        m_pMenu->addAction(m_pCustomizeColumnAction);
-    }
-    m_pMenu->addSeparator();
-    if (menuFlags.testFlag(BTMF_EXPORT_DATA)) {
-        m_pExportDataAction = makeAction(QStringLiteral("导出数据"), &IBaseTable::onExportDataTriggered);
-        m_pMenu->addAction(m_pExportDataAction);
-    }
-    if (menuFlags.testFlag(BTMF_COPY_DATA)) {
-        m_pCopyDataAction = makeAction(QStringLiteral("复制数据"), &IBaseTable::onCopyDataTriggered);
-        m_pMenu->addAction(m_pCopyDataAction);
-    }
-
-    m_pPasteDataAction = makeAction(QStringLiteral("粘贴数据"), &IBaseTable::onPasteDataTriggered);
-    m_pDelSelectionAction = makeAction(QStringLiteral("删除选中"), &IBaseTable::onDelSelectionTriggered);
-    m_pDelAllAction = makeAction(QStringLiteral("删除所有"), &IBaseTable::onDelAllTriggered);
-    m_pMenu->addAction(m_pPasteDataAction);
-    m_pMenu->addAction(m_pDelSelectionAction);
-    m_pMenu->addAction(m_pDelAllAction);
+    connectEntry(m_pLockAction, &IBaseTable::onLockTriggered);
+    connectEntry(m_pUnlockAction, &IBaseTable::onUnlockTriggerd);
+    connectEntry(m_pDefaultLayoutAction, &IBaseTable::onDeafaultTriggerd);
+    connectEntry(m_pAdjustColumnWidthAction, &IBaseTable::onAdjustColumnWidthTriggered);
+    connectEntry(m_pCustomizeColumnAction, &IBaseTable::onCustomizeColumnTriggered);
+    connectEntry(m_pExportDataAction, &IBaseTable::onExportDataTriggered);
+    connectEntry(m_pCopyDataAction, &IBaseTable::onCopyDataTriggered);
+    connectEntry(m_pPasteDataAction, &IBaseTable::onPasteDataTriggered);
+    connectEntry(m_pDelSelectionAction, &IBaseTable::onDelSelectionTriggered);
+    connectEntry(m_pDelAllAction, &IBaseTable::onDelAllTriggered);
 }
 
 void IBaseTable::arrangeMenuActions()
 {
-    if (!m_pMenu)
-        return;
-    if (m_flag.testFlag(BTF_MENU_POP_TRADE) && !m_pPopTradeLayoutAction) {
-        m_pPopTradeLayoutAction = new QAction(QStringLiteral("独立交易面板"), this);
+    const bool hadPopTrade = m_pPopTradeLayoutAction;
+    m_pMenuBuilder->arrange(m_flag);
+    if (!hadPopTrade && m_pPopTradeLayoutAction)
         connect(m_pPopTradeLayoutAction, &QAction::triggered, this, &IBaseTable::onPopTradeLayoutTriggered);
-    }
-    QAction* const optional[] = {m_pDefaultLayoutAction, m_pLockAction,         m_pUnlockAction,
-                                 m_pLockSeparator,       m_pPasteDataAction,    m_pDelSelectionAction,
-                                 m_pDelAllAction,        m_pPopTradeLayoutAction};
-    for (QAction* action : optional) {
-        if (action)
-            m_pMenu->removeAction(action);
-    }
-
-    // QWidget::insertAction appends when the anchor is null or not in the menu.
-    auto insertBefore = [this](QAction* anchor, QAction* action) {
-        if (action)
-            m_pMenu->insertAction(anchor, action);
-    };
-    if (m_flag.testFlag(BTF_LAYOUT_LOCK_MENU)) {
-        insertBefore(m_pAdjustColumnWidthAction, m_pLockSeparator);
-        insertBefore(m_pLockSeparator, m_pUnlockAction);
-        insertBefore(m_pUnlockAction, m_pLockAction);
-        insertBefore(m_pLockSeparator, m_pDefaultLayoutAction);
-    }
-    if (m_flag.testFlag(BTF_MENU_PASTE))
-        m_pMenu->addAction(m_pPasteDataAction);
-    if (m_flag.testFlag(BTF_MENU_DELETE_SELECTED))
-        m_pMenu->addAction(m_pDelSelectionAction);
-    if (m_flag.testFlag(BTF_MENU_DELETE_ALL))
-        m_pMenu->addAction(m_pDelAllAction);
-    if (m_flag.testFlag(BTF_MENU_POP_TRADE))
-        m_pMenu->addAction(m_pPopTradeLayoutAction);
 }
 
 void IBaseTable::showMenu()
@@ -1535,37 +1418,27 @@ void IBaseTable::setPasteDataFunc(const QString& tooltip, boost::function<void()
 
 QAction* IBaseTable::addMenuAction(const QString& text)
 {
-    if (!m_pMenu)
-        return nullptr;
-    QAction* action = new QAction(text, this);
-    m_pMenu->addAction(action);
-    return action;
+    return m_pMenuBuilder->addAction(text);
 }
 
 CParameterAction* IBaseTable::addMenuAction(const QString& text, int id, QString parameter)
 {
-    if (!m_pMenu)
-        return nullptr;
-    CParameterAction* action = new CParameterAction(text, id, parameter, this);
-    m_pMenu->addAction(action);
-    return action;
+    return m_pMenuBuilder->addAction(text, id, parameter);
 }
 
 QAction* IBaseTable::addMenuSeparator()
 {
-    return m_pMenu ? m_pMenu->addSeparator() : nullptr;
+    return m_pMenuBuilder->addSeparator();
 }
 
 void IBaseTable::addMenu(CMenu* subMenu)
 {
-    if (m_pMenu && subMenu)
-        m_pMenu->addMenu(subMenu);
+    m_pMenuBuilder->addMenu(subMenu);
 }
 
 void IBaseTable::removeMenuAction(QAction* action)
 {
-    if (m_pMenu && action)
-        m_pMenu->removeAction(action);
+    m_pMenuBuilder->removeAction(action);
 }
 
 void IBaseTable::placePopup(QWidget* popup)
@@ -1600,11 +1473,8 @@ void IBaseTable::applyAdjustedWidths(bool visibleRowsOnly)
     const double start = tavvik::clockMSec();
     for (int i = 0; i < m_pHeader->columnCount(); ++i) {
         const int id = m_pHeader->columnID(i);
-        int width = visibleRowsOnly ? getAdjustVisibleRowsColumnWidth(id) : getColumnAdjustedWidth(id);
-        // Fitting to the rows on screen must not let one long text take the view.
-        if (visibleRowsOnly)
-            width = qMin(width, kMaxVisibleFitWidth);
-        setColumnWidth(id, width);
+        const int fitted = visibleRowsOnly ? getAdjustVisibleRowsColumnWidth(id) : getColumnAdjustedWidth(id);
+        setColumnWidth(id, CBaseTableWidthFitter::appliedWidth(fitted, visibleRowsOnly));
     }
     const double elapsed = tavvik::clockMSec() - start;
     recalcAndUpdate(size());
@@ -1630,8 +1500,7 @@ void IBaseTable::onCustomizeColumnTriggered(bool)
 
 void IBaseTable::onAdjustColumnWidthTriggered(bool)
 {
-    ++m_nAdjustColumnWidthCount;
-    if (m_nAdjustColumnWidthCount % 2 == 1 || !m_bRevertColumn) {
+    if (m_pWidthFitter->pressFits(m_bRevertColumn)) {
         adjustColumnWidth();
         return;
     }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -43,9 +44,12 @@ class CBaseTableColumnFilterWidget;
 class CBaseTableColumnRangeFilterWidget;
 class CBaseTableColumnSettingWidget;
 class CBaseTableColumnWidgetDelegate;
+class CBaseTableFilterState;
 class CBaseTableHeader;
+class CBaseTableMenuBuilder;
 class CBaseTableRowSettingWidget;
 class CBaseTableUiSettingWidget;
+class CBaseTableWidthFitter;
 class CMenu;
 class CPagingQueryWidget;
 class CParameterAction;
@@ -370,6 +374,14 @@ protected:
     int rowPitch() const;
     void sendLayoutChanged();
 
+private:
+    // The parts the frame forwards to, declared before the protected members
+    // that refer into them.
+    std::unique_ptr<CBaseTableFilterState> m_pFilterState;
+    std::unique_ptr<CBaseTableMenuBuilder> m_pMenuBuilder;
+    std::unique_ptr<CBaseTableWidthFitter> m_pWidthFitter;
+
+protected:
     int m_nTableID;
     EBaseTableFlags m_flag;
     CBaseTableHeader* m_pHeader;
@@ -393,29 +405,32 @@ protected:
     CBaseTableUiSettingWidget* m_pUiSettingWidget;          // built on first use
     CMenu* m_pMenu;
     CBaseTableColumnFilterWidget* m_pFilterWidget;          // built on first use
-    int m_nFilterColumnID;
+    int& m_nFilterColumnID;            // the column of the last filter answer (in m_pFilterState)
     CBaseTableColumnRangeFilterWidget* m_pRangeFilterWidget;
-    QAction* m_pLockAction;
-    QAction* m_pUnlockAction;
-    QAction* m_pDefaultLayoutAction;
-    QAction* m_pLockSeparator;
-    QAction* m_pAdjustColumnWidthAction;
-    QAction* m_pCustomizeColumnAction;
-    QAction* m_pExportDataAction;
-    QAction* m_pCopyDataAction;
-    QAction* m_pPasteDataAction;
-    QAction* m_pDelSelectionAction;
-    QAction* m_pDelAllAction;
-    QAction* m_pPopTradeLayoutAction;
-    QMap<int, QPair<EFilterType, QSet<QString>>> m_columnFilters;        // column id -> value filter
-    QMap<int, boost::shared_ptr<CRangeFilterData>> m_rangeFilters;      // column id -> range filter
-    QMap<int, bool> m_rangeFilterColumns;                                // column id -> range pop-up
+    // The menu's own entries, null where the menu flags left one out (in
+    // m_pMenuBuilder).
+    QAction*& m_pLockAction;
+    QAction*& m_pUnlockAction;
+    QAction*& m_pDefaultLayoutAction;
+    QAction*& m_pLockSeparator;
+    QAction*& m_pAdjustColumnWidthAction;
+    QAction*& m_pCustomizeColumnAction;
+    QAction*& m_pExportDataAction;
+    QAction*& m_pCopyDataAction;
+    QAction*& m_pPasteDataAction;
+    QAction*& m_pDelSelectionAction;
+    QAction*& m_pDelAllAction;
+    QAction*& m_pPopTradeLayoutAction;
+    // The filters (in m_pFilterState).
+    QMap<int, QPair<EFilterType, QSet<QString>>>& m_columnFilters;        // column id -> value filter
+    QMap<int, boost::shared_ptr<CRangeFilterData>>& m_rangeFilters;      // column id -> range filter
+    QMap<int, bool>& m_rangeFilterColumns;                                // column id -> range pop-up
     boost::function<void()> m_funcPasteData;
     int m_nFontSize;
     const char* m_headerHeightKey;
     QString m_lastExportDir;
-    QMap<int, int> m_columnWidths;     // column id -> width, snapshot of the last layout
-    int m_nAdjustColumnWidthCount;
+    QMap<int, int>& m_columnWidths;    // column id -> width, snapshot of the last layout (in m_pWidthFitter)
+    int& m_nAdjustColumnWidthCount;    // presses of the fit entry (in m_pWidthFitter)
     bool m_bRevertColumn;
     int m_nCodeInfo1;
     int m_nCodeInfo2;
@@ -425,16 +440,17 @@ protected:
     static boost::function<void(const std::string&, const int&)> m_funcExportRecord;
 
 private:
+    // Builds the menu's own entries and connects them to the slots.
     void createMenuActions(EBaseTableMenuFlags menuFlags);
     void arrangeMenuActions();
+    // A column part to header and body, then a new width snapshot.
+    void applyColumnConfig(const QString& columns);
     void refillColumnWidths();
     // Content width of the column's header cell: what setColumnWidth takes.
     int headerContentWidth(int columnID) const;
     // Below the visible header, kept on screen, then shown and raised.
     void placePopup(QWidget* popup);
     void applyAdjustedWidths(bool visibleRowsOnly);
-    // Non-empty texts of the column over every row, first occurrence first.
-    QList<QString> distinctFilterValues(int columnID);
 };
 
 } // namespace UW
