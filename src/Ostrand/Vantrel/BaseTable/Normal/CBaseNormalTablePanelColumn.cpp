@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 
+#include "CBaseNormalCellWidgets_p.h"
 #include "CBaseNormalColumnEditing_p.h"
 #include "CBaseNormalColumnRows_p.h"
 #include "CBaseTableCellPainter.h"
@@ -40,7 +41,6 @@ const int kDebugColumnID = 6;
 const int kColumnUpdateSwitch = 31;  // LSW_COLUMN_UPDATE
 const int kTimingTableID = 88;       // DTID_TIMING
 const int kTimingSwitch = 101;       // LSW_TIMING
-const int kSetItemWidgetSwitch = 58; // LSW_COLUMN_SET_ITEM_WIDGET
 
 const double kFlashMSec = 500.0;
 const double kTolerance = 1e-5;
@@ -103,6 +103,8 @@ CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int column
                                                          QWidget* parent)
     : IBaseTablePanelColumn(tableID, columnID, header, parent)
     , m_pRows(new CBaseNormalColumnRows(rowIndexMap, rowIDList, addingRowID))
+    , m_pCellWidgets(new CBaseNormalCellWidgets(
+          this, *m_pRows, [this](int index, QSize size) { return cellRectInner_byIndex(index, size); }))
     , m_pEditHost(new EditHost(*this))
     , m_pEditing(new CBaseNormalColumnEditing(*m_pEditHost, tableID, columnID))
     , m_bContentDirty(true)
@@ -160,22 +162,10 @@ int CBaseNormalTablePanelColumn::placedIndex(int rowID) const
     return index >= 0 && index < rowCount() ? index : -1;
 }
 
-void CBaseNormalTablePanelColumn::takeWidget(int rowID, bool deleteIt)
-{
-    QWidget* widget = m_pRows->takeWidget(rowID);
-    if (!widget)
-        return;
-    widget->hide();
-    if (deleteIt)
-        widget->deleteLater();
-    else
-        widget->setParent(nullptr);  // the host's again: it must not die with the column
-}
-
 void CBaseNormalTablePanelColumn::childEvent(QChildEvent* event)
 {
     if (event->type() == QEvent::ChildRemoved)
-        m_pRows->forgetWidget(event->child());
+        m_pCellWidgets->childRemoved(event->child());
     IBaseTablePanelColumn::childEvent(event);
 }
 
@@ -183,7 +173,7 @@ void CBaseNormalTablePanelColumn::reuseCell(int rowID)
 {
     // The cell's reset would delete its widget; a host that keeps its
     // widgets gets them back hidden instead.
-    takeWidget(rowID, m_bAutoDeleteWidget);
+    m_pCellWidgets->takeWidget(rowID, m_bAutoDeleteWidget);
     resetCell(&m_rowItems[rowID]);
 }
 
@@ -222,7 +212,7 @@ void CBaseNormalTablePanelColumn::removeRow(int rowID)
     m_pEditing->rowRemoving(rowID);
     if (!hasCell(rowID) || placedIndex(rowID) < 0)
         return;
-    takeWidget(rowID, m_bAutoDeleteWidget);
+    m_pCellWidgets->takeWidget(rowID, m_bAutoDeleteWidget);
     if (m_bAutoWidth)
         m_widthHeap.removeByKey(CBaseTableItemWidthItem(rowID, 0));
     m_pRows->removeRow(rowID);
@@ -232,7 +222,7 @@ void CBaseNormalTablePanelColumn::clear()
 {
     finishEditItemImpl();
     for (int id = 0; id < m_rowItems.size(); ++id)
-        takeWidget(id, m_bAutoDeleteWidget);
+        m_pCellWidgets->takeWidget(id, m_bAutoDeleteWidget);
     m_pRows->clear();
     m_nVerticalPosition = 0;
     IBaseTablePanelColumn::setSelectedRow(-1);
@@ -256,11 +246,8 @@ bool CBaseNormalTablePanelColumn::checkConsistency() const
 {
     if (!m_pRows->checkConsistency())
         return false;
-    // Every cell widget is a child of the column.
-    for (const int id : m_pRows->widgetRowIDs()) {
-        if (m_rowItems.at(id).m_pWidget->parent() != this)
-            return false;
-    }
+    if (!m_pCellWidgets->checkConsistency())
+        return false;
     if (m_bAutoWidth) {
         if (!m_widthHeap.isValid() || static_cast<int>(m_widthHeap.count()) != rowCount())
             return false;
@@ -470,45 +457,7 @@ void CBaseNormalTablePanelColumn::setCompareData(int rowID, double data)
 
 void CBaseNormalTablePanelColumn::setItemWidget(int rowID, QWidget* widget, EAligns align, bool deleteOld)
 {
-    if (!hasCell(rowID))
-        return;
-    // Step times only for the debug line.
-    const bool timed = tavvik::CLogCenter::fileLogEnabled(kSetItemWidgetSwitch);
-    auto now = [timed] { return timed ? tavvik::clockMSec() : 0.0; };
-    const double t1 = now();
-    CBaseNormalTablePanelCell& cell = m_rowItems[rowID];
-    // The widget the cell already holds is only realigned and placed again.
-    const bool same = widget && widget == cell.m_pWidget;
-    const bool replaced = !same && cell.m_pWidget;
-    if (replaced)
-        takeWidget(rowID, deleteOld);
-    // One widget, one cell: it leaves the cell it was in, in this column here
-    // or in another one through the new parent (childEvent there).
-    if (widget && !same)
-        m_pRows->forgetWidget(widget);
-    const double t2 = now();
-    cell.m_nAlign = static_cast<int>(align);
-    const double t3 = now();
-    double t4 = t3;
-    double t5 = t3;
-    if (widget) {
-        if (!same) {
-            widget->setParent(this);
-            m_pRows->setWidget(rowID, widget);
-            widget->setVisible(m_bColumnVisible);
-            // Below the editor and the tip.
-            widget->lower();
-        }
-        t4 = now();
-        moveCellWidget(rowID, size());
-        t5 = now();
-    }
-    if (timed) {
-        const double t6 = now();
-        tavvik::kdDbgLogNew("UW::CBaseNormalTablePanelColumn::setItemWidget : bOld = %d, total_time = %f : d12 = %f, "
-                            "d23 = %f, d34 = %f, d45 = %f, d56 = %f.",
-                            replaced ? 1 : 0, t6 - t1, t2 - t1, t3 - t2, t4 - t3, t5 - t4, t6 - t5);
-    }
+    m_pCellWidgets->setItemWidget(rowID, widget, align, deleteOld, m_bColumnVisible, size());
 }
 
 // --- column-wide settings ---
@@ -553,10 +502,7 @@ void CBaseNormalTablePanelColumn::setColumnEditable(bool editable)
 void CBaseNormalTablePanelColumn::setColumnVisible(bool visible)
 {
     IBaseTablePanelColumn::setColumnVisible(visible);
-    for (int id = 0; id < m_nRoughRowCount; ++id) {
-        if (QWidget* widget = m_rowItems[id].m_pWidget)
-            widget->setVisible(visible);
-    }
+    m_pCellWidgets->setVisible(visible);
 }
 
 // --- width heap ---
@@ -778,45 +724,12 @@ void CBaseNormalTablePanelColumn::resizeEvent(QResizeEvent* event)
 
 void CBaseNormalTablePanelColumn::moveCellWidget(int rowID, QSize size)
 {
-    if (!hasCell(rowID))
-        return;
-    CBaseNormalTablePanelCell& cell = m_rowItems[rowID];
-    QWidget* widget = cell.m_pWidget;
-    // Rows not placed (freed, or still being added) have no rectangle.
-    const int index = placedIndex(rowID);
-    if (!widget || index < 0)
-        return;
-    const QRect r = cellRectInner_byIndex(index, size);
-    int w = widget->width();
-    int h = widget->height();
-    int x = r.left() + (r.width() - w) / 2;
-    int y = r.top() + (r.height() - h) / 2;
-    const int align = cell.m_nAlign;
-    if (align & AL_LEFT) {
-        x = r.left();
-    } else if (align & AL_RIGHT) {
-        x = r.right() - w + 1;
-    } else if (align & AL_HFILL) {
-        x = r.left();
-        w = r.width();
-    }
-    if (align & AL_TOP) {
-        y = r.top();
-    } else if (align & AL_BOTTOM) {
-        y = r.bottom() - h + 1;
-    } else if (align & AL_VFILL) {
-        y = r.top();
-        h = r.height();
-    }
-    widget->setGeometry(x, y, w, h);
+    m_pCellWidgets->moveCellWidget(rowID, size);
 }
 
 void CBaseNormalTablePanelColumn::moveCellWidgets(QSize size)
 {
-    // A copy: a widget's own handlers may take it out while it moves.
-    const QList<int> rows = m_pRows->widgetRowIDs();
-    for (const int rowID : rows)
-        moveCellWidget(rowID, size);
+    m_pCellWidgets->moveCellWidgets(size);
 }
 
 // --- cells ---

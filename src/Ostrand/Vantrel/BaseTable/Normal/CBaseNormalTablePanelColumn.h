@@ -19,6 +19,7 @@
 
 namespace UW {
 
+class CBaseNormalCellWidgets;
 class CBaseNormalColumnEditing;
 class CBaseNormalColumnRows;
 class CLineEdit;
@@ -39,8 +40,8 @@ struct CBaseTableItemEditParam;
 // panel's map and list and the id of the row being added.
 //
 // The column paints and flashes; its row bookkeeping and selection
-// (CBaseNormalColumnRows) and its in-place editing (CBaseNormalColumnEditing)
-// are parts it forwards to.
+// (CBaseNormalColumnRows), its cell widgets (CBaseNormalCellWidgets) and its
+// in-place editing (CBaseNormalColumnEditing) are parts it forwards to.
 //
 // Alignment: a cell's text reads the bits the library's way (0x20 puts the
 // text on the cell's bottom), a cell widget Qt's way (0x20 is the top), so
@@ -197,6 +198,7 @@ private:
     class EditHost;
     // Declared before the protected views that refer into them.
     std::unique_ptr<CBaseNormalColumnRows> m_pRows;
+    std::unique_ptr<CBaseNormalCellWidgets> m_pCellWidgets;
     std::unique_ptr<EditHost> m_pEditHost;  // the editing's way back to the column
     std::unique_ptr<CBaseNormalColumnEditing> m_pEditing;
 
@@ -240,9 +242,6 @@ private:
     int placedIndex(int rowID) const;
     // Takes a free or left-over id back into use and readies its cell.
     void reuseCell(int rowID);
-    // The cell's widget leaves it: hidden, then deleted when asked, else
-    // unparented.
-    void takeWidget(int rowID, bool deleteIt);
     // After a value setter: flash colours, width, dirty mark, repaint.
     void afterValueSet(int rowID, CBaseNormalTablePanelCell& cell, EBaseTableCellBgFlag change, bool update,
                        const char* method);
