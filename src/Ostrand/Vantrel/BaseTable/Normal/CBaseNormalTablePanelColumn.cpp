@@ -9,7 +9,6 @@
 #include <QPen>
 #include <QPixmap>
 
-#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -17,9 +16,10 @@
 #include "CBaseNormalCellWidgets_p.h"
 #include "CBaseNormalColumnEditing_p.h"
 #include "CBaseNormalColumnRows_p.h"
+#include "CBaseNormalColumnWidths_p.h"
+#include "CBaseNormalTablePanelColumnEditHost_p.h"
 #include "CBaseTableCellPainter.h"
 #include "CBaseTableColumnWidgetDelegate.h"
-#include "CLineEdit.h"
 #include "CLogCenter.h"
 #include "CLumaret.h"
 #include "CSimpleText.h"
@@ -34,8 +34,7 @@ namespace UW {
 
 namespace {
 
-// Debug lines: one column of one application table, paint timings, cell
-// editing and cell widgets.
+// Debug lines: one column of one application table, and paint timings.
 const int kDebugTableID = 345;       // DTID_COLUMN_UPDATE
 const int kDebugColumnID = 6;
 const int kColumnUpdateSwitch = 31;  // LSW_COLUMN_UPDATE
@@ -67,36 +66,6 @@ bool isFlashing(const CBaseNormalTablePanelCell& cell)
 
 } // namespace
 
-// The editing's view of its column.
-class CBaseNormalTablePanelColumn::EditHost : public CBaseNormalColumnEditing::Host
-{
-public:
-    explicit EditHost(CBaseNormalTablePanelColumn& column) : m_column(column) {}
-
-    QWidget* editorParent() override { return &m_column; }
-    const CBaseNormalTablePanelCell* editCell(int rowID) const override { return m_column.getItemCellConst(rowID); }
-    QString editText(int rowID) override { return m_column.itemText(rowID); }
-    int editRowIndex(int rowID) const override { return m_column.rowIndex(rowID); }
-    int editPlacedIndex(int rowID) const override { return m_column.placedIndex(rowID); }
-    int editColumnIndex() const override { return m_column.columnIndex(); }
-    QRect editorRect(int rowIndex, QSize size) const override
-    {
-        return m_column.cellRectInner_byIndex(rowIndex, size);
-    }
-    QSize editorAreaSize() const override { return m_column.size(); }
-    void storeEditedText(int rowID, const QString& text) override { m_column.setItemText(rowID, text, true); }
-    void editEnded(int rowID) override { m_column.updateRowWidth(rowID); }
-    void deliverEditEvent(int type, int id, int value, const QString& text, void* data) override
-    {
-        m_column.deliverEvent(type, id, value, text, data);
-    }
-    CBaseTableColumnWidgetDelegate* editDelegate() const override { return m_column.m_pWidgetDelegate; }
-    void repaintEdited() override { m_column.update(); }
-
-private:
-    CBaseNormalTablePanelColumn& m_column;
-};
-
 CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int columnID, const CBaseTableHeader* header,
                                                          const CRowIndexMap* rowIndexMap,
                                                          const QList<int>* rowIDList, const int* addingRowID,
@@ -105,13 +74,13 @@ CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int column
     , m_pRows(new CBaseNormalColumnRows(rowIndexMap, rowIDList, addingRowID))
     , m_pCellWidgets(new CBaseNormalCellWidgets(
           this, *m_pRows, [this](int index, QSize size) { return cellRectInner_byIndex(index, size); }))
+    , m_pWidths(new CBaseNormalColumnWidths([this](int rowID) { return getItemMinSize(rowID).width(); }))
     , m_pEditHost(new EditHost(*this))
     , m_pEditing(new CBaseNormalColumnEditing(*m_pEditHost, tableID, columnID))
     , m_bContentDirty(true)
     , m_rowItems(m_pRows->cells())
     , m_nRoughRowCount(m_pRows->roughRowCountRef())
     , m_bEditable(false)
-    , m_bAutoWidth(false)
     , m_bAutoDeleteWidget(true)
     , m_bItemDblClickEnabled(true)
     , m_bFlashOnly(false)
@@ -185,7 +154,7 @@ int CBaseNormalTablePanelColumn::addRow()
         reuseCell(id);
     else
         createCell(&m_rowItems[id], id);
-    pushRowWidth(id);
+    m_pWidths->push(id);
     return id;
 }
 
@@ -202,7 +171,7 @@ QVector<int> CBaseNormalTablePanelColumn::setRowCount(int count)
             createCell(&m_rowItems[ids.at(i)], ids.at(i));
     }
     for (const int id : ids)
-        pushRowWidth(id);
+        m_pWidths->push(id);
     recalcAndUpdate(size());
     return ids;
 }
@@ -213,8 +182,7 @@ void CBaseNormalTablePanelColumn::removeRow(int rowID)
     if (!hasCell(rowID) || placedIndex(rowID) < 0)
         return;
     m_pCellWidgets->takeWidget(rowID, m_bAutoDeleteWidget);
-    if (m_bAutoWidth)
-        m_widthHeap.removeByKey(CBaseTableItemWidthItem(rowID, 0));
+    m_pWidths->remove(rowID);
     m_pRows->removeRow(rowID);
 }
 
@@ -226,7 +194,7 @@ void CBaseNormalTablePanelColumn::clear()
     m_pRows->clear();
     m_nVerticalPosition = 0;
     IBaseTablePanelColumn::setSelectedRow(-1);
-    m_widthHeap.clear();
+    m_pWidths->clear();
     if (m_pWidgetDelegate)
         m_pWidgetDelegate->clear();
 }
@@ -235,10 +203,8 @@ void CBaseNormalTablePanelColumn::resetRowsLike(const CBaseNormalTablePanelColum
 {
     clear();
     setRowCount(other.m_pRows->roughRowCount());
-    if (m_bAutoWidth) {
-        for (const int id : other.m_pRows->freeIDs())
-            m_widthHeap.removeByKey(CBaseTableItemWidthItem(id, 0));
-    }
+    for (const int id : other.m_pRows->freeIDs())
+        m_pWidths->remove(id);
     m_pRows->freeIdsLike(*other.m_pRows);
 }
 
@@ -248,16 +214,8 @@ bool CBaseNormalTablePanelColumn::checkConsistency() const
         return false;
     if (!m_pCellWidgets->checkConsistency())
         return false;
-    if (m_bAutoWidth) {
-        if (!m_widthHeap.isValid() || static_cast<int>(m_widthHeap.count()) != rowCount())
-            return false;
-        for (int id = 0; id < m_nRoughRowCount; ++id) {
-            if (m_pRows->isInUse(id) && !m_widthHeap.contains(id))
-                return false;
-        }
-    } else if (!m_widthHeap.empty()) {
+    if (!m_pWidths->checkConsistency(*m_pRows))
         return false;
-    }
     return !isEditing() || m_pRows->isInUse(editingRowID());
 }
 
@@ -478,7 +436,7 @@ void CBaseNormalTablePanelColumn::setColUnitText(QString text)
         cell.setUnitText(text);
     m_qsColUnit = text;
     // Every row's width includes the unit.
-    refreshAllRowWidths();
+    m_pWidths->refresh(*m_pRows);
 }
 
 void CBaseNormalTablePanelColumn::setColumnBoldFont(bool bold)
@@ -486,7 +444,7 @@ void CBaseNormalTablePanelColumn::setColumnBoldFont(bool bold)
     IBaseTablePanelColumn::setColumnBoldFont(bold);
     for (CBaseNormalTablePanelCell& cell : m_rowItems)
         cell.m_bBoldFont = bold;
-    refreshAllRowWidths();
+    m_pWidths->refresh(*m_pRows);
 }
 
 void CBaseNormalTablePanelColumn::setColumnEditable(bool editable)
@@ -509,39 +467,30 @@ void CBaseNormalTablePanelColumn::setColumnVisible(bool visible)
 
 void CBaseNormalTablePanelColumn::setAutoWidth(bool on)
 {
-    if (on == m_bAutoWidth)
-        return;
-    m_bAutoWidth = on;
-    m_widthHeap.clear();
-    refreshAllRowWidths();
+    m_pWidths->setOn(on, *m_pRows);
 }
 
-void CBaseNormalTablePanelColumn::pushRowWidth(int rowID)
+bool CBaseNormalTablePanelColumn::autoWidth() const
 {
-    if (m_bAutoWidth)
-        m_widthHeap.pushItem(CBaseTableItemWidthItem(rowID, getItemMinSize(rowID).width()));
+    return m_pWidths->isOn();
+}
+
+const CBaseTableItemWidthHeap& CBaseNormalTablePanelColumn::widthHeap() const
+{
+    return m_pWidths->heap();
 }
 
 void CBaseNormalTablePanelColumn::updateRowWidth(int rowID)
 {
-    if (m_bAutoWidth)
-        m_widthHeap.updateByKey(CBaseTableItemWidthItem(rowID, getItemMinSize(rowID).width()));
-}
-
-void CBaseNormalTablePanelColumn::refreshAllRowWidths()
-{
-    if (!m_bAutoWidth)
-        return;
-    for (int id = 0; id < m_nRoughRowCount; ++id) {
-        if (m_pRows->isInUse(id))
-            pushRowWidth(id);
-    }
+    if (m_pWidths->isOn())
+        m_pWidths->update(rowID);
 }
 
 int CBaseNormalTablePanelColumn::getAdjustedWidth() const
 {
-    if (m_bAutoWidth && !m_widthHeap.empty() && m_pRows->widgetCount() == 0)
-        return m_widthHeap.top().m_nWidth + 2 * marginSize();
+    const int widest = m_pWidths->widest();
+    if (widest >= 0 && m_pRows->widgetCount() == 0)
+        return widest + 2 * marginSize();
     return IBaseTablePanelColumn::getAdjustedWidth();
 }
 

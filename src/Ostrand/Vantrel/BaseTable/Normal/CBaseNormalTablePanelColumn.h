@@ -22,6 +22,7 @@ namespace UW {
 class CBaseNormalCellWidgets;
 class CBaseNormalColumnEditing;
 class CBaseNormalColumnRows;
+class CBaseNormalColumnWidths;
 class CLineEdit;
 struct CBaseTableItemEditParam;
 
@@ -40,8 +41,9 @@ struct CBaseTableItemEditParam;
 // panel's map and list and the id of the row being added.
 //
 // The column paints and flashes; its row bookkeeping and selection
-// (CBaseNormalColumnRows), its cell widgets (CBaseNormalCellWidgets) and its
-// in-place editing (CBaseNormalColumnEditing) are parts it forwards to.
+// (CBaseNormalColumnRows), its cell widgets (CBaseNormalCellWidgets), its
+// widest-cell tracking (CBaseNormalColumnWidths) and its in-place editing
+// (CBaseNormalColumnEditing) are parts it forwards to.
 //
 // Alignment: a cell's text reads the bits the library's way (0x20 puts the
 // text on the cell's bottom), a cell widget Qt's way (0x20 is the top), so
@@ -142,8 +144,8 @@ public:
     // Widest-cell tracking, off by default. On: every row in use and every
     // row handed out later keeps its width in the heap.
     void setAutoWidth(bool on);
-    bool autoWidth() const { return m_bAutoWidth; }
-    const CBaseTableItemWidthHeap& widthHeap() const { return m_widthHeap; }
+    bool autoWidth() const;
+    const CBaseTableItemWidthHeap& widthHeap() const;
 
     // --- item getters: sentinels for an id without a cell ---
     int itemInt(int rowID) const override;
@@ -199,6 +201,7 @@ private:
     // Declared before the protected views that refer into them.
     std::unique_ptr<CBaseNormalColumnRows> m_pRows;
     std::unique_ptr<CBaseNormalCellWidgets> m_pCellWidgets;
+    std::unique_ptr<CBaseNormalColumnWidths> m_pWidths;
     std::unique_ptr<EditHost> m_pEditHost;  // the editing's way back to the column
     std::unique_ptr<CBaseNormalColumnEditing> m_pEditing;
 
@@ -229,8 +232,6 @@ protected:
     QVector<CBaseNormalTablePanelCell>& m_rowItems;
     const int& m_nRoughRowCount;
     bool m_bEditable;                      // what new and reset cells take
-    bool m_bAutoWidth;
-    CBaseTableItemWidthHeap m_widthHeap;   // row id -> minimum cell width
     bool m_bAutoDeleteWidget;
     QString m_qsColUnit;
     bool m_bItemDblClickEnabled;
@@ -246,9 +247,8 @@ private:
     void afterValueSet(int rowID, CBaseNormalTablePanelCell& cell, EBaseTableCellBgFlag change, bool update,
                        const char* method);
     void afterStyleSet(bool update, const char* method);
-    void pushRowWidth(int rowID);
+    // A row's content changed: its width again when tracked.
     void updateRowWidth(int rowID);
-    void refreshAllRowWidths();
     void logColumnUpdate(const char* method) const;
 };
 
