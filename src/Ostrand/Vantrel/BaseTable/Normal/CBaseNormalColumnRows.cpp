@@ -101,6 +101,24 @@ void CBaseNormalColumnRows::freeIdsLike(const CBaseNormalColumnRows& other)
     }
 }
 
+bool CBaseNormalColumnRows::isOutOfOrder(int rowIndex, int order) const
+{
+    const CBaseNormalTablePanelCell* cell = cellOrNull(rowID(rowIndex));
+    if (!cell)
+        return false;
+    if (const CBaseNormalTablePanelCell* previous = cellOrNull(rowID(rowIndex - 1))) {
+        const int c = cell->compare(*previous);
+        if ((c > 0 && order == 1) || (c < 0 && order == 0))
+            return true;
+    }
+    if (const CBaseNormalTablePanelCell* next = cellOrNull(rowID(rowIndex + 1))) {
+        const int c = cell->compare(*next);
+        if ((c > 0 && order == 0) || (c < 0 && order == 1))
+            return true;
+    }
+    return false;
+}
+
 // --- cell widgets ---
 
 void CBaseNormalColumnRows::setWidget(int rowID, QWidget* widget)

@@ -108,6 +108,9 @@ public:
     QVector<CBaseNormalTablePanelCell>& cells() { return m_cells; }
     // Kept up to date in place, for a derived column that reads it.
     const int& roughRowCountRef() const { return m_nRoughRowCount; }
+    // Whether the cell at a display index is out of order with its
+    // neighbours' (order 1 descending, 0 ascending); false off the rows.
+    bool isOutOfOrder(int rowIndex, int order) const;
 
     // --- cell widgets: row id -> widget in the cell, widget -> row id ---
     // Puts a widget that no cell holds into the cell of an id with a cell;

@@ -567,20 +567,7 @@ int CBaseNormalTablePanelColumn::anchorRowID() const
 
 bool CBaseNormalTablePanelColumn::isRowShouldRelocate_byIndex(int rowIndex, int order) const
 {
-    const CBaseNormalTablePanelCell* cell = getItemCellConst_byIndex(rowIndex);
-    if (!cell)
-        return false;
-    if (const CBaseNormalTablePanelCell* previous = getItemCellConst_byIndex(rowIndex - 1)) {
-        const int c = cell->compare(*previous);
-        if ((c > 0 && order == 1) || (c < 0 && order == 0))
-            return true;
-    }
-    if (const CBaseNormalTablePanelCell* next = getItemCellConst_byIndex(rowIndex + 1)) {
-        const int c = cell->compare(*next);
-        if ((c > 0 && order == 0) || (c < 0 && order == 1))
-            return true;
-    }
-    return false;
+    return m_pRows->isOutOfOrder(rowIndex, order);
 }
 
 // --- flash ---

@@ -295,6 +295,27 @@ private slots:
             QCOMPARE(p.rows.isRowSelected(id), selected.contains(id));
     }
 
+    // Cells 1, 3, 2, 4 in display order (ids 3, 0, 1, 2 after a move).
+    void outOfOrder_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QList<bool>>("outOfOrder");  // index -1 to 4
+        QTest::newRow("ascending") << 0 << QList<bool>{false, false, true, true, false, false};
+        QTest::newRow("descending") << 1 << QList<bool>{false, true, true, true, true, false};
+    }
+    void outOfOrder()
+    {
+        QFETCH(int, order);
+        QFETCH(QList<bool>, outOfOrder);
+        Panel p;
+        p.run(steps("add,add,add,add,move 3 0"));
+        const int values[] = {3, 2, 4, 1};  // by row id
+        for (int id = 0; id < 4; ++id)
+            p.rows.cell(id).setInt(values[id], {}, false);
+        for (int index = -1; index <= 4; ++index)
+            QCOMPARE(p.rows.isOutOfOrder(index, order), outOfOrder.at(index + 1));
+    }
+
     void widgets()
     {
         Panel p;
