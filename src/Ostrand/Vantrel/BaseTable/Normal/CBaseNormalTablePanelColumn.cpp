@@ -9,18 +9,17 @@
 #include <QPen>
 #include <QPixmap>
 
-#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 
+#include "CBaseNormalCellWidgets_p.h"
+#include "CBaseNormalColumnEditing_p.h"
+#include "CBaseNormalColumnRows_p.h"
+#include "CBaseNormalColumnWidths_p.h"
+#include "CBaseNormalTablePanelColumnEditHost_p.h"
 #include "CBaseTableCellPainter.h"
-#include "CBaseTableColumnDoubleSpinBoxDelegate.h"
-#include "CBaseTableColumnLineeditDelegate.h"
 #include "CBaseTableColumnWidgetDelegate.h"
-#include "CBaseTableItemEditParam.h"
-#include "CDoubleSpinBox.h"
-#include "CLineEdit.h"
 #include "CLogCenter.h"
 #include "CLumaret.h"
 #include "CSimpleText.h"
@@ -35,15 +34,12 @@ namespace UW {
 
 namespace {
 
-// Debug lines: one column of one application table, paint timings, cell
-// editing and cell widgets.
+// Debug lines: one column of one application table, and paint timings.
 const int kDebugTableID = 345;       // DTID_COLUMN_UPDATE
 const int kDebugColumnID = 6;
 const int kColumnUpdateSwitch = 31;  // LSW_COLUMN_UPDATE
 const int kTimingTableID = 88;       // DTID_TIMING
 const int kTimingSwitch = 101;       // LSW_TIMING
-const int kCellEditSwitch = 57;      // LSW_CELL_EDIT
-const int kSetItemWidgetSwitch = 58; // LSW_COLUMN_SET_ITEM_WIDGET
 
 const double kFlashMSec = 500.0;
 const double kTolerance = 1e-5;
@@ -75,27 +71,21 @@ CBaseNormalTablePanelColumn::CBaseNormalTablePanelColumn(int tableID, int column
                                                          const QList<int>* rowIDList, const int* addingRowID,
                                                          QWidget* parent)
     : IBaseTablePanelColumn(tableID, columnID, header, parent)
+    , m_pRows(new CBaseNormalColumnRows(rowIndexMap, rowIDList, addingRowID))
+    , m_pCellWidgets(new CBaseNormalCellWidgets(
+          this, *m_pRows, [this](int index, QSize size) { return cellRectInner_byIndex(index, size); }))
+    , m_pWidths(new CBaseNormalColumnWidths([this](int rowID) { return getItemMinSize(rowID).width(); }))
+    , m_pEditHost(new EditHost(*this))
+    , m_pEditing(new CBaseNormalColumnEditing(*m_pEditHost, tableID, columnID))
     , m_bContentDirty(true)
-    , m_pRowIndexMap(rowIndexMap)
-    , m_pRowIDList(rowIDList)
-    , m_pAddingRowID(addingRowID)
-    , m_nRoughRowCount(0)
+    , m_rowItems(m_pRows->cells())
+    , m_nRoughRowCount(m_pRows->roughRowCountRef())
     , m_bEditable(false)
-    , m_bEditing(false)
-    , m_nEditingRowID(-1)
-    , m_pEditor(new CLineEdit(0, this, false))
-    , m_bAutoWidth(false)
     , m_bAutoDeleteWidget(true)
-    , m_nAnchorRowID(-1)
     , m_bItemDblClickEnabled(true)
     , m_bFlashOnly(false)
-    , m_bSettingEditorText(false)
-    , m_bFinishingEdit(false)
-    , m_nEditSerial(0)
 {
     setObjectName(QStringLiteral("vomb_telmora_cbasenormaltablepanelcolumn"));
-    m_pEditor->setFrame(false);
-    m_pEditor->hide();
     setMouseTracking(true);
 }
 
@@ -103,9 +93,7 @@ CBaseNormalTablePanelColumn::~CBaseNormalTablePanelColumn()
 {
     // The editor goes while the column can still take its last events (its
     // focus loss finds the column idle).
-    finishEditItemImpl();
-    delete m_pEditor;
-    m_pEditor = nullptr;
+    m_pEditing->deleteEditor();
 }
 
 void CBaseNormalTablePanelColumn::logColumnUpdate(const char* method) const
@@ -119,26 +107,22 @@ void CBaseNormalTablePanelColumn::logColumnUpdate(const char* method) const
 
 int CBaseNormalTablePanelColumn::rowCount() const
 {
-    return m_nRoughRowCount - m_removedRows.size();
+    return m_pRows->rowCount();
+}
+
+int CBaseNormalTablePanelColumn::gapCount() const
+{
+    return m_pRows->freeCount();
 }
 
 int CBaseNormalTablePanelColumn::rowIndex(int rowID) const
 {
-    // Without a pending row the pending id is -1, which must not make -1 a row.
-    if (m_pAddingRowID && *m_pAddingRowID >= 0 && rowID == *m_pAddingRowID)
-        return kAddingRowIndex;
-    if (!m_pRowIndexMap)
-        return -1;
-    return m_pRowIndexMap->value(rowID, -1);
+    return m_pRows->rowIndex(rowID);
 }
 
 int CBaseNormalTablePanelColumn::rowID(int rowIndex) const
 {
-    if (rowIndex == kAddingRowIndex && m_pAddingRowID)
-        return *m_pAddingRowID;
-    if (!m_pRowIDList || rowIndex < 0 || rowIndex >= m_pRowIDList->size())
-        return -1;
-    return m_pRowIDList->at(rowIndex);
+    return m_pRows->rowID(rowIndex);
 }
 
 int CBaseNormalTablePanelColumn::placedIndex(int rowID) const
@@ -147,137 +131,70 @@ int CBaseNormalTablePanelColumn::placedIndex(int rowID) const
     return index >= 0 && index < rowCount() ? index : -1;
 }
 
-void CBaseNormalTablePanelColumn::takeWidget(CBaseNormalTablePanelCell& cell, bool deleteIt)
-{
-    QWidget* widget = cell.m_pWidget;
-    if (!widget)
-        return;
-    m_widgetRows.remove(widget);
-    cell.m_pWidget = nullptr;
-    widget->hide();
-    if (deleteIt)
-        widget->deleteLater();
-    else
-        widget->setParent(nullptr);  // the host's again: it must not die with the column
-}
-
-void CBaseNormalTablePanelColumn::forgetWidget(const QObject* widget)
-{
-    const auto it = m_widgetRows.find(widget);
-    if (it == m_widgetRows.end())
-        return;
-    if (hasCell(it.value()))
-        m_rowItems[it.value()].m_pWidget = nullptr;
-    m_widgetRows.erase(it);
-}
-
 void CBaseNormalTablePanelColumn::childEvent(QChildEvent* event)
 {
     if (event->type() == QEvent::ChildRemoved)
-        forgetWidget(event->child());
+        m_pCellWidgets->childRemoved(event->child());
     IBaseTablePanelColumn::childEvent(event);
 }
 
 void CBaseNormalTablePanelColumn::reuseCell(int rowID)
 {
-    CBaseNormalTablePanelCell& cell = m_rowItems[rowID];
     // The cell's reset would delete its widget; a host that keeps its
     // widgets gets them back hidden instead.
-    takeWidget(cell, m_bAutoDeleteWidget);
-    resetCell(&cell);
+    m_pCellWidgets->takeWidget(rowID, m_bAutoDeleteWidget);
+    resetCell(&m_rowItems[rowID]);
 }
 
 int CBaseNormalTablePanelColumn::addRow()
 {
-    int id;
-    if (!m_removedRows.isEmpty()) {
-        id = m_removedRows.firstKey();
-        m_removedRows.erase(m_removedRows.begin());
+    bool reused = false;
+    const int id = m_pRows->addRow(&reused);
+    if (reused)
         reuseCell(id);
-    } else if (m_nRoughRowCount < m_rowItems.size()) {
-        id = m_nRoughRowCount++;
-        reuseCell(id);
-    } else {
-        m_rowItems.append(CBaseNormalTablePanelCell());
-        id = m_nRoughRowCount++;
+    else
         createCell(&m_rowItems[id], id);
-    }
-    pushRowWidth(id);
+    m_pWidths->push(id);
     return id;
 }
 
 QVector<int> CBaseNormalTablePanelColumn::setRowCount(int count)
 {
-    QVector<int> ids;
-    int needed = count - rowCount();
-    if (needed <= 0)
+    int reused = 0;
+    const QVector<int> ids = m_pRows->setRowCount(count, &reused);
+    if (ids.isEmpty())
         return ids;
-    ids.reserve(needed);
-    while (needed > 0 && !m_removedRows.isEmpty()) {
-        const int id = m_removedRows.firstKey();
-        m_removedRows.erase(m_removedRows.begin());
-        reuseCell(id);
-        ids.append(id);
-        --needed;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (i < reused)
+            reuseCell(ids.at(i));
+        else
+            createCell(&m_rowItems[ids.at(i)], ids.at(i));
     }
-    while (needed > 0 && m_nRoughRowCount < m_rowItems.size()) {
-        const int id = m_nRoughRowCount++;
-        reuseCell(id);
-        ids.append(id);
-        --needed;
-    }
-    if (needed > 0) {
-        const int first = m_rowItems.size();
-        m_rowItems.resize(first + needed);
-        for (int id = first; id < m_rowItems.size(); ++id) {
-            createCell(&m_rowItems[id], id);
-            ids.append(id);
-        }
-        m_nRoughRowCount = m_rowItems.size();
-    }
-    for (const int id : qAsConst(ids))
-        pushRowWidth(id);
+    for (const int id : ids)
+        m_pWidths->push(id);
     recalcAndUpdate(size());
     return ids;
 }
 
 void CBaseNormalTablePanelColumn::removeRow(int rowID)
 {
-    // Whatever the cell's editable flag says now, an editor must not stay
-    // on a freed row.
-    if (m_bEditing && rowID == m_nEditingRowID)
-        finishEditItem();
+    m_pEditing->rowRemoving(rowID);
     if (!hasCell(rowID) || placedIndex(rowID) < 0)
         return;
-    takeWidget(m_rowItems[rowID], m_bAutoDeleteWidget);
-    if (m_bAutoWidth)
-        m_widthHeap.removeByKey(CBaseTableItemWidthItem(rowID, 0));
-    m_removedRows.insert(rowID, 0);
-
-    // A freed id must not come back selected when it is handed out again.
-    m_ctrlRows.erase(rowID);
-    m_rangeRows.erase(rowID);
-    if (m_nAnchorRowID == rowID) {
-        // The rest of the range stays selected without its anchor.
-        m_ctrlRows.insert(m_rangeRows.begin(), m_rangeRows.end());
-        m_rangeRows.clear();
-        m_nAnchorRowID = -1;
-    }
+    m_pCellWidgets->takeWidget(rowID, m_bAutoDeleteWidget);
+    m_pWidths->remove(rowID);
+    m_pRows->removeRow(rowID);
 }
 
 void CBaseNormalTablePanelColumn::clear()
 {
     finishEditItemImpl();
-    for (CBaseNormalTablePanelCell& cell : m_rowItems)
-        takeWidget(cell, m_bAutoDeleteWidget);
-    m_removedRows.clear();
+    for (int id = 0; id < m_rowItems.size(); ++id)
+        m_pCellWidgets->takeWidget(id, m_bAutoDeleteWidget);
+    m_pRows->clear();
     m_nVerticalPosition = 0;
-    m_nRoughRowCount = 0;
-    m_ctrlRows.clear();
-    m_rangeRows.clear();
-    m_nAnchorRowID = -1;
     IBaseTablePanelColumn::setSelectedRow(-1);
-    m_widthHeap.clear();
+    m_pWidths->clear();
     if (m_pWidgetDelegate)
         m_pWidgetDelegate->clear();
 }
@@ -285,63 +202,21 @@ void CBaseNormalTablePanelColumn::clear()
 void CBaseNormalTablePanelColumn::resetRowsLike(const CBaseNormalTablePanelColumn& other)
 {
     clear();
-    setRowCount(other.m_nRoughRowCount);
-    for (auto it = other.m_removedRows.constBegin(); it != other.m_removedRows.constEnd(); ++it) {
-        if (m_bAutoWidth)
-            m_widthHeap.removeByKey(CBaseTableItemWidthItem(it.key(), 0));
-        m_removedRows.insert(it.key(), 0);
-    }
+    setRowCount(other.m_pRows->roughRowCount());
+    for (const int id : other.m_pRows->freeIDs())
+        m_pWidths->remove(id);
+    m_pRows->freeIdsLike(*other.m_pRows);
 }
 
 bool CBaseNormalTablePanelColumn::checkConsistency() const
 {
-    if (m_nRoughRowCount < 0 || m_nRoughRowCount > m_rowItems.size())
+    if (!m_pRows->checkConsistency())
         return false;
-    for (auto it = m_removedRows.constBegin(); it != m_removedRows.constEnd(); ++it) {
-        if (it.key() < 0 || it.key() >= m_nRoughRowCount)
-            return false;
-    }
-    auto inUse = [this](int id) { return id >= 0 && id < m_nRoughRowCount && !m_removedRows.contains(id); };
-
-    const int pending = m_pAddingRowID ? *m_pAddingRowID : -1;
-    if (pending >= 0 && !inUse(pending))
+    if (!m_pCellWidgets->checkConsistency())
         return false;
-    if (m_pRowIndexMap && m_pRowIDList) {
-        if (m_pRowIndexMap->size() != m_pRowIDList->size())
-            return false;
-        if (m_pRowIDList->size() + (pending >= 0 ? 1 : 0) != rowCount())
-            return false;
-        for (int index = 0; index < m_pRowIDList->size(); ++index) {
-            const int id = m_pRowIDList->at(index);
-            if (!inUse(id) || id == pending || m_pRowIndexMap->value(id, -1) != index)
-                return false;
-        }
-    }
-
-    // One cell per widget, every one a child of the column.
-    int widgets = 0;
-    for (int id = 0; id < m_rowItems.size(); ++id) {
-        const QWidget* widget = m_rowItems.at(id).m_pWidget;
-        if (!widget)
-            continue;
-        ++widgets;
-        if (m_widgetRows.value(widget, -1) != id || widget->parent() != this)
-            return false;
-    }
-    if (widgets != m_widgetRows.size())
+    if (!m_pWidths->checkConsistency(*m_pRows))
         return false;
-
-    if (m_bAutoWidth) {
-        if (!m_widthHeap.isValid() || static_cast<int>(m_widthHeap.count()) != rowCount())
-            return false;
-        for (int id = 0; id < m_nRoughRowCount; ++id) {
-            if (inUse(id) && !m_widthHeap.contains(id))
-                return false;
-        }
-    } else if (!m_widthHeap.empty()) {
-        return false;
-    }
-    return !m_bEditing || inUse(m_nEditingRowID);
+    return !isEditing() || m_pRows->isInUse(editingRowID());
 }
 
 CBaseNormalTablePanelCell* CBaseNormalTablePanelColumn::getItemCell(int rowID)
@@ -374,11 +249,16 @@ const QWidget* CBaseNormalTablePanelColumn::itemWidgetConst(int rowID) const
     return hasCell(rowID) ? m_rowItems.at(rowID).m_pWidget : nullptr;
 }
 
+int CBaseNormalTablePanelColumn::widgetCount() const
+{
+    return m_pRows->widgetCount();
+}
+
 void CBaseNormalTablePanelColumn::qDebugInfo() const
 {
     QString removed = QStringLiteral("(");
-    for (auto it = m_removedRows.constBegin(); it != m_removedRows.constEnd(); ++it)
-        removed += QString::number(it.key()) + QLatin1Char(',');
+    for (const int id : m_pRows->freeIDs())
+        removed += QString::number(id) + QLatin1Char(',');
     removed += QLatin1Char(')');
     qDebug("column (%d) : m_rowItems size = %d, removed_rows = %s, m_nRoughRowCount = %d, rowCount() = %d.",
            m_nColumnID, m_rowItems.size(), qPrintable(removed), m_nRoughRowCount, rowCount());
@@ -535,46 +415,7 @@ void CBaseNormalTablePanelColumn::setCompareData(int rowID, double data)
 
 void CBaseNormalTablePanelColumn::setItemWidget(int rowID, QWidget* widget, EAligns align, bool deleteOld)
 {
-    if (!hasCell(rowID))
-        return;
-    // Step times only for the debug line.
-    const bool timed = tavvik::CLogCenter::fileLogEnabled(kSetItemWidgetSwitch);
-    auto now = [timed] { return timed ? tavvik::clockMSec() : 0.0; };
-    const double t1 = now();
-    CBaseNormalTablePanelCell& cell = m_rowItems[rowID];
-    // The widget the cell already holds is only realigned and placed again.
-    const bool same = widget && widget == cell.m_pWidget;
-    const bool replaced = !same && cell.m_pWidget;
-    if (replaced)
-        takeWidget(cell, deleteOld);
-    // One widget, one cell: it leaves the cell it was in, in this column here
-    // or in another one through the new parent (childEvent there).
-    if (widget && !same)
-        forgetWidget(widget);
-    const double t2 = now();
-    cell.m_pWidget = widget;
-    cell.m_nAlign = static_cast<int>(align);
-    const double t3 = now();
-    double t4 = t3;
-    double t5 = t3;
-    if (widget) {
-        if (!same) {
-            widget->setParent(this);
-            m_widgetRows.insert(widget, rowID);
-            widget->setVisible(m_bColumnVisible);
-            // Below the editor and the tip.
-            widget->lower();
-        }
-        t4 = now();
-        moveCellWidget(rowID, size());
-        t5 = now();
-    }
-    if (timed) {
-        const double t6 = now();
-        tavvik::kdDbgLogNew("UW::CBaseNormalTablePanelColumn::setItemWidget : bOld = %d, total_time = %f : d12 = %f, "
-                            "d23 = %f, d34 = %f, d45 = %f, d56 = %f.",
-                            replaced ? 1 : 0, t6 - t1, t2 - t1, t3 - t2, t4 - t3, t5 - t4, t6 - t5);
-    }
+    m_pCellWidgets->setItemWidget(rowID, widget, align, deleteOld, m_bColumnVisible, size());
 }
 
 // --- column-wide settings ---
@@ -595,7 +436,7 @@ void CBaseNormalTablePanelColumn::setColUnitText(QString text)
         cell.setUnitText(text);
     m_qsColUnit = text;
     // Every row's width includes the unit.
-    refreshAllRowWidths();
+    m_pWidths->refresh(*m_pRows);
 }
 
 void CBaseNormalTablePanelColumn::setColumnBoldFont(bool bold)
@@ -603,7 +444,7 @@ void CBaseNormalTablePanelColumn::setColumnBoldFont(bool bold)
     IBaseTablePanelColumn::setColumnBoldFont(bold);
     for (CBaseNormalTablePanelCell& cell : m_rowItems)
         cell.m_bBoldFont = bold;
-    refreshAllRowWidths();
+    m_pWidths->refresh(*m_pRows);
 }
 
 void CBaseNormalTablePanelColumn::setColumnEditable(bool editable)
@@ -619,49 +460,37 @@ void CBaseNormalTablePanelColumn::setColumnEditable(bool editable)
 void CBaseNormalTablePanelColumn::setColumnVisible(bool visible)
 {
     IBaseTablePanelColumn::setColumnVisible(visible);
-    for (int id = 0; id < m_nRoughRowCount; ++id) {
-        if (QWidget* widget = m_rowItems[id].m_pWidget)
-            widget->setVisible(visible);
-    }
+    m_pCellWidgets->setVisible(visible);
 }
 
 // --- width heap ---
 
 void CBaseNormalTablePanelColumn::setAutoWidth(bool on)
 {
-    if (on == m_bAutoWidth)
-        return;
-    m_bAutoWidth = on;
-    m_widthHeap.clear();
-    refreshAllRowWidths();
+    m_pWidths->setOn(on, *m_pRows);
 }
 
-void CBaseNormalTablePanelColumn::pushRowWidth(int rowID)
+bool CBaseNormalTablePanelColumn::autoWidth() const
 {
-    if (m_bAutoWidth)
-        m_widthHeap.pushItem(CBaseTableItemWidthItem(rowID, getItemMinSize(rowID).width()));
+    return m_pWidths->isOn();
+}
+
+const CBaseTableItemWidthHeap& CBaseNormalTablePanelColumn::widthHeap() const
+{
+    return m_pWidths->heap();
 }
 
 void CBaseNormalTablePanelColumn::updateRowWidth(int rowID)
 {
-    if (m_bAutoWidth)
-        m_widthHeap.updateByKey(CBaseTableItemWidthItem(rowID, getItemMinSize(rowID).width()));
-}
-
-void CBaseNormalTablePanelColumn::refreshAllRowWidths()
-{
-    if (!m_bAutoWidth)
-        return;
-    for (int id = 0; id < m_nRoughRowCount; ++id) {
-        if (!m_removedRows.contains(id))
-            pushRowWidth(id);
-    }
+    if (m_pWidths->isOn())
+        m_pWidths->update(rowID);
 }
 
 int CBaseNormalTablePanelColumn::getAdjustedWidth() const
 {
-    if (m_bAutoWidth && !m_widthHeap.empty() && m_widgetRows.isEmpty())
-        return m_widthHeap.top().m_nWidth + 2 * marginSize();
+    const int widest = m_pWidths->widest();
+    if (widest >= 0 && m_pRows->widgetCount() == 0)
+        return widest + 2 * marginSize();
     return IBaseTablePanelColumn::getAdjustedWidth();
 }
 
@@ -705,71 +534,40 @@ CBaseNormalTablePanelColumn::FormatFlags CBaseNormalTablePanelColumn::itemFlag(i
 
 void CBaseNormalTablePanelColumn::setSelectedRow(int rowID)
 {
-    m_ctrlRows.clear();
-    m_nAnchorRowID = rowID;
-    m_rangeRows = {rowID};
+    m_pRows->setSelectedRow(rowID);
     IBaseTablePanelColumn::setSelectedRow(rowID);
 }
 
 void CBaseNormalTablePanelColumn::toggleRowSelectedByCtrl(int rowID)
 {
-    if (m_nAnchorRowID >= 0 && !m_rangeRows.empty())
-        m_ctrlRows.insert(m_rangeRows.begin(), m_rangeRows.end());
-    if (m_ctrlRows.count(rowID) == 0) {
-        m_nAnchorRowID = rowID;
-        m_rangeRows = {rowID};
-    } else {
-        m_ctrlRows.erase(rowID);
-        m_nAnchorRowID = rowID;
-        m_rangeRows.clear();
-    }
+    m_pRows->toggleRowSelectedByCtrl(rowID);
     IBaseTablePanelColumn::toggleRowSelectedByCtrl(rowID);
 }
 
 void CBaseNormalTablePanelColumn::shiftSelectRowsByShiftEnd(int rowID)
 {
-    if (m_nAnchorRowID >= 0) {
-        const int from = rowIndex(m_nAnchorRowID);
-        const int to = rowIndex(rowID);
-        const int rows = rowCount();
-        if (from >= 0 && from < rows && to >= 0 && to < rows) {
-            m_rangeRows.clear();
-            for (int index = std::min(from, to); index <= std::max(from, to); ++index)
-                m_rangeRows.insert(this->rowID(index));
-        }
-    }
+    m_pRows->shiftSelectRowsByShiftEnd(rowID);
     IBaseTablePanelColumn::shiftSelectRowsByShiftEnd(rowID);
 }
 
 std::set<int> CBaseNormalTablePanelColumn::selectedRows()
 {
-    std::set<int> rows = m_ctrlRows;
-    if (m_nAnchorRowID >= 0)
-        rows.insert(m_rangeRows.begin(), m_rangeRows.end());
-    return rows;
+    return m_pRows->selectedRows();
 }
 
 bool CBaseNormalTablePanelColumn::isRowSelected(int rowID) const
 {
-    return m_ctrlRows.count(rowID) > 0 || (m_nAnchorRowID >= 0 && m_rangeRows.count(rowID) > 0);
+    return m_pRows->isRowSelected(rowID);
+}
+
+int CBaseNormalTablePanelColumn::anchorRowID() const
+{
+    return m_pRows->anchorRowID();
 }
 
 bool CBaseNormalTablePanelColumn::isRowShouldRelocate_byIndex(int rowIndex, int order) const
 {
-    const CBaseNormalTablePanelCell* cell = getItemCellConst_byIndex(rowIndex);
-    if (!cell)
-        return false;
-    if (const CBaseNormalTablePanelCell* previous = getItemCellConst_byIndex(rowIndex - 1)) {
-        const int c = cell->compare(*previous);
-        if ((c > 0 && order == 1) || (c < 0 && order == 0))
-            return true;
-    }
-    if (const CBaseNormalTablePanelCell* next = getItemCellConst_byIndex(rowIndex + 1)) {
-        const int c = cell->compare(*next);
-        if ((c > 0 && order == 0) || (c < 0 && order == 1))
-            return true;
-    }
-    return false;
+    return m_pRows->isOutOfOrder(rowIndex, order);
 }
 
 // --- flash ---
@@ -862,45 +660,12 @@ void CBaseNormalTablePanelColumn::resizeEvent(QResizeEvent* event)
 
 void CBaseNormalTablePanelColumn::moveCellWidget(int rowID, QSize size)
 {
-    if (!hasCell(rowID))
-        return;
-    CBaseNormalTablePanelCell& cell = m_rowItems[rowID];
-    QWidget* widget = cell.m_pWidget;
-    // Rows not placed (freed, or still being added) have no rectangle.
-    const int index = placedIndex(rowID);
-    if (!widget || index < 0)
-        return;
-    const QRect r = cellRectInner_byIndex(index, size);
-    int w = widget->width();
-    int h = widget->height();
-    int x = r.left() + (r.width() - w) / 2;
-    int y = r.top() + (r.height() - h) / 2;
-    const int align = cell.m_nAlign;
-    if (align & AL_LEFT) {
-        x = r.left();
-    } else if (align & AL_RIGHT) {
-        x = r.right() - w + 1;
-    } else if (align & AL_HFILL) {
-        x = r.left();
-        w = r.width();
-    }
-    if (align & AL_TOP) {
-        y = r.top();
-    } else if (align & AL_BOTTOM) {
-        y = r.bottom() - h + 1;
-    } else if (align & AL_VFILL) {
-        y = r.top();
-        h = r.height();
-    }
-    widget->setGeometry(x, y, w, h);
+    m_pCellWidgets->moveCellWidget(rowID, size);
 }
 
 void CBaseNormalTablePanelColumn::moveCellWidgets(QSize size)
 {
-    // A copy: a widget's own handlers may take it out while it moves.
-    const QList<int> rows = m_widgetRows.values();
-    for (const int rowID : rows)
-        moveCellWidget(rowID, size);
+    m_pCellWidgets->moveCellWidgets(size);
 }
 
 // --- cells ---
@@ -985,10 +750,7 @@ void CBaseNormalTablePanelColumn::tryShowTip(int rowID)
 void CBaseNormalTablePanelColumn::mousePressEvent(QMouseEvent* event)
 {
     const int y = event->pos().y();
-    // The spin box opens over a cell in this column's coordinates, and its
-    // events must reach this column to end the edit.
-    if (auto* spinBox = dynamic_cast<CBaseTableColumnDoubleSpinBoxDelegate*>(m_pWidgetDelegate))
-        spinBox->setDoubleSpinBoxParent(this);
+    m_pEditing->beforeDelegatePress();
     if (m_pWidgetDelegate)
         m_pWidgetDelegate->handlePress(QString::number(yToRowID(y)), cellRect(yToRowIndex(y)), event);
     IBaseTablePanelColumn::mousePressEvent(event);
@@ -1133,192 +895,54 @@ void CBaseNormalTablePanelColumn::paintEvent(QPaintEvent*)
 
 void CBaseNormalTablePanelColumn::setColumnEditor(CLineEdit* editor)
 {
-    if (editor == m_pEditor)
-        return;
-    // The old editor's last events (its focus loss) find the column idle.
-    finishEditItemImpl();
-    if (m_pEditor)
-        m_pEditor->deleteLater();
-    m_pEditor = editor;
-    if (m_pEditor) {
-        m_pEditor->setParent(this);
-        m_pEditor->hide();
-    }
+    m_pEditing->setColumnEditor(editor);
 }
 
 void CBaseNormalTablePanelColumn::startEditItem(int rowID)
 {
-    if (!m_pEditor || !hasCell(rowID))
-        return;
-    const CBaseNormalTablePanelCell& cell = m_rowItems.at(rowID);
-    if (!cell.isEnabled() || !cell.editable())
-        return;
-    if (tavvik::CLogCenter::fileLogEnabled(kCellEditSwitch))
-        tavvik::kdDbgLogNew("UW::CBaseNormalTablePanelColumn::startEditItem");
-    m_bEditing = true;
-    m_nEditingRowID = rowID;
-    ++m_nEditSerial;
-    m_pEditor->setFont(cell.m_pFont ? *cell.m_pFont : QFont());
-    m_pEditor->show();
-    m_pEditor->raise();
-    moveEditingEditor(size());
-
-    QString text = itemText(rowID);
-    const QString label = m_pEditor->curLabel();
-    if (!label.isEmpty()) {
-        const int at = text.lastIndexOf(label);
-        if (at >= 0)
-            text = text.left(at);
-    }
-    // Opening the editor is no text change of the user's.
-    setEditorText(text);
-    m_pEditor->setFocus(Qt::MouseFocusReason);
-    m_pEditor->selectAll();
-}
-
-void CBaseNormalTablePanelColumn::setEditorText(const QString& text)
-{
-    m_bSettingEditorText = true;
-    m_pEditor->setText(text);
-    m_bSettingEditorText = false;
-}
-
-void CBaseNormalTablePanelColumn::fillEditParam(CBaseTableItemEditParam* param)
-{
-    if (!param || !m_pEditor)
-        return;
-    param->m_nRowIndex = rowIndex(m_nEditingRowID);
-    param->m_nColumnIndex = columnIndex();
-    param->m_nRowID = m_nEditingRowID;
-    param->m_nColumnID = m_nColumnID;
-    param->m_bValid = true;
-    param->m_qsText = m_pEditor->text();
-    param->m_pEditor = m_pEditor;
-}
-
-void CBaseNormalTablePanelColumn::moveEditingEditor(QSize size)
-{
-    if (!m_bEditing || !m_pEditor)
-        return;
-    const int index = placedIndex(m_nEditingRowID);
-    if (index < 0)
-        return;
-    const QRect rect = cellRectInner_byIndex(index, size);
-    if (tavvik::CLogCenter::fileLogEnabled(kCellEditSwitch))
-        tavvik::kdDbgLogNew("rt(%d %d %d %d)", rect.left(), rect.top(), rect.width(), rect.height());
-    m_pEditor->setGeometry(rect);
+    m_pEditing->startEditItem(rowID);
 }
 
 void CBaseNormalTablePanelColumn::finishEditItem()
 {
-    // A host removing the row while it hears the end would end it again,
-    // and again from there.
-    if (!m_bEditing || m_bFinishingEdit)
-        return;
-    CBaseTableItemEditParam param;
-    fillEditParam(&param);
-    const int row = m_nEditingRowID;
-    const unsigned serial = m_nEditSerial;
-    m_bFinishingEdit = true;
-    deliverEvent(EVT_TABLE_ITEM_EDIT_FINISHED, m_nTableID, row, QString(), &param);
-    m_bFinishingEdit = false;
-    // A host that opened the next edit while hearing of this end keeps it.
-    if (m_nEditSerial == serial)
-        finishEditItemImpl();
-    updateRowWidth(row);
+    m_pEditing->finishEditItem();
 }
 
 void CBaseNormalTablePanelColumn::finishEditItemImpl()
 {
-    // Idle before the editor hides: hiding a focused editor finishes its
-    // editing once more, and that must commit nothing.
-    m_bEditing = false;
-    m_nEditingRowID = -1;
-    if (m_pEditor)
-        m_pEditor->hide();
+    m_pEditing->finishEditItemImpl();
 }
 
-void CBaseNormalTablePanelColumn::commitEdit()
+CLineEdit* CBaseNormalTablePanelColumn::columnEditor() const
 {
-    CBaseTableItemEditParam param;
-    fillEditParam(&param);
-    const int row = m_nEditingRowID;
-    const unsigned serial = m_nEditSerial;
-    deliverEvent(EVT_TABLE_ITEM_EDIT_COMMIT, m_nTableID, 0, QString(), &param);
-    // The host may have ended the edit (or dropped the row) meanwhile.
-    if (!m_bEditing || !m_pEditor)
-        return;
-    if (m_nEditSerial != serial) {
-        // The host opened an edit elsewhere: the accepted text still belongs
-        // to the row this edit was opened on, and the new edit stays open.
-        if (param.m_bValid && placedIndex(row) >= 0)
-            setItemText(row, param.m_qsText.trimmed() + m_pEditor->curLabel(), true);
-        return;
-    }
-    if (param.m_bValid) {
-        setEditorText(param.m_qsText);
-        setItemText(row, m_pEditor->text() + m_pEditor->curLabel(), true);
-        finishEditItem();
-        return;
-    }
-    // Refused: the cell keeps its value, the editor stays open with the
-    // refused text for the user to correct.
-    startEditItem(row);
-    setEditorText(param.m_qsText);
-    m_pEditor->selectAll();
+    return m_pEditing->columnEditor();
 }
 
-bool CBaseNormalTablePanelColumn::endDelegateEdit(int type, void* data)
+bool CBaseNormalTablePanelColumn::isEditing() const
 {
-    if (!data || !m_pWidgetDelegate)
-        return false;
-    CBaseTableColumnWidgetDelegate* const delegate = m_pWidgetDelegate;
-    int committed = 0;
-    QWidget* editor = nullptr;
-    void* sender = nullptr;  // the editor as it names itself in its events
-    auto* lineEdit = dynamic_cast<CBaseTableColumnLineeditDelegate*>(delegate);
-    auto* spinBox = dynamic_cast<CBaseTableColumnDoubleSpinBoxDelegate*>(delegate);
-    if (lineEdit && (type == EVT_LINE_EDIT_EDITING_FINISHED || type == EVT_LINE_EDIT_FOCUS_OUT)) {
-        CLineEdit* own = lineEdit->editor();
-        editor = own;
-        sender = own;
-        committed = EVT_DELEGATE_LINE_EDIT_COMMITTED;
-    } else if (spinBox && (type == EVT_DOUBLE_SPIN_BOX_FOCUS_OUT || type == EVT_DOUBLE_SPIN_BOX_RETURN
-                           || type == EVT_DOUBLE_SPIN_BOX_ESCAPE)) {
-        CDoubleSpinBox* own = spinBox->editor();
-        editor = own;
-        sender = own;
-        committed = type == EVT_DOUBLE_SPIN_BOX_ESCAPE ? EVT_DELEGATE_SPIN_BOX_ESCAPE : EVT_DELEGATE_SPIN_BOX_COMMITTED;
-    }
-    // Other editors (the column's own, a host's widget in a cell) keep their events.
-    if (!editor || data != sender)
-        return false;
-    // Hiding the focused editor finishes it once more: only an open edit ends,
-    // so the host hears of each edit once.
-    if (!editor->isVisible())
-        return true;
-    QString edited = lineEdit ? lineEdit->getText() : spinBox->getText();
-    if (lineEdit)
-        lineEdit->modifyValue(edited);
-    else
-        spinBox->modifyValue(edited);
-    const QString key = lineEdit ? lineEdit->lastKey() : spinBox->lastKey();
-    deliverEvent(committed, 0, m_nColumnID, key, &edited);
-    // The host may have replaced the delegate meanwhile.
-    if (m_pWidgetDelegate != delegate)
-        return true;
-    if (lineEdit)
-        lineEdit->hideLineedit();
-    else
-        spinBox->hideDoubleSpinBox();
-    update();
-    return true;
+    return m_pEditing->isEditing();
+}
+
+int CBaseNormalTablePanelColumn::editingRowID() const
+{
+    return m_pEditing->editingRowID();
+}
+
+void CBaseNormalTablePanelColumn::fillEditParam(CBaseTableItemEditParam* param)
+{
+    m_pEditing->fillEditParam(param);
+}
+
+void CBaseNormalTablePanelColumn::moveEditingEditor(QSize size)
+{
+    m_pEditing->moveEditingEditor(size);
 }
 
 bool CBaseNormalTablePanelColumn::handleEvent(int type, int id, int value, QString text, void* data)
 {
-    if (endDelegateEdit(type, data))
-        return true;
+    bool handled = false;
+    if (m_pEditing->handleEvent(type, text, data, &handled))
+        return handled;
     switch (type) {
     case EVT_DELEGATE_UPDATE:
         update();
@@ -1326,26 +950,6 @@ bool CBaseNormalTablePanelColumn::handleEvent(int type, int id, int value, QStri
     case EVT_DELEGATE_SET_CURSOR:
         setCursor(QCursor(Qt::CursorShape(value)));
         return true;
-    case EVT_LINE_EDIT_TEXT_CHANGED:
-        // Only the column's own editor; a host's line edit in a cell keeps its events.
-        if (!m_pEditor || data != static_cast<void*>(m_pEditor))
-            break;
-        if (m_bEditing && !m_bSettingEditorText) {
-            QString changed = text;
-            deliverEvent(EVT_TABLE_ITEM_EDIT_TEXT_CHANGED, m_nTableID, m_nEditingRowID,
-                         QString::number(m_nColumnID), &changed);
-        }
-        return true;
-    case EVT_LINE_EDIT_EDITING_FINISHED: {
-        if (!m_pEditor || data != static_cast<void*>(m_pEditor))
-            break;
-        if (!m_bEditing)
-            return true;
-        const bool wasEditing = m_bEditing;
-        commitEdit();
-        // An accepted edit climbs on so that the panel takes the focus back.
-        return wasEditing && m_bEditing;
-    }
     default:
         break;
     }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <set>
 
 #include "CBaseNormalTablePanelCell.h"
@@ -18,6 +19,10 @@
 
 namespace UW {
 
+class CBaseNormalCellWidgets;
+class CBaseNormalColumnEditing;
+class CBaseNormalColumnRows;
+class CBaseNormalColumnWidths;
 class CLineEdit;
 struct CBaseTableItemEditParam;
 
@@ -34,6 +39,11 @@ struct CBaseTableItemEditParam;
 //
 // Row identity belongs to the panel: the column reads, never writes, the
 // panel's map and list and the id of the row being added.
+//
+// The column paints and flashes; its row bookkeeping and selection
+// (CBaseNormalColumnRows), its cell widgets (CBaseNormalCellWidgets), its
+// widest-cell tracking (CBaseNormalColumnWidths) and its in-place editing
+// (CBaseNormalColumnEditing) are parts it forwards to.
 //
 // Alignment: a cell's text reads the bits the library's way (0x20 puts the
 // text on the cell's bottom), a cell widget Qt's way (0x20 is the top), so
@@ -73,7 +83,7 @@ public:
     // emptied later stays in step with its siblings.
     void resetRowsLike(const CBaseNormalTablePanelColumn& other);
     int rowCount() const override;
-    int gapCount() const { return m_removedRows.size(); }
+    int gapCount() const;
     int rowIndex(int rowID) const override;
     int rowID(int rowIndex) const override;
     // Whether the row bookkeeping holds together: ids handed out fit the
@@ -88,7 +98,7 @@ public:
     QWidget* itemWidget(int rowID);
     const QWidget* itemWidgetConst(int rowID) const;
     // Number of cells holding a widget.
-    int widgetCount() const { return m_widgetRows.size(); }
+    int widgetCount() const;
     void qDebugInfo() const;
 
     // --- item setters: nothing for an id without a cell; update asks for an
@@ -134,8 +144,8 @@ public:
     // Widest-cell tracking, off by default. On: every row in use and every
     // row handed out later keeps its width in the heap.
     void setAutoWidth(bool on);
-    bool autoWidth() const { return m_bAutoWidth; }
-    const CBaseTableItemWidthHeap& widthHeap() const { return m_widthHeap; }
+    bool autoWidth() const;
+    const CBaseTableItemWidthHeap& widthHeap() const;
 
     // --- item getters: sentinels for an id without a cell ---
     int itemInt(int rowID) const override;
@@ -152,7 +162,7 @@ public:
     void shiftSelectRowsByShiftEnd(int rowID) override;
     std::set<int> selectedRows() override;
     bool isRowSelected(int rowID) const override;
-    int anchorRowID() const { return m_nAnchorRowID; }
+    int anchorRowID() const;
 
     // Whether the row at a display index is out of order with its
     // neighbours (order 1 descending, 0 ascending).
@@ -182,9 +192,18 @@ public:
     void finishEditItemImpl();
     // Replaces the editor (the old one is released); null allowed.
     void setColumnEditor(CLineEdit* editor);
-    CLineEdit* columnEditor() const { return m_pEditor; }
-    bool isEditing() const { return m_bEditing; }
-    int editingRowID() const { return m_nEditingRowID; }
+    CLineEdit* columnEditor() const;
+    bool isEditing() const;
+    int editingRowID() const;
+
+private:
+    class EditHost;
+    // Declared before the protected views that refer into them.
+    std::unique_ptr<CBaseNormalColumnRows> m_pRows;
+    std::unique_ptr<CBaseNormalCellWidgets> m_pCellWidgets;
+    std::unique_ptr<CBaseNormalColumnWidths> m_pWidths;
+    std::unique_ptr<EditHost> m_pEditHost;  // the editing's way back to the column
+    std::unique_ptr<CBaseNormalColumnEditing> m_pEditing;
 
 protected:
     virtual void createCell(CBaseNormalTablePanelCell* cell, int rowID);
@@ -208,24 +227,13 @@ protected:
     bool handleEvent(int type, int id, int value, QString text, void* data) override;
 
     bool m_bContentDirty;
-    const CRowIndexMap* m_pRowIndexMap;  // row id -> display index (the panel's)
-    const QList<int>* m_pRowIDList;        // display index -> row id (the panel's)
-    const int* m_pAddingRowID;             // id of the row being added, -1 none (the panel's)
-    QMap<int, int> m_removedRows;          // free row ids (keys only), ascending
-    int m_nRoughRowCount;                  // ids handed out, in use or free
-    QVector<CBaseNormalTablePanelCell> m_rowItems;  // row id -> cell
-    QHash<const QObject*, int> m_widgetRows;  // cell widget -> the one row id holding it
-    bool m_bEditable;
-    bool m_bEditing;
-    int m_nEditingRowID;
-    CLineEdit* m_pEditor;                  // Qt child
-    bool m_bAutoWidth;
-    CBaseTableItemWidthHeap m_widthHeap;   // row id -> minimum cell width
+    // Views into the row bookkeeping for derived columns: the cells (row id
+    // -> cell) and the number of ids handed out, in use or free.
+    QVector<CBaseNormalTablePanelCell>& m_rowItems;
+    const int& m_nRoughRowCount;
+    bool m_bEditable;                      // what new and reset cells take
     bool m_bAutoDeleteWidget;
     QString m_qsColUnit;
-    std::set<int> m_rangeRows;
-    std::set<int> m_ctrlRows;
-    int m_nAnchorRowID;
     bool m_bItemDblClickEnabled;
     bool m_bFlashOnly;
 
@@ -235,30 +243,13 @@ private:
     int placedIndex(int rowID) const;
     // Takes a free or left-over id back into use and readies its cell.
     void reuseCell(int rowID);
-    // The cell's widget leaves it: hidden, then deleted when asked, else
-    // unparented; pointer cleared.
-    void takeWidget(CBaseNormalTablePanelCell& cell, bool deleteIt);
-    // The cell holding the widget lets go of it; nothing else is done to it.
-    void forgetWidget(const QObject* widget);
     // After a value setter: flash colours, width, dirty mark, repaint.
     void afterValueSet(int rowID, CBaseNormalTablePanelCell& cell, EBaseTableCellBgFlag change, bool update,
                        const char* method);
     void afterStyleSet(bool update, const char* method);
-    void pushRowWidth(int rowID);
+    // A row's content changed: its width again when tracked.
     void updateRowWidth(int rowID);
-    void refreshAllRowWidths();
     void logColumnUpdate(const char* method) const;
-    void commitEdit();
-    // Ends a line-edit or spin-box delegate's edit on its editor's finishing
-    // events: the text goes into the edited row and 230, 232 or 234 reports
-    // it. True when the event came from that editor (consumed).
-    bool endDelegateEdit(int type, void* data);
-    // Sets the editor's text without reporting it as the user's change.
-    void setEditorText(const QString& text);
-
-    bool m_bSettingEditorText;
-    bool m_bFinishingEdit;  // the host is hearing that the edit ends
-    unsigned m_nEditSerial; // counts opened edits: tells whether a host opened another while hearing of one
 };
 
 } // namespace UW
