@@ -8,9 +8,11 @@
 
 #include <climits>
 #include <cstdlib>
+#include <memory>
 
 #include "BaseTableDebugLog_p.h"
 #include "CBaseTableHeaderCell.h"
+#include "CBaseTableHeaderResize_p.h"
 #include "CBaseTableNumberCell.h"
 #include "CBaseTablePlaceHolderCell.h"
 #include "CLumaret.h"
@@ -33,7 +35,6 @@ const int kLogDragMove = 19;
 const int kDragThreshold = 10;
 const int kDragTimerMSec = 20;
 
-enum { RESIZE_IDLE = 0, RESIZE_ARMED = 1, RESIZE_ACTIVE = 3 };
 const int DRAG_NONE = CBaseTableHeaderDrag::None;
 const int DRAG_PRESSED = CBaseTableHeaderDrag::Pressed;
 const int DRAG_MOVING = CBaseTableHeaderDrag::Moving;
@@ -66,9 +67,7 @@ CBaseTableHeader::CBaseTableHeader(int tableID, QWidget* parent)
     , m_szTextColorKey(nullptr)
     , m_szTextFontKey(nullptr)
     , m_nHeaderHeight(0)
-    , m_nResizeState(RESIZE_IDLE)
-    , m_nResizeColIndex(-1)
-    , m_nResizeOffset(-1)
+    , m_resize(std::make_unique<CBaseTableHeaderResize>())
     , m_nHorizontalPosition(0)
     , m_nHeaderWidth(0)
     , m_pDragTimer(nullptr)
@@ -759,20 +758,24 @@ void CBaseTableHeader::contextMenuEvent(QContextMenuEvent* event)
 
 // --- resizing -----------------------------------------------------------
 
+int CBaseTableHeader::resizeState() const
+{
+    return m_resize->state();
+}
+
 void CBaseTableHeader::mouseMoveEvent(QMouseEvent* event)
 {
     CVantrel::mouseMoveEvent(event);
     if (m_pDragTimer->isActive())
         return;
-    if (m_nResizeState != RESIZE_ACTIVE) {
-        m_nResizeState = RESIZE_ARMED;
+    if (!m_resize->active()) {
+        m_resize->arm();
         return;
     }
-    const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(m_nResizeColIndex);
+    const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(m_resize->columnIndex());
     if (!cell)
         return;
-    const int x = event->x() - m_nResizeOffset;
-    const int width = std::max(x - cell->x(), cell->minimumSizeHint().width());
+    const int width = m_resize->widthAt(event->x(), cell->x(), cell->minimumSizeHint().width());
     // The table applies the value as the content width (setColumnWidth):
     // the widget width would grow the column by the frame at the first move.
     deliverEvent(EVT_TABLE_COLUMN_RESIZE, cell->getID(), std::max(0, width - cellFrameWidth()), QString(), nullptr);
@@ -784,15 +787,13 @@ void CBaseTableHeader::mousePressEvent(QMouseEvent* event)
     m_nLastPressX = event->x();
     // Only the left button resizes; other presses only mark the column for
     // the context menu.
-    if (m_nResizeState != RESIZE_ARMED || event->button() != Qt::LeftButton || !m_flag.testFlag(BTF_COLUMN_RESIZE))
+    if (!m_resize->armed() || event->button() != Qt::LeftButton || !m_flag.testFlag(BTF_COLUMN_RESIZE))
         return;
     const int index = getNearestColumnRight(event->x());
     const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(index);
     if (!cell)
         return;
-    m_nResizeState = RESIZE_ACTIVE;
-    m_nResizeColIndex = index;
-    m_nResizeOffset = event->x() - (cell->x() + cell->width());
+    m_resize->start(event->x(), index, cell->x(), cell->width());
     setOriginalCursor(Qt::SplitHCursor);
     setCursor(Qt::SplitHCursor);
     grabMouse();
@@ -801,10 +802,7 @@ void CBaseTableHeader::mousePressEvent(QMouseEvent* event)
 void CBaseTableHeader::mouseReleaseEvent(QMouseEvent* event)
 {
     CVantrel::mouseReleaseEvent(event);
-    const bool wasResizing = m_nResizeState == RESIZE_ACTIVE;
-    m_nResizeState = RESIZE_IDLE;
-    m_nResizeColIndex = -1;
-    m_nResizeOffset = -1;
+    const bool wasResizing = m_resize->finish();
     setOriginalCursor(Qt::ArrowCursor);
     setCursor(Qt::ArrowCursor);
     if (wasResizing)
@@ -815,19 +813,16 @@ int CBaseTableHeader::getNearestColumnRight(int x) const
 {
     if (!getHeaderCellConst_byIndex(0))
         return -1;
-    int best = INT_MAX;
-    int bestDistance = CBaseTableHeaderCell::kEdgeMargin + 1;
+    QVector<CBaseTableHeaderResize::Column> columns;
+    columns.reserve(columnCount());
     for (int i = 0; i < columnCount(); ++i) {
         const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(i);
-        if (!cell->cellVisible())
-            continue;
-        const int distance = std::abs(x - (cell->geometry().right() + 1));
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = i;
-        }
+        columns.append({cell->x(), cell->width(), cell->cellVisible()});
     }
-    return best;
+    const int index = CBaseTableHeaderResize::edgeAt(columns, x, CBaseTableHeaderCell::kEdgeMargin);
+    // No edge in reach answers INT_MAX, as it always has; only a header
+    // without columns answers -1.
+    return index < 0 ? INT_MAX : index;
 }
 
 // --- dragging -----------------------------------------------------------

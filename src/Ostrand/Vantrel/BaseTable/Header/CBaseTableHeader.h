@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 #include "CBaseTableHeaderDrag.h"
 #include "CBaseTableHeaderSections.h"
 #include "CButtonColor.h"
@@ -18,6 +20,7 @@ class QTimer;
 namespace UW {
 
 class CBaseTableHeaderCell;
+class CBaseTableHeaderResize;
 class CBaseTableNumberCell;
 class CBaseTablePlaceHolderCell;
 
@@ -85,7 +88,7 @@ public:
     // The column drag under way, if any, and its gap animation.
     const CBaseTableHeaderDrag& dragState() const { return m_drag; }
     // 0 idle, 1 armed (the mouse moved over the header), 3 resizing.
-    int resizeState() const { return m_nResizeState; }
+    int resizeState() const;
 
     // --- appearance ---
     void setHeaderImage(QString image, int left, int top, int right, int bottom);
@@ -157,9 +160,7 @@ protected:
     const char* m_szTextColorKey;
     const char* m_szTextFontKey;
     int m_nHeaderHeight;
-    int m_nResizeState;
-    int m_nResizeColIndex;
-    int m_nResizeOffset;
+    std::unique_ptr<CBaseTableHeaderResize> m_resize;  // the column resize under way, if any
     CBaseTableHeaderDrag m_drag;
     int m_nHorizontalPosition;
     int m_nHeaderWidth;
