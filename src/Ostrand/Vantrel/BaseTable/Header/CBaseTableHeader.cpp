@@ -12,7 +12,9 @@
 
 #include "BaseTableDebugLog_p.h"
 #include "CBaseTableHeaderCell.h"
+#include "CBaseTableHeaderDrag_p.h"
 #include "CBaseTableHeaderResize_p.h"
+#include "CBaseTableHeaderSections_p.h"
 #include "CBaseTableNumberCell.h"
 #include "CBaseTablePlaceHolderCell.h"
 #include "CLumaret.h"
@@ -59,6 +61,7 @@ CBaseTableHeader::CBaseTableHeader(int tableID, QWidget* parent)
     , m_nTableID(tableID)
     , m_pNumberCell(nullptr)
     , m_pPlaceHolderCell(nullptr)
+    , m_sections(std::make_unique<CBaseTableHeaderSections>())
     , m_flag(BTF_DEFAULT)
     , m_nNumberButtonWidth(20)
     , m_nSplitLineWidth(1)
@@ -68,6 +71,7 @@ CBaseTableHeader::CBaseTableHeader(int tableID, QWidget* parent)
     , m_szTextFontKey(nullptr)
     , m_nHeaderHeight(0)
     , m_resize(std::make_unique<CBaseTableHeaderResize>())
+    , m_drag(std::make_unique<CBaseTableHeaderDrag>())
     , m_nHorizontalPosition(0)
     , m_nHeaderWidth(0)
     , m_pDragTimer(nullptr)
@@ -91,7 +95,7 @@ CBaseTableHeader::~CBaseTableHeader()
     // The cells die with the header as its children.
     const QList<CBaseTableHeaderCell*> cells = allCells();
     m_cellOf.clear();
-    m_sections.clear();
+    m_sections->clear();
     for (CBaseTableHeaderCell* cell : cells)
         releaseHeader(cell);
 }
@@ -101,8 +105,8 @@ CBaseTableHeader::~CBaseTableHeader()
 QList<CBaseTableHeaderCell*> CBaseTableHeader::allCells() const
 {
     QList<CBaseTableHeaderCell*> cells;
-    cells.reserve(m_sections.count());
-    for (int id : m_sections.order())
+    cells.reserve(m_sections->count());
+    for (int id : m_sections->order())
         cells.append(m_cellOf.value(id));
     return cells;
 }
@@ -164,7 +168,7 @@ void CBaseTableHeader::finishColumnChange()
 
 int CBaseTableHeader::appendColumn()
 {
-    const int id = m_sections.add();
+    const int id = m_sections->add();
     CBaseTableHeaderCell* cell = acquireHeader(m_qsHeaderImage, id, m_imageCuts[0], m_imageCuts[1], m_imageCuts[2],
                                                m_imageCuts[3], this);
     cell->setFlag(m_flag);
@@ -206,10 +210,10 @@ void CBaseTableHeader::setColumnCount(int count)
 void CBaseTableHeader::removeColumn(int columnID)
 {
     // The column at the id's index: the index entry may have been set by hand.
-    const int taken = m_sections.id(columnIndex(columnID));
+    const int taken = m_sections->id(columnIndex(columnID));
     if (taken >= 0) {
         CBaseTableHeaderCell* cell = m_cellOf.take(taken);
-        m_sections.remove(taken);
+        m_sections->remove(taken);
         // Out of the lists first: hiding a pressed cell ends a drag, whose
         // events must not find the cell still in place.
         releaseHeader(cell);
@@ -220,7 +224,7 @@ void CBaseTableHeader::removeColumn(int columnID)
 void CBaseTableHeader::clearColumnsImpl()
 {
     const QList<CBaseTableHeaderCell*> cells = allCells();
-    m_sections.clear();
+    m_sections->clear();
     m_cellOf.clear();
     m_visibleButtons.clear();
     for (CBaseTableHeaderCell* cell : cells)
@@ -235,7 +239,7 @@ void CBaseTableHeader::clearColumns()
 
 void CBaseTableHeader::moveColumnImpl_byIndex(int from, int to)
 {
-    m_sections.move(from, to);
+    m_sections->move(from, to);
 }
 
 void CBaseTableHeader::moveColumn_byIndex(int from, int to)
@@ -249,13 +253,13 @@ void CBaseTableHeader::moveColumn_byIndex(int from, int to)
 
 void CBaseTableHeader::setColumnIndex(int columnID, int index)
 {
-    m_sections.overrideIndex(columnID, index);
+    m_sections->overrideIndex(columnID, index);
 }
 
 void CBaseTableHeader::setColumnLocked(int columnID, bool locked)
 {
     CBaseTableHeaderCell* cell = getHeaderCell(columnID);
-    if (!cell || !m_sections.setLocked(cell->getID(), locked))
+    if (!cell || !m_sections->setLocked(cell->getID(), locked))
         return;
     cell->setCellLocked(locked);
     updateVisibleButtonList();
@@ -268,7 +272,7 @@ void CBaseTableHeader::setColumnVisible(int columnID, bool visible)
     CBaseTableHeaderCell* cell = getHeaderCell(columnID);
     if (!cell)
         return;
-    m_sections.setVisible(cell->getID(), visible);
+    m_sections->setVisible(cell->getID(), visible);
     cell->setCellVisible(visible);
     updateVisibleButtonList();
     resetHeaderWidth();
@@ -326,6 +330,26 @@ void CBaseTableHeader::setColumnSetIconShow(int columnID)
 
 // --- queries ------------------------------------------------------------
 
+int CBaseTableHeader::columnCount() const
+{
+    return m_sections->count();
+}
+
+int CBaseTableHeader::lockedColumnCount() const
+{
+    return m_sections->lockedCount();
+}
+
+const CBaseTableHeaderSections& CBaseTableHeader::sections() const
+{
+    return *m_sections;
+}
+
+const CBaseTableHeaderDrag& CBaseTableHeader::dragState() const
+{
+    return *m_drag;
+}
+
 int CBaseTableHeader::columnID(int index) const
 {
     const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(index);
@@ -334,17 +358,17 @@ int CBaseTableHeader::columnID(int index) const
 
 int CBaseTableHeader::columnIndex(int columnID) const
 {
-    return m_sections.index(columnID);
+    return m_sections->index(columnID);
 }
 
 int CBaseTableHeader::columnLeft(int columnID) const
 {
-    return m_sections.left(columnID);
+    return m_sections->left(columnID);
 }
 
 int CBaseTableHeader::columnWidth(int columnID) const
 {
-    return m_sections.width(columnID);
+    return m_sections->width(columnID);
 }
 
 bool CBaseTableHeader::columnLocked(int columnID) const
@@ -399,12 +423,12 @@ const CBaseTableHeaderCell* CBaseTableHeader::getHeaderCellConst(int columnID) c
 
 CBaseTableHeaderCell* CBaseTableHeader::getHeaderCell_byIndex(int index)
 {
-    return m_cellOf.value(m_sections.id(index), nullptr);
+    return m_cellOf.value(m_sections->id(index), nullptr);
 }
 
 const CBaseTableHeaderCell* CBaseTableHeader::getHeaderCellConst_byIndex(int index) const
 {
-    return m_cellOf.value(m_sections.id(index), nullptr);
+    return m_cellOf.value(m_sections->id(index), nullptr);
 }
 
 int CBaseTableHeader::numberButtonWidth() const
@@ -583,14 +607,14 @@ void CBaseTableHeader::clearFilter() {}
 
 QString CBaseTableHeader::saveConfigStr()
 {
-    return m_sections.columnPart([this](int id) { return m_cellOf.value(id)->width(); });
+    return m_sections->columnPart([this](int id) { return m_cellOf.value(id)->width(); });
 }
 
 void CBaseTableHeader::loadConfigStr(QString text)
 {
     const int frame = cellFrameWidth();
     const QVector<CBaseTableHeaderSections::AppliedItem> applied =
-        m_sections.readColumnPart(text, [this](int id) { return m_cellOf.value(id)->getColListVisible(); });
+        m_sections->readColumnPart(text, [this](int id) { return m_cellOf.value(id)->getColListVisible(); });
     for (const CBaseTableHeaderSections::AppliedItem& item : applied) {
         CBaseTableHeaderCell* cell = m_cellOf.value(item.id);
         cell->setCellVisible(item.visible);
@@ -600,9 +624,9 @@ void CBaseTableHeader::loadConfigStr(QString text)
         cell->setCellWidth(item.width - frame);
     }
     // Locks the reader dropped behind the locked prefix.
-    for (int id : m_sections.order()) {
+    for (int id : m_sections->order()) {
         CBaseTableHeaderCell* cell = m_cellOf.value(id);
-        if (cell->cellLocked() && !m_sections.locked(id))
+        if (cell->cellLocked() && !m_sections->locked(id))
             cell->setCellLocked(false);
     }
     updateVisibleButtonList();
@@ -654,7 +678,7 @@ void CBaseTableHeader::placeHolderAndMaps(int x, QSize size)
 void CBaseTableHeader::resetLayout(QSize size)
 {
     fileLine(kLogLayout, QStringLiteral("UW::CBaseTableHeader::resetLayout"));
-    if (m_drag.state == DRAG_MOVING) {
+    if (m_drag->state == DRAG_MOVING) {
         layoutForDrag(size);
         return;
     }
@@ -673,31 +697,31 @@ void CBaseTableHeader::layoutForDrag(QSize size)
     int x = -m_nHorizontalPosition;
     if (m_flag.testFlag(BTF_NUMBER_COLUMN) && m_pNumberCell->cellVisible())
         moveCell(m_pNumberCell, x, 0);
-    const CBaseTableHeaderCell* dragged = getHeaderCellConst_byIndex(m_drag.draggedIndex);
+    const CBaseTableHeaderCell* dragged = getHeaderCellConst_byIndex(m_drag->draggedIndex);
     QString placed;
     for (int q = 0; q < columnCount(); ++q) {
-        if (m_drag.reversePosMap.contains(q)) {
-            const int index = m_drag.reversePosMap.value(q);
+        if (m_drag->reversePosMap.contains(q)) {
+            const int index = m_drag->reversePosMap.value(q);
             CBaseTableHeaderCell* cell = getHeaderCell_byIndex(index);
             if (cell && cell->cellVisible()) {
                 moveCell(cell, x, 0);
                 placed += QStringLiteral("%1,").arg(index);
             }
-        } else if (q == m_drag.gap && dragged) {
+        } else if (q == m_drag->gap && dragged) {
             x += dragged->width() - m_nSplitLineWidth;
         }
     }
     consoleLine(kLogDrag, QStringLiteral("on dragging reset layout (%1) : %2")
-                              .arg(m_drag.reversePosMap.size())
+                              .arg(m_drag->reversePosMap.size())
                               .arg(placed));
     placeHolderAndMaps(x, size);
 }
 
 void CBaseTableHeader::updateHeaderPositionMaps()
 {
-    m_sections.clearGeometry();
+    m_sections->clearGeometry();
     for (const CBaseTableHeaderCell* cell : m_cellOf)
-        m_sections.setGeometry(cell->getID(), cell->x(), cell->width());
+        m_sections->setGeometry(cell->getID(), cell->x(), cell->width());
 }
 
 void CBaseTableHeader::resizeEvent(QResizeEvent* event)
@@ -720,9 +744,9 @@ bool CBaseTableHeader::handleEvent(int type, int id, int value, QString text, vo
         if (consoleOn(kLogDragMove))
             consoleLine(kLogDragMove, QString::asprintf("drag button, x=%d, y=%s, button=%p", value,
                                                         text.toUtf8().constData(), data));
-        if (m_flag.testFlag(BTF_COLUMN_MOVE) && m_drag.pressX != -1) {
-            if (std::abs(m_drag.pressX - value) > kDragThreshold || m_drag.state == DRAG_MOVING) {
-                m_drag.state = DRAG_MOVING;
+        if (m_flag.testFlag(BTF_COLUMN_MOVE) && m_drag->pressX != -1) {
+            if (std::abs(m_drag->pressX - value) > kDragThreshold || m_drag->state == DRAG_MOVING) {
+                m_drag->state = DRAG_MOVING;
                 draggingColumn(value);
             }
         }
@@ -829,12 +853,12 @@ int CBaseTableHeader::getNearestColumnRight(int x) const
 
 void CBaseTableHeader::genDraaginColumnReverseMap()
 {
-    m_drag.rebuildReverseMap();
+    m_drag->rebuildReverseMap();
 }
 
 bool CBaseTableHeader::isDraggingCellLocked() const
 {
-    const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(m_drag.draggedIndex);
+    const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(m_drag->draggedIndex);
     return cell && cell->cellLocked();
 }
 
@@ -842,8 +866,8 @@ void CBaseTableHeader::logPosMaps()
 {
     if (!consoleOn(kLogDrag))
         return;
-    consoleLine(kLogDrag, QStringLiteral("pos map : ") + pairsText(m_drag.posMap));
-    consoleLine(kLogDrag, QStringLiteral("pos REVERSE map : ") + pairsText(m_drag.reversePosMap));
+    consoleLine(kLogDrag, QStringLiteral("pos map : ") + pairsText(m_drag->posMap));
+    consoleLine(kLogDrag, QStringLiteral("pos REVERSE map : ") + pairsText(m_drag->reversePosMap));
 }
 
 void CBaseTableHeader::startDragColumn(int columnID, int x)
@@ -862,7 +886,7 @@ void CBaseTableHeader::startDragColumn(int columnID, int x)
         if (cells.at(i)->cellVisible())
             shown.append(i);
     }
-    m_drag.press(index, x, shown);
+    m_drag->press(index, x, shown);
     consoleLine(kLogDrag, QStringLiteral("m_draggingColumnNextPosMap clear 2."));
     logPosMaps();
 
@@ -886,22 +910,22 @@ void CBaseTableHeader::startDragColumn(int columnID, int x)
 
 void CBaseTableHeader::draggingColumn(int x)
 {
-    if (m_drag.state != DRAG_MOVING)
+    if (m_drag->state != DRAG_MOVING)
         return;
-    CBaseTableHeaderCell* dragged = getHeaderCell_byIndex(m_drag.draggedIndex);
+    CBaseTableHeaderCell* dragged = getHeaderCell_byIndex(m_drag->draggedIndex);
     if (!dragged)
         return;
     deliverEvent(EVT_DRAG_AUTO_SCROLL_STOP, 0, 0, QString(), nullptr);
-    if (x != m_drag.pressX) {
-        dragged->move(dragged->x() + x - m_drag.pressX, dragged->y());
+    if (x != m_drag->pressX) {
+        dragged->move(dragged->x() + x - m_drag->pressX, dragged->y());
         update();
-        deliverEvent(EVT_TABLE_COLUMN_DRAG_MOVE, m_drag.draggedIndex, dragged->mapToGlobal(QPoint(0, 0)).x(),
+        deliverEvent(EVT_TABLE_COLUMN_DRAG_MOVE, m_drag->draggedIndex, dragged->mapToGlobal(QPoint(0, 0)).x(),
                      QString(), nullptr);
     }
     bool scrolling = false;
     deliverEvent(EVT_DRAG_AUTO_SCROLL_START, -1, 0, QString(), &scrolling);
     if (scrolling) {
-        if (m_drag.animating)
+        if (m_drag->animating)
             consoleLine(kLogDrag, QStringLiteral("timer stops 2 : move scroll bar."));
         endTimerMoveColumn();
         return;
@@ -911,7 +935,7 @@ void CBaseTableHeader::draggingColumn(int x)
     int target = -1;
     for (int i = 0; i < columnCount(); ++i) {
         const CBaseTableHeaderCell* cell = getHeaderCellConst_byIndex(i);
-        if (i == m_drag.draggedIndex || !cell->cellVisible())
+        if (i == m_drag->draggedIndex || !cell->cellVisible())
             continue;
         if (cell->x() < cursorX && cursorX <= cell->geometry().right()) {
             target = i;
@@ -920,7 +944,7 @@ void CBaseTableHeader::draggingColumn(int x)
     }
     if (target < 0)
         return;
-    int next = m_drag.posMap.value(target, -1);
+    int next = m_drag->posMap.value(target, -1);
     if (next < 0)
         return;
     // Locked columns stay a prefix: neither block can be dropped into the other.
@@ -928,77 +952,77 @@ void CBaseTableHeader::draggingColumn(int x)
         next = std::min(next, lockedColumnCount() - 1);
     else
         next = std::max(next, lockedColumnCount());
-    m_drag.targetGap = next;
+    m_drag->targetGap = next;
     consoleLine(kLogDragMove, QString::asprintf("next gap position %d, try start...", next));
-    tryStartTimer(m_drag.targetGap, m_drag.gap, dragged->width() - m_nSplitLineWidth);
+    tryStartTimer(m_drag->targetGap, m_drag->gap, dragged->width() - m_nSplitLineWidth);
 }
 
 void CBaseTableHeader::tryStartTimer(int nextGap, int prevGap, int distance)
 {
-    if (!m_pDragTimer || m_drag.animating || nextGap == prevGap)
+    if (!m_pDragTimer || m_drag->animating || nextGap == prevGap)
         return;
     consoleLine(kLogAnimationStart,
                 QString::asprintf("Timer img_about to start, prev gap index = %d, next gap index = %d.", prevGap,
                                   nextGap));
     const bool logAnimation = consoleOn(kLogAnimation);
     if (logAnimation)
-        consoleLine(kLogAnimation, QStringLiteral("prev pos map : ") + pairsText(m_drag.posMap));
+        consoleLine(kLogAnimation, QStringLiteral("prev pos map : ") + pairsText(m_drag->posMap));
 
-    m_drag.plan(nextGap, prevGap, distance);
+    m_drag->plan(nextGap, prevGap, distance);
     consoleLine(kLogDrag, QStringLiteral("m_draggingColumnNextPosMap clear 1."));
     if (logAnimation) {
         QString moving;
-        for (auto it = m_drag.posMap.constBegin(); it != m_drag.posMap.constEnd(); ++it) {
-            if (!m_drag.moving.contains(it.key()))
+        for (auto it = m_drag->posMap.constBegin(); it != m_drag->posMap.constEnd(); ++it) {
+            if (!m_drag->moving.contains(it.key()))
                 continue;
-            const int cond = m_drag.nextPosMap.value(it.key()) < it.value() ? 1 : 2;
+            const int cond = m_drag->nextPosMap.value(it.key()) < it.value() ? 1 : 2;
             moving += QStringLiteral("%1 (cond %2, nPos = %3, iPrev = %4, iNext = %5)    ")
                           .arg(it.key()).arg(cond).arg(it.value()).arg(prevGap).arg(nextGap);
         }
         consoleLine(kLogAnimation, QStringLiteral("moving cell keys : ") + moving);
         consoleLine(kLogAnimation, QStringLiteral("drag index = %1, prev gap = %2, next gap = %3, next pos map : %4")
-                                       .arg(m_drag.draggedIndex)
+                                       .arg(m_drag->draggedIndex)
                                        .arg(prevGap)
                                        .arg(nextGap)
-                                       .arg(pairsText(m_drag.nextPosMap)));
+                                       .arg(pairsText(m_drag->nextPosMap)));
     }
-    consoleLine(kLogDrag, QString::asprintf("Timer starts, distance = %d, next gap = %d.", m_drag.distance, nextGap));
+    consoleLine(kLogDrag, QString::asprintf("Timer starts, distance = %d, next gap = %d.", m_drag->distance, nextGap));
     m_pDragTimer->start(kDragTimerMSec);
 }
 
 void CBaseTableHeader::onDragTimerTimeout()
 {
-    if (!m_drag.animating)
+    if (!m_drag->animating)
         return;
-    const int step = m_drag.step();
-    for (int index : qAsConst(m_drag.moving)) {
+    const int step = m_drag->step();
+    for (int index : qAsConst(m_drag->moving)) {
         CBaseTableHeaderCell* cell = getHeaderCell_byIndex(index);
-        if (index == m_drag.draggedIndex || !cell || !cell->cellVisible())
+        if (index == m_drag->draggedIndex || !cell || !cell->cellVisible())
             continue;
         cell->move(cell->x() + step, cell->y());
         deliverEvent(EVT_TABLE_COLUMN_AUTO_SHIFT, index, step, QString(), nullptr);
     }
     update();
-    if (m_drag.distance != 0)
+    if (m_drag->distance != 0)
         return;
 
     consoleLine(kLogDrag, QStringLiteral("timer stops 1 : move end."));
     consoleLine(kLogAnimation, QStringLiteral("animation complete 1 : time out, moving end."));
     endTimerMoveColumn();
     consoleLine(kLogAnimation, QString::asprintf("animation complete, check if start again, m_iTempNextGapPos=%d.",
-                                                 m_drag.targetGap));
+                                                 m_drag->targetGap));
     // The cursor may have moved on while the cells slid.
-    if (const CBaseTableHeaderCell* dragged = getHeaderCellConst_byIndex(m_drag.draggedIndex))
-        tryStartTimer(m_drag.targetGap, m_drag.gap, dragged->width() - m_nSplitLineWidth);
+    if (const CBaseTableHeaderCell* dragged = getHeaderCellConst_byIndex(m_drag->draggedIndex))
+        tryStartTimer(m_drag->targetGap, m_drag->gap, dragged->width() - m_nSplitLineWidth);
 }
 
 void CBaseTableHeader::endTimerMoveColumn()
 {
-    if (!m_drag.animating)
+    if (!m_drag->animating)
         return;
     m_pDragTimer->stop();
-    const bool planned = !m_drag.nextPosMap.isEmpty();
-    m_drag.finishAnimation();
+    const bool planned = !m_drag->nextPosMap.isEmpty();
+    m_drag->finishAnimation();
     if (planned) {
         consoleLine(kLogDrag, QStringLiteral("m_draggingColumnNextPosMap clear 3."));
         logPosMaps();
@@ -1014,31 +1038,31 @@ void CBaseTableHeader::releaseDragGrab()
 
 bool CBaseTableHeader::endDragColumn()
 {
-    const bool result = m_drag.state == DRAG_PRESSED || !m_flag.testFlag(BTF_COLUMN_MOVE);
-    if (m_drag.state != DRAG_PRESSED && m_drag.state != DRAG_MOVING)
+    const bool result = m_drag->state == DRAG_PRESSED || !m_flag.testFlag(BTF_COLUMN_MOVE);
+    if (m_drag->state != DRAG_PRESSED && m_drag->state != DRAG_MOVING)
         return result;
-    if (m_drag.animating)
+    if (m_drag->animating)
         consoleLine(kLogDrag, QStringLiteral("timer stops 3 : mouse release."));
     endTimerMoveColumn();
     consoleLine(kLogAnimation, QStringLiteral("animation complete 2 : mouse release, end drag"));
-    CBaseTableHeaderCell* dragged = getHeaderCell_byIndex(m_drag.draggedIndex);
-    const bool wasMoving = m_drag.state == DRAG_MOVING;
+    CBaseTableHeaderCell* dragged = getHeaderCell_byIndex(m_drag->draggedIndex);
+    const bool wasMoving = m_drag->state == DRAG_MOVING;
     // The dragged column may have gone while the mouse was down: the drag
     // ends all the same, or the next press would find a stale state.
     m_pDragTimer->stop();
-    m_drag.state = DRAG_NONE;
+    m_drag->state = DRAG_NONE;
     if (dragged) {
         dragged->releaseMouse();
         if (wasMoving) {
             consoleLine(kLogAnimationStart,
-                        QString::asprintf("DRAG END : move col(%d) to %d.", dragged->getID(), m_drag.gap));
-            deliverEvent(EVT_TABLE_COLUMN_DRAG_END, dragged->getID(), m_drag.gap, QString(), nullptr);
+                        QString::asprintf("DRAG END : move col(%d) to %d.", dragged->getID(), m_drag->gap));
+            deliverEvent(EVT_TABLE_COLUMN_DRAG_END, dragged->getID(), m_drag->gap, QString(), nullptr);
         }
     } else {
         releaseDragGrab();
     }
-    fileLine(kLogCellEvents, QString::asprintf("2 : m_iColIndexCellDrag = %d.", m_drag.draggedIndex));
-    m_drag.release();
+    fileLine(kLogCellEvents, QString::asprintf("2 : m_iColIndexCellDrag = %d.", m_drag->draggedIndex));
+    m_drag->release();
     if (wasMoving) {
         // Cells the table did not move stay where the drag left them otherwise.
         resetLayout(size());

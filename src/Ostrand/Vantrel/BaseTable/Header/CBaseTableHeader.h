@@ -8,8 +8,6 @@
 
 #include <memory>
 
-#include "CBaseTableHeaderDrag.h"
-#include "CBaseTableHeaderSections.h"
 #include "CButtonColor.h"
 #include "CVantrel.h"
 #include "EBaseTableFlag.h"
@@ -21,6 +19,8 @@ namespace UW {
 
 class CBaseTableHeaderCell;
 class CBaseTableHeaderResize;
+class CBaseTableHeaderSections;
+struct CBaseTableHeaderDrag;
 class CBaseTableNumberCell;
 class CBaseTablePlaceHolderCell;
 
@@ -59,7 +59,7 @@ public:
     void setColumnSetIconShow(int columnID);
 
     // --- queries ---
-    int columnCount() const { return m_sections.count(); }
+    int columnCount() const;
     int columnID(int index) const;
     int columnIndex(int columnID) const;
     int columnLeft(int columnID) const;
@@ -75,7 +75,7 @@ public:
     CBaseTableHeaderCell* getHeaderCell_byIndex(int index);
     const CBaseTableHeaderCell* getHeaderCellConst_byIndex(int index) const;
     int headerWidth() const { return m_nHeaderWidth; }
-    int lockedColumnCount() const { return m_sections.lockedCount(); }
+    int lockedColumnCount() const;
     int numberButtonWidth() const;
     int xToColumnIndex(int x) const;
     int getStartColumnIndex() const;
@@ -84,9 +84,9 @@ public:
     CBaseTableNumberCell* numberCell() const { return m_pNumberCell; }
     CBaseTablePlaceHolderCell* placeHolderCell() const { return m_pPlaceHolderCell; }
     // The columns as data: ids, order, locks, geometry of the last layout.
-    const CBaseTableHeaderSections& sections() const { return m_sections; }
+    const CBaseTableHeaderSections& sections() const;
     // The column drag under way, if any, and its gap animation.
-    const CBaseTableHeaderDrag& dragState() const { return m_drag; }
+    const CBaseTableHeaderDrag& dragState() const;
     // 0 idle, 1 armed (the mouse moved over the header), 3 resizing.
     int resizeState() const;
 
@@ -147,7 +147,7 @@ protected:
     int m_nTableID;
     CBaseTableNumberCell* m_pNumberCell;
     CBaseTablePlaceHolderCell* m_pPlaceHolderCell;
-    CBaseTableHeaderSections m_sections;
+    std::unique_ptr<CBaseTableHeaderSections> m_sections;
     QMap<int, CBaseTableHeaderCell*> m_cellOf;  // column id -> its cell (the ids of m_sections)
     QList<CBaseTableHeaderCell*> m_visibleButtons;
     QMap<int, CBaseTableHeaderCell*> m_releasedCells;  // free id -> its pooled cell
@@ -161,7 +161,7 @@ protected:
     const char* m_szTextFontKey;
     int m_nHeaderHeight;
     std::unique_ptr<CBaseTableHeaderResize> m_resize;  // the column resize under way, if any
-    CBaseTableHeaderDrag m_drag;
+    std::unique_ptr<CBaseTableHeaderDrag> m_drag;
     int m_nHorizontalPosition;
     int m_nHeaderWidth;
     QTimer* m_pDragTimer;
