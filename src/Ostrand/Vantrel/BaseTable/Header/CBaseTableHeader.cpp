@@ -13,6 +13,7 @@
 #include "BaseTableDebugLog_p.h"
 #include "CBaseTableHeaderCell.h"
 #include "CBaseTableHeaderDrag_p.h"
+#include "CBaseTableHeaderHitTest_p.h"
 #include "CBaseTableHeaderResize_p.h"
 #include "CBaseTableHeaderSections_p.h"
 #include "CBaseTableNumberCell.h"
@@ -438,49 +439,17 @@ int CBaseTableHeader::numberButtonWidth() const
 
 int CBaseTableHeader::xToColumnIndex(int x) const
 {
-    const int s = m_nSplitLineWidth;
-    const auto hits = [x, s](const CBaseTableHeaderCell* cell) {
+    const auto cellAt = [this](int position) {
+        const CBaseTableHeaderCell* cell = m_visibleButtons.at(position);
+        const CBaseTableHeaderHitTest::Kind kind = cell == m_pNumberCell ? CBaseTableHeaderHitTest::NumberCell
+                                                   : cell == m_pPlaceHolderCell ? CBaseTableHeaderHitTest::PlaceHolder
+                                                                                : CBaseTableHeaderHitTest::Column;
         const QRect g = cell->geometry();
-        return g.left() - s <= x && x <= g.right() + s;
+        return CBaseTableHeaderHitTest::Cell{kind, g.left(), g.right(), cell->cellLocked()};
     };
-    // The number cell and the locked block stay put and lie above the
-    // scrolled cells sliding under them, so they are asked first; only the
-    // cells after them are ordered by position.
-    int first = 0;
-    if (!m_visibleButtons.isEmpty() && m_visibleButtons.first() == m_pNumberCell) {
-        first = 1;
-        // A number cell that is not laid out has no place to hit.
-        if (m_flag.testFlag(BTF_NUMBER_COLUMN) && hits(m_pNumberCell)) {
-            // The number cell answers for the first visible column.
-            const CBaseTableHeaderCell* next = first < m_visibleButtons.size() ? m_visibleButtons.at(first) : nullptr;
-            return next && next != m_pPlaceHolderCell ? columnIndex(next->getID()) : -1;
-        }
-    }
-    for (; first < m_visibleButtons.size(); ++first) {
-        const CBaseTableHeaderCell* cell = m_visibleButtons.at(first);
-        if (!cell || cell == m_pPlaceHolderCell || !cell->cellLocked())
-            break;
-        if (hits(cell))
-            return columnIndex(cell->getID());
-    }
-    int low = first;
-    int high = m_visibleButtons.size() - 1;
-    while (low <= high) {
-        const int mid = (low + high) / 2;
-        const CBaseTableHeaderCell* cell = m_visibleButtons.at(mid);
-        if (!cell) {
-            low = mid + 1;
-            continue;
-        }
-        const QRect g = cell->geometry();
-        if (x > g.right() + s)
-            low = mid + 1;
-        else if (x < g.left() - s)
-            high = mid - 1;
-        else
-            return columnIndex(cell->getID());
-    }
-    return -1;
+    const int position = CBaseTableHeaderHitTest::positionAt(m_visibleButtons.size(), cellAt, x, m_nSplitLineWidth,
+                                                             m_flag.testFlag(BTF_NUMBER_COLUMN));
+    return position < 0 ? -1 : columnIndex(m_visibleButtons.at(position)->getID());
 }
 
 int CBaseTableHeader::getStartColumnIndex() const
