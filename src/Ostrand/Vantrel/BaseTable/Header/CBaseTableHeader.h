@@ -18,6 +18,7 @@ class QTimer;
 namespace UW {
 
 class CBaseTableHeaderCell;
+class CBaseTableHeaderDragController;
 class CBaseTableHeaderResize;
 class CBaseTableHeaderSections;
 struct CBaseTableHeaderDrag;
@@ -32,7 +33,9 @@ class CBaseTablePlaceHolderCell;
 // resizes and drags to the table as events and reads and writes the column
 // part of the table configuration string ("id-flags-width,..."). The
 // column bookkeeping lives in a CBaseTableHeaderSections, which the cells
-// mirror; the drag and its animation in a CBaseTableHeaderDrag.
+// mirror; the drag and its animation in a CBaseTableHeaderDrag, which a
+// CBaseTableHeaderDragController plays on the cells; a column resize in a
+// CBaseTableHeaderResize.
 class VANTREL_EXPORT CBaseTableHeader : public CVantrel
 {
     Q_OBJECT
@@ -171,6 +174,8 @@ protected:
 
 private:
     QList<CBaseTableHeaderCell*> allCells() const;
+    // allCells() and the placeholder and number cells.
+    QList<CBaseTableHeaderCell*> everyCell() const;
     int appendColumn();
     // Widget width of a cell less its content width: border margin and
     // split line on both sides.
@@ -178,10 +183,8 @@ private:
     void finishColumnChange();
     void applyCellAppearance(CBaseTableHeaderCell* cell);
     void applyTextInfo(CBaseTableHeaderCell* cell);
-    void layoutForDrag(QSize size);
-    void placeHolderAndMaps(int x, QSize size);
-    void logPosMaps();
-    void releaseDragGrab();
+
+    std::unique_ptr<CBaseTableHeaderDragController> m_dragController;  // moves the cells as the drag goes
 };
 
 } // namespace UW
