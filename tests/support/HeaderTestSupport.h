@@ -6,6 +6,7 @@
 
 #include "CBaseTableHeader.h"
 #include "CBaseTableHeaderCell.h"
+#include "CBaseTableHeaderSections_p.h"
 #include "CLumaret.h"
 #include "CRecordingDeliverer.h"
 #include "EventTypes.h"

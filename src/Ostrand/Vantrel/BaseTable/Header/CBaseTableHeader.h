@@ -6,8 +6,8 @@
 #include <QSize>
 #include <QString>
 
-#include "CBaseTableHeaderDrag.h"
-#include "CBaseTableHeaderSections.h"
+#include <memory>
+
 #include "CButtonColor.h"
 #include "CVantrel.h"
 #include "EBaseTableFlag.h"
@@ -18,6 +18,10 @@ class QTimer;
 namespace UW {
 
 class CBaseTableHeaderCell;
+class CBaseTableHeaderDragController;
+class CBaseTableHeaderResize;
+class CBaseTableHeaderSections;
+struct CBaseTableHeaderDrag;
 class CBaseTableNumberCell;
 class CBaseTablePlaceHolderCell;
 
@@ -29,7 +33,9 @@ class CBaseTablePlaceHolderCell;
 // resizes and drags to the table as events and reads and writes the column
 // part of the table configuration string ("id-flags-width,..."). The
 // column bookkeeping lives in a CBaseTableHeaderSections, which the cells
-// mirror; the drag and its animation in a CBaseTableHeaderDrag.
+// mirror; the drag and its animation in a CBaseTableHeaderDrag, which a
+// CBaseTableHeaderDragController plays on the cells; a column resize in a
+// CBaseTableHeaderResize.
 class VANTREL_EXPORT CBaseTableHeader : public CVantrel
 {
     Q_OBJECT
@@ -56,7 +62,7 @@ public:
     void setColumnSetIconShow(int columnID);
 
     // --- queries ---
-    int columnCount() const { return m_sections.count(); }
+    int columnCount() const;
     int columnID(int index) const;
     int columnIndex(int columnID) const;
     int columnLeft(int columnID) const;
@@ -72,7 +78,7 @@ public:
     CBaseTableHeaderCell* getHeaderCell_byIndex(int index);
     const CBaseTableHeaderCell* getHeaderCellConst_byIndex(int index) const;
     int headerWidth() const { return m_nHeaderWidth; }
-    int lockedColumnCount() const { return m_sections.lockedCount(); }
+    int lockedColumnCount() const;
     int numberButtonWidth() const;
     int xToColumnIndex(int x) const;
     int getStartColumnIndex() const;
@@ -81,11 +87,11 @@ public:
     CBaseTableNumberCell* numberCell() const { return m_pNumberCell; }
     CBaseTablePlaceHolderCell* placeHolderCell() const { return m_pPlaceHolderCell; }
     // The columns as data: ids, order, locks, geometry of the last layout.
-    const CBaseTableHeaderSections& sections() const { return m_sections; }
+    const CBaseTableHeaderSections& sections() const;
     // The column drag under way, if any, and its gap animation.
-    const CBaseTableHeaderDrag& dragState() const { return m_drag; }
+    const CBaseTableHeaderDrag& dragState() const;
     // 0 idle, 1 armed (the mouse moved over the header), 3 resizing.
-    int resizeState() const { return m_nResizeState; }
+    int resizeState() const;
 
     // --- appearance ---
     void setHeaderImage(QString image, int left, int top, int right, int bottom);
@@ -144,7 +150,7 @@ protected:
     int m_nTableID;
     CBaseTableNumberCell* m_pNumberCell;
     CBaseTablePlaceHolderCell* m_pPlaceHolderCell;
-    CBaseTableHeaderSections m_sections;
+    std::unique_ptr<CBaseTableHeaderSections> m_sections;
     QMap<int, CBaseTableHeaderCell*> m_cellOf;  // column id -> its cell (the ids of m_sections)
     QList<CBaseTableHeaderCell*> m_visibleButtons;
     QMap<int, CBaseTableHeaderCell*> m_releasedCells;  // free id -> its pooled cell
@@ -157,10 +163,8 @@ protected:
     const char* m_szTextColorKey;
     const char* m_szTextFontKey;
     int m_nHeaderHeight;
-    int m_nResizeState;
-    int m_nResizeColIndex;
-    int m_nResizeOffset;
-    CBaseTableHeaderDrag m_drag;
+    std::unique_ptr<CBaseTableHeaderResize> m_resize;  // the column resize under way, if any
+    std::unique_ptr<CBaseTableHeaderDrag> m_drag;
     int m_nHorizontalPosition;
     int m_nHeaderWidth;
     QTimer* m_pDragTimer;
@@ -170,6 +174,8 @@ protected:
 
 private:
     QList<CBaseTableHeaderCell*> allCells() const;
+    // allCells() and the placeholder and number cells.
+    QList<CBaseTableHeaderCell*> everyCell() const;
     int appendColumn();
     // Widget width of a cell less its content width: border margin and
     // split line on both sides.
@@ -177,10 +183,8 @@ private:
     void finishColumnChange();
     void applyCellAppearance(CBaseTableHeaderCell* cell);
     void applyTextInfo(CBaseTableHeaderCell* cell);
-    void layoutForDrag(QSize size);
-    void placeHolderAndMaps(int x, QSize size);
-    void logPosMaps();
-    void releaseDragGrab();
+
+    std::unique_ptr<CBaseTableHeaderDragController> m_dragController;  // moves the cells as the drag goes
 };
 
 } // namespace UW

@@ -1,4 +1,4 @@
-#include "CBaseTableHeaderDrag.h"
+#include "CBaseTableHeaderDrag_p.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "CBaseTableHeaderSections.h"
+#include "CBaseTableHeaderSections_p.h"
 
 #include <QSet>
 #include <QStringList>

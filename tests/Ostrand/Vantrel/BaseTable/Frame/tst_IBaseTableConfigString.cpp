@@ -1,3 +1,4 @@
+#include "CBaseTableHeaderSections_p.h"
 #include "CBaseTableSettingParam.h"
 #include "CRecordingDeliverer.h"
 #include "DataTableTestSupport.h"

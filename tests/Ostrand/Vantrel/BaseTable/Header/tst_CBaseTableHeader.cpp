@@ -1,5 +1,6 @@
 #include <QContextMenuEvent>
 
+#include "CBaseTableHeaderDrag_p.h"
 #include "CBaseTableNumberCell.h"
 #include "CBaseTablePlaceHolderCell.h"
 #include "ClockMSec.h"

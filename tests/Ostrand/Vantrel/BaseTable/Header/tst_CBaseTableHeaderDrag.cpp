@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CBaseTableHeaderDrag_p.h"
 #include "CLogCenter.h"
 #include "CMemoryAppender.h"
 #include "ClockMSec.h"

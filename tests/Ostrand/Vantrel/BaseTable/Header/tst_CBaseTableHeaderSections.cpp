@@ -2,7 +2,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "CBaseTableHeaderSections.h"
+#include "CBaseTableHeaderSections_p.h"
 #include "VantrelTest.h"
 
 using UW::CBaseTableHeaderSections;
