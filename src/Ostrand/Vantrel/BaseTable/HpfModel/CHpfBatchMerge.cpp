@@ -5,9 +5,9 @@
 
 #include "CHpfColumnSums_p.h"
 #include "CHpfKeyIndex_p.h"
-#include "CHpfRowEntry.h"
+#include "CHpfRowEntry_p.h"
 #include "CHpfRowPlacement_p.h"
-#include "CHpfRowSequence.h"
+#include "CHpfRowSequence_p.h"
 #include "CHpfSorter_p.h"
 #include "IBaseHpfTableData.h"
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "CHpfNodePool_p.h"
-#include "CHpfRowEntry.h"
+#include "CHpfRowEntry_p.h"
 
 namespace UW {
 

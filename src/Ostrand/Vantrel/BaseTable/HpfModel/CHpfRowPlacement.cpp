@@ -6,8 +6,8 @@
 #include <QString>
 
 #include "CHpfKeyIndex_p.h"
-#include "CHpfRowEntry.h"
-#include "CHpfRowSequence.h"
+#include "CHpfRowEntry_p.h"
+#include "CHpfRowSequence_p.h"
 #include "CHpfSorter_p.h"
 
 namespace UW {

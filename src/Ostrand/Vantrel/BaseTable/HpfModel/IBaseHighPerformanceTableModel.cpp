@@ -13,10 +13,10 @@
 #include "CHpfFilterSet_p.h"
 #include "CHpfKeyIndex_p.h"
 #include "CHpfModelLog_p.h"
-#include "CHpfRowEntry.h"
+#include "CHpfRowEntry_p.h"
 #include "CHpfRowLock_p.h"
 #include "CHpfRowPlacement_p.h"
-#include "CHpfRowSequence.h"
+#include "CHpfRowSequence_p.h"
 #include "CHpfWriterScope_p.h"
 #include "CLumaret.h"
 

@@ -8,9 +8,9 @@
 #include <QtTest>
 
 #include "CHpfFilterSet_p.h"
-#include "CHpfRowEntry.h"
+#include "CHpfRowEntry_p.h"
 #include "CHpfRowPlacement_p.h"
-#include "CHpfRowSequence.h"
+#include "CHpfRowSequence_p.h"
 #include "HpfTestRows.h"
 #include "VantrelTest.h"
 
