@@ -124,7 +124,8 @@ void CHpfBatchMerge::merge(const QVector<DataPtr>& datas, const CHpfMergeHooks& 
 }
 
 bool CHpfBatchMerge::removeRowsBelow(const DataPtr& ancestor,
-                                     const std::unordered_set<const IBaseHpfTableData*>& below, const CHpfMergeHooks& hooks)
+                                     const std::unordered_set<const IBaseHpfTableData*>& below,
+                                     const CHpfMergeHooks& hooks)
 {
     if (!ancestor || !m_lists.allOrdered() || !m_lists.visibleOrdered())
         return false;

@@ -248,8 +248,8 @@ private slots:
         else if (breakIt == "flag")
             state.keys.find("p1")->setVisible(false);
         const long long sumBefore = state.sum();
-        QCOMPARE(CHpfBatchMerge(state.placement, state.keys, state.sums).removeRowsBelow(ancestor, below, state.hooks()),
-                 removed);
+        CHpfBatchMerge merge(state.placement, state.keys, state.sums);
+        QCOMPARE(merge.removeRowsBelow(ancestor, below, state.hooks()), removed);
         QStringList expectedAll = all.split(QLatin1Char(' '));
         QStringList allKeys = keysOf(state.all).split(QLatin1Char(' '));
         std::sort(allKeys.begin(), allKeys.end());
