@@ -1,4 +1,4 @@
-#include "CHpfRowSequence.h"
+#include "CHpfRowSequence_p.h"
 
 #include <algorithm>
 #include <cassert>

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "CHpfRowEntry.h"
+#include "CHpfRowEntry_p.h"
 #include "CHpfTableModelCompareTraits.h"
 #include "VantrelExport.h"
 

@@ -24,8 +24,6 @@
 #include <boost/thread/shared_mutex.hpp>
 
 #include "CFlags.h"
-#include "CHpfRowEntry.h"
-#include "CHpfRowSequence.h"
 #include "CHpfTableModelCompareTraits.h"
 #include "CRangeFilterData.h"
 #include "EBinarySearchBlurMode.h"
@@ -39,7 +37,11 @@ namespace UW {
 class CBaseTableColumnWidgetDelegate;
 class CHpfColumnSums;
 class CHpfFilterSet;
+struct CHpfKeyIndex;
+struct CHpfMergeHooks;
 struct CHpfRowLockState;
+class CHpfRowPlacement;
+class CHpfRowSequence;
 class CHpfWriterScope;
 
 // The row model of the high-performance table: keyed rows fed from any
@@ -246,37 +248,23 @@ private:
     CHpfTableModelCompareTraits::CBound boundAll() const;
     // The comparison of the last sort, also once the sort was cleared.
     CHpfTableModelCompareTraits::CBound boundLastSort() const;
-    // Binary search for a record; ordered lists take the chunk-aware path.
-    int binarySearch(const CHpfRowSequence& list, bool ordered, IBaseHpfTableData* data,
-                     const CHpfTableModelCompareTraits::CBound& cmp, EBinarySearchBlurMode mode) const;
-    // The index of an entry, found by its current record, then by identity:
-    // the lists can be out of order (manual moves, a cleared sort, delegate
-    // values that changed since the last sort).
-    int findEntry(const CHpfRowSequence& list, bool ordered, const CHpfTableModelCompareTraits::CBound& cmp,
-                  CHpfRowEntry* entry) const;
-    bool needRelocate(const CHpfRowSequence& list, int index, const CHpfTableModelCompareTraits::CBound& cmp) const;
-    // Moves the row at index to its sorted place; answers the new index.
-    int relocate(CHpfRowSequence& list, bool ordered, int index, const CHpfTableModelCompareTraits::CBound& cmp);
-    // True while the visible list is the all list row for row.
-    bool listsMirrored() const;
-    // Admission of an entry that passed (or skipped) the filter test.
-    bool admit(CHpfRowEntry* entry, bool forceAppend, bool addStat);
-    void insertIntoAll(CHpfRowEntry* entry, const CHpfTableModelCompareTraits::CBound& cmp);
+    // What the batch merge asks of this model.
+    CHpfMergeHooks mergeHooks();
+    // Admission of the stored record of a key that passed (or skipped) the
+    // filter test; true when admitted now.
+    bool admitStored(const DataPtr& data, bool forceAppend, bool addStat);
     // Sets a value filter and tests every row (allRows) or the visible ones again.
     void applyValueFilter(int columnID, const ValueFilter& filter, bool allRows);
-    // Tests the candidates again (all rows, or the visible ones) and rebuilds
-    // the visible list from those that pass, in the candidates' order.
-    void rebuildVisible(const std::vector<CHpfRowEntry*>& candidates);
-    void finishRebuild(std::vector<CHpfRowEntry*>&& visible, const std::vector<CHpfRowEntry*>& candidates);
+    // Tests all rows (allRows) or the visible ones again and rebuilds the
+    // visible list from those that pass, in the order they have.
+    void rebuildVisible(bool allRows);
     void sortLists();
     void setComparatorsSort(int columnID, int order);
     void clearSortLocked();
     void noteRecord(IBaseHpfTableData* data);
     bool shouldLog() const;
-    void logLine(int line, const char* function, const std::string& message) const;
 
     std::atomic<bool> m_bLogDetail;
-    int m_nSortColumnID;
     int m_nSortOrder;
     int m_nBackupSortColumnID;
     int m_nBackupSortOrder;
@@ -287,17 +275,15 @@ private:
     int m_nLastSortOrder;
     std::atomic<bool> m_bAppendSeq;
     int m_nNextSeq;
-    CHpfRowSequence m_visibleDatas;
-    CHpfRowSequence m_allDatas;
-    // Whether each list is in its comparator's order; binary searches are
-    // tried only then, pointer scans otherwise.
-    bool m_bVisibleOrdered;
-    bool m_bAllOrdered;
+    // The visible rows and all rows, in order; the placement over them keeps
+    // the sort column and whether each list is in order.
+    std::unique_ptr<CHpfRowSequence> m_pVisibleDatas;
+    std::unique_ptr<CHpfRowSequence> m_pAllDatas;
+    std::unique_ptr<CHpfRowPlacement> m_pPlacement;
     // Set once a tree row entered: only then does the ancestry rule run.
     bool m_bTreeRows;
-    // The key index (key -> its entry), its nodes in a pool of their own.
-    struct CKeyIndex;
-    std::unique_ptr<CKeyIndex> m_pKeyIndex;
+    // The key index (key -> its entry).
+    std::unique_ptr<CHpfKeyIndex> m_pKeyIndex;
     DataPtr m_nullData;
     CHpfTableModelCompareTraits* m_pVisibleCompareTraits;
     CHpfTableModelCompareTraits* m_pAllCompareTraits;

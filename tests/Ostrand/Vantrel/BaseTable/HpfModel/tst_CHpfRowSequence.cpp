@@ -7,7 +7,7 @@
 
 #include <QtTest>
 
-#include "CHpfRowSequence.h"
+#include "CHpfRowSequence_p.h"
 #include "VantrelTest.h"
 
 using UW::CHpfRowEntry;

@@ -4,7 +4,7 @@
 
 #include <QList>
 
-#include "CHpfRowEntry.h"
+#include "CHpfRowEntry_p.h"
 #include "VantrelExport.h"
 
 namespace UW {
