@@ -57,6 +57,7 @@ void CBaseTableHeaderDragController::press(int index, int columnID, int x)
     CBaseTableHeaderCell* pressed = m_host.cellAt(index);
     if (!pressed)
         return;
+    m_nPressedColumnID = columnID;
     fileLine(kDrag, QString::asprintf("start drag column : m_iColIndexCellDrag = %d, id = %d.", index, columnID));
     fileLine(kDragStart, QString::asprintf("start drag column, id=%d, curr_index=%d.", columnID, index));
     QList<CBaseTableHeaderCell*> cells;
@@ -258,6 +259,9 @@ void CBaseTableHeaderDragController::release()
     stopAnimation();
     consoleLine(kAnimation, QStringLiteral("animation complete 2 : mouse release, end drag"));
     CBaseTableHeaderCell* dragged = m_host.cellAt(m_drag.draggedIndex);
+    // A removed column's index now belongs to the next one, which nobody dragged.
+    if (dragged && dragged->getID() != m_nPressedColumnID)
+        dragged = nullptr;
     const bool wasMoving = m_drag.state == CBaseTableHeaderDrag::Moving;
     // The dragged column may have gone while the mouse was down: the drag
     // ends all the same, or the next press would find a stale state.

@@ -65,6 +65,9 @@ private:
 
     CBaseTableHeaderDrag& m_drag;
     Host m_host;
+    // The pressed column's id: the drag state keeps display indexes, which
+    // another column takes over when the pressed one is removed.
+    int m_nPressedColumnID = -1;
 };
 
 } // namespace UW

@@ -479,13 +479,30 @@ private slots:
         release(2);
     }
 
+    void endDragWithTheDraggedColumnGone_data()
+    {
+        QTest::addColumn<int>("dragged");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<int>("pressAfter");
+        QTest::newRow("last column") << 7 << QStringList{"0", "1", "2", "3", "4", "5", "6"} << 1;
+        // The removed column's display index passes to the next column,
+        // which must not be reported as dropped.
+        QTest::newRow("middle column") << 2 << QStringList{"0", "1", "3", "4", "5", "6", "7"} << 1;
+        QTest::newRow("first column") << 0 << QStringList{"1", "2", "3", "4", "5", "6", "7"} << 3;
+    }
+
     void endDragWithTheDraggedColumnGone()
     {
-        pressAndDrag(7, 5);
-        QVERIFY(m_header->dragState().animating);
+        QFETCH(int, dragged);
+        QFETCH(QStringList, order);
+        QFETCH(int, pressAfter);
+        // The cursor where the press is, whatever the row before left.
+        QCursor::setPos(cellAt(dragged)->mapToGlobal(QPoint(50, 10)));
+        pressAndDrag(dragged, 5);
+        QCOMPARE(m_header->dragState().state, 3);
         dragTimer(m_header)->start(100000);
-        m_header->removeColumn(7);
-        QCOMPARE(idOrder(*m_header), (QStringList{"0", "1", "2", "3", "4", "5", "6"}));
+        m_header->removeColumn(dragged);
+        QCOMPARE(idOrder(*m_header), order);
         // Hiding the pressed cell ended the drag: nothing is left to end.
         QCOMPARE(m_header->dragState().state, 0);
         QCOMPARE(m_header->dragState().draggedIndex, -1);
@@ -496,8 +513,8 @@ private slots:
 
         // The next press starts afresh.
         m_table->clear();
-        QTest::mousePress(cellAt(1), Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
-        release(1);
+        QTest::mousePress(cellAt(pressAfter), Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+        release(pressAfter);
         QCOMPARE(m_table->count(EVT_TABLE_HEADER_CLICKED), 1);
     }
 
