@@ -62,15 +62,8 @@ const int kLogExport = 59;       // console switch of why an export failed
 const int kEdgeScrollInterval = 30;
 const char* const kDefaultFontKey = "fnt_default_normal";
 
-int themeSize(const char* key)
-{
-    return lumaret()->getSize(QString::fromLatin1(key));
-}
-
-int themeFontPixelSize(const char* key)
-{
-    return lumaret()->getFontValue(QString::fromLatin1(key)).pixelSize();
-}
+int themeSize(const char* key) { return lumaret()->getSize(QString::fromLatin1(key)); }
+int themeFontPixelSize(const char* key) { return lumaret()->getFontValue(QString::fromLatin1(key)).pixelSize(); }
 } // namespace
 
 IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFlags)
@@ -153,10 +146,7 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     m_nFontSize = themeFontPixelSize(kDefaultFontKey);
 }
 
-IBaseTable::~IBaseTable()
-{
-    CTableManager::instance()->removeTable(this);
-}
+IBaseTable::~IBaseTable() { CTableManager::instance()->removeTable(this); }
 
 // ---------------------------------------------------------------------------
 // Flag word and layout
@@ -177,10 +167,14 @@ void IBaseTable::setFlag(EBaseTableFlags flag)
     recalcAndUpdate(size());
 }
 
-int IBaseTable::rowPitch() const
-{
-    return m_pPanel ? m_pPanel->itemHeight() + m_nSplitLineWidth : 0;
-}
+int IBaseTable::rowPitch() const { return m_pPanel ? m_pPanel->itemHeight() + m_nSplitLineWidth : 0; }
+void IBaseTable::updateUi() { recalcAndUpdate(size()); }
+int IBaseTable::getInnerHeight(int height) const { return height - (m_bHScrollBarShown ? m_pHScrollBar->height() : 0); }
+int IBaseTable::getInnerWidth(int width) const { return width; }
+void IBaseTable::moveHorizontalScrollBarCenter() { m_pHScrollBar->setValue(m_pHScrollBar->maximum() / 2); }
+void IBaseTable::moveHorizontalScrollBarEnd() { m_pHScrollBar->setValue(m_pHScrollBar->maximum()); }
+void IBaseTable::setHorizontalScrollBarSingleStep(int step) { m_pHScrollBar->setSingleStep(step); }
+void IBaseTable::sendLayoutChanged() { deliverEvent(EVT_TABLE_LAYOUT_CHANGED, m_nTableID, 0, QString(), nullptr); }
 
 void IBaseTable::resetVScrollMinStep()
 {
@@ -201,11 +195,6 @@ void IBaseTable::recalcAndUpdate(QSize size)
     update();
 }
 
-void IBaseTable::updateUi()
-{
-    recalcAndUpdate(size());
-}
-
 int IBaseTable::getBottomMargin() const
 {
     if (m_pPagingWidget && m_flag.testFlag(BTF_PAGING))
@@ -220,20 +209,10 @@ int IBaseTable::getHeaderHeight() const
     return 0;
 }
 
-int IBaseTable::getInnerHeight(int height) const
-{
-    return height - (m_bHScrollBarShown ? m_pHScrollBar->height() : 0);
-}
-
 int IBaseTable::getInnerPanelHeight(int height) const
 {
     return BaseTableScroll::innerPanelHeight(height, getHeaderHeight(),
                                              m_bHScrollBarShown ? m_pHScrollBar->height() : 0, getBottomMargin());
-}
-
-int IBaseTable::getInnerWidth(int width) const
-{
-    return width;
 }
 
 void IBaseTable::resetScrollBar(QSize size)
@@ -319,21 +298,6 @@ void IBaseTable::raiseScrollBar()
         m_pVScrollBar->raise();
 }
 
-void IBaseTable::moveHorizontalScrollBarCenter()
-{
-    m_pHScrollBar->setValue(m_pHScrollBar->maximum() / 2);
-}
-
-void IBaseTable::moveHorizontalScrollBarEnd()
-{
-    m_pHScrollBar->setValue(m_pHScrollBar->maximum());
-}
-
-void IBaseTable::setHorizontalScrollBarSingleStep(int step)
-{
-    m_pHScrollBar->setSingleStep(step);
-}
-
 void IBaseTable::adjustTableSize()
 {
     int height = (m_pPanel ? m_pPanel->getCellTotalHeight() : 0) - (m_pCustomWidget ? m_pCustomWidget->height() : 0);
@@ -372,11 +336,6 @@ void IBaseTable::setCustomWidgetAbovePanel(QWidget* widget)
     m_pCustomWidget = widget;
     recalcAndUpdate(size());
     sendLayoutChanged();
-}
-
-void IBaseTable::sendLayoutChanged()
-{
-    deliverEvent(EVT_TABLE_LAYOUT_CHANGED, m_nTableID, 0, QString(), nullptr);
 }
 
 void IBaseTable::setFontSize(int pixelSize)
@@ -740,11 +699,8 @@ void IBaseTable::initColumns(const CBaseTableColumnInfo* infos, int count)
         setColumnHeader(infos[i].m_nColumnID, QString::fromUtf8(infos[i].m_szHeader));
 }
 
-void IBaseTable::removeCurrentHeader()
-{
-    if (m_pHeader)
-        removeColumn(m_pHeader->getCurrentColId());
-}
+void IBaseTable::removeCurrentHeader() { if (m_pHeader) removeColumn(m_pHeader->getCurrentColId()); }
+int IBaseTable::getAdjustVisibleRowsColumnWidth(int columnID) const { return getColumnAdjustedWidth(columnID); }
 
 void IBaseTable::setColListVisible(int columnID, bool visible)
 {
@@ -767,11 +723,6 @@ int IBaseTable::getColumnAdjustedWidth(int columnID) const
     return m_pHeader->getColumnMinSize(columnID).width();
 }
 
-int IBaseTable::getAdjustVisibleRowsColumnWidth(int columnID) const
-{
-    return getColumnAdjustedWidth(columnID);
-}
-
 void IBaseTable::setInnerEnabled(bool enabled)
 {
     if (m_pHeader)
@@ -789,14 +740,10 @@ void IBaseTable::setNumberTextInfo(const char* colorKey, const char* fontKey, EA
 // ---------------------------------------------------------------------------
 // Items
 
-int IBaseTable::realRowCount()
-{
-    return rowCount();
-}
-
+int IBaseTable::realRowCount() { return rowCount(); }
 void IBaseTable::clear() {}
-
 void IBaseTable::removeRow(int) {}
+QString IBaseTable::itemTextFromAll(int rowID, int columnID) { return itemText(rowID, columnID); }
 
 int IBaseTable::itemInt(int rowID, int columnID) const
 {
@@ -826,11 +773,6 @@ QString IBaseTable::itemText(int rowID, int columnID)
     return m_pPanel->itemText(rowID, columnIndex(columnID));
 }
 
-QString IBaseTable::itemTextFromAll(int rowID, int columnID)
-{
-    return itemText(rowID, columnID);
-}
-
 QVariant::Type IBaseTable::itemType(int rowID, int columnID)
 {
     if (!m_pPanel)
@@ -848,35 +790,12 @@ tavvik::CFlags<tavvik::EFormatNumberFlag> IBaseTable::itemFlag(int rowID, int co
 // ---------------------------------------------------------------------------
 // Header forwarding
 
-int IBaseTable::columnCount() const
-{
-    return m_pHeader ? m_pHeader->columnCount() : 0;
-}
-
-int IBaseTable::columnID(int index) const
-{
-    return m_pHeader ? m_pHeader->columnID(index) : -1;
-}
-
-int IBaseTable::columnIndex(int columnID) const
-{
-    return m_pHeader ? m_pHeader->columnIndex(columnID) : -1;
-}
-
-int IBaseTable::columnWidth(int columnID) const
-{
-    return m_pHeader ? m_pHeader->columnWidth(columnID) : 0;
-}
-
-bool IBaseTable::columnVisible(int columnID) const
-{
-    return m_pHeader ? m_pHeader->columnVisible(columnID) : false;
-}
-
-bool IBaseTable::columnLocked(int columnID) const
-{
-    return m_pHeader ? m_pHeader->columnLocked(columnID) : false;
-}
+int IBaseTable::columnCount() const { return m_pHeader ? m_pHeader->columnCount() : 0; }
+int IBaseTable::columnID(int index) const { return m_pHeader ? m_pHeader->columnID(index) : -1; }
+int IBaseTable::columnIndex(int columnID) const { return m_pHeader ? m_pHeader->columnIndex(columnID) : -1; }
+int IBaseTable::columnWidth(int columnID) const { return m_pHeader ? m_pHeader->columnWidth(columnID) : 0; }
+bool IBaseTable::columnVisible(int columnID) const { return m_pHeader ? m_pHeader->columnVisible(columnID) : false; }
+bool IBaseTable::columnLocked(int columnID) const { return m_pHeader ? m_pHeader->columnLocked(columnID) : false; }
 
 bool IBaseTable::columnFilterable(int columnID) const
 {
@@ -958,96 +877,30 @@ void IBaseTable::setHeaderHeightKey(const char* key)
 // ---------------------------------------------------------------------------
 // Body forwarding
 
-int IBaseTable::rowCount() const
-{
-    return m_pPanel ? m_pPanel->rowCount() : 0;
-}
-
-int IBaseTable::rowID(int rowIndex) const
-{
-    return m_pPanel ? m_pPanel->rowID(rowIndex) : -1;
-}
-
-int IBaseTable::rowIndex(int rowID) const
-{
-    return m_pPanel ? m_pPanel->rowIndex(rowID) : -1;
-}
-
-int IBaseTable::itemHeight() const
-{
-    return m_pPanel ? m_pPanel->itemHeight() : 0;
-}
-
-int IBaseTable::selectedRow() const
-{
-    return m_pPanel ? m_pPanel->selectedRow() : -1;
-}
-
-std::set<int> IBaseTable::selectedRows() const
-{
-    return m_pPanel ? m_pPanel->selectedRows() : std::set<int>();
-}
-
-void IBaseTable::setSelectedRow(int rowID)
-{
-    if (m_pPanel)
-        m_pPanel->setSelectedRow(rowID);
-}
+int IBaseTable::rowCount() const { return m_pPanel ? m_pPanel->rowCount() : 0; }
+int IBaseTable::rowID(int rowIndex) const { return m_pPanel ? m_pPanel->rowID(rowIndex) : -1; }
+int IBaseTable::rowIndex(int rowID) const { return m_pPanel ? m_pPanel->rowIndex(rowID) : -1; }
+int IBaseTable::itemHeight() const { return m_pPanel ? m_pPanel->itemHeight() : 0; }
+int IBaseTable::selectedRow() const { return m_pPanel ? m_pPanel->selectedRow() : -1; }
+std::set<int> IBaseTable::selectedRows() const { return m_pPanel ? m_pPanel->selectedRows() : std::set<int>(); }
+void IBaseTable::setSelectedRow(int rowID) { if (m_pPanel) m_pPanel->setSelectedRow(rowID); }
+void IBaseTable::setSelectedRowMove(int rowID) { if (m_pPanel) m_pPanel->setSelectedRowMove(rowID); }
+int IBaseTable::getSortColumnID() const { return m_pPanel ? m_pPanel->getSortColumnID() : -1; }
+int IBaseTable::getSortOrder() const { return m_pPanel ? m_pPanel->getSortOrder() : -1; }
+void IBaseTable::sortByColumn(int columnID, int order) { if (m_pPanel) m_pPanel->sortByColumn(columnID, order); }
+void IBaseTable::reverseSortByColumn(int columnID) { if (m_pPanel) m_pPanel->reverseSortByColumn(columnID); }
+int IBaseTable::getStartRowIndex() const { return m_pPanel ? m_pPanel->getStartRowIndex() : -1; }
+int IBaseTable::getEndRowIndex() const { return m_pPanel ? m_pPanel->getEndRowIndex() : -1; }
+void IBaseTable::adjustLastRowIndex() { if (m_pPanel) m_pPanel->adjustLastRowIndex(); }
+void IBaseTable::drawCurStockBackground(int row, bool on) { if (m_pPanel) m_pPanel->drawCurStockBackground(row, on); }
+void IBaseTable::setSortShow(bool show) { if (m_pPanel) m_pPanel->setSortShow(show); }
+void IBaseTable::setColUnitText(int columnID, QString text) { if (m_pPanel) m_pPanel->setColUnitText(columnID, text); }
+void IBaseTable::setPanelFocus() { if (m_pPanel) m_pPanel->setFocus(); }
 
 void IBaseTable::setSelectedRowIndex(int rowIndex)
 {
     if (m_pPanel)
         m_pPanel->setSelectedRow(m_pPanel->rowID(rowIndex));
-}
-
-void IBaseTable::setSelectedRowMove(int rowID)
-{
-    if (m_pPanel)
-        m_pPanel->setSelectedRowMove(rowID);
-}
-
-int IBaseTable::getSortColumnID() const
-{
-    return m_pPanel ? m_pPanel->getSortColumnID() : -1;
-}
-
-int IBaseTable::getSortOrder() const
-{
-    return m_pPanel ? m_pPanel->getSortOrder() : -1;
-}
-
-void IBaseTable::sortByColumn(int columnID, int order)
-{
-    if (m_pPanel)
-        m_pPanel->sortByColumn(columnID, order);
-}
-
-void IBaseTable::reverseSortByColumn(int columnID)
-{
-    if (m_pPanel)
-        m_pPanel->reverseSortByColumn(columnID);
-}
-
-int IBaseTable::getStartRowIndex() const
-{
-    return m_pPanel ? m_pPanel->getStartRowIndex() : -1;
-}
-
-int IBaseTable::getEndRowIndex() const
-{
-    return m_pPanel ? m_pPanel->getEndRowIndex() : -1;
-}
-
-void IBaseTable::adjustLastRowIndex()
-{
-    if (m_pPanel)
-        m_pPanel->adjustLastRowIndex();
-}
-
-void IBaseTable::drawCurStockBackground(int row, bool on)
-{
-    if (m_pPanel)
-        m_pPanel->drawCurStockBackground(row, on);
 }
 
 CBaseTableColumnWidgetDelegate* IBaseTable::columnDelegate(int columnID) const
@@ -1079,12 +932,6 @@ void IBaseTable::setNumberColumnSelectedBackgroundColorKey(const char* key, cons
         m_pPanel->setNumberColumnSelectedBackgroundColorKey(key, noFocusKey);
 }
 
-void IBaseTable::setSortShow(bool show)
-{
-    if (m_pPanel)
-        m_pPanel->setSortShow(show);
-}
-
 void IBaseTable::setColumnFlashChange(int columnID, bool flash)
 {
     if (m_pPanel)
@@ -1096,12 +943,6 @@ void IBaseTable::setColumnMotionColorKeys(int columnID, const char* plainKey, co
 {
     if (m_pPanel)
         m_pPanel->setMotionColorKeys_byIndex(columnIndex(columnID), plainKey, riseKey, fallKey);
-}
-
-void IBaseTable::setColUnitText(int columnID, QString text)
-{
-    if (m_pPanel)
-        m_pPanel->setColUnitText(columnID, text);
 }
 
 void IBaseTable::setColumnBoldFont(int columnID, bool bold)
@@ -1120,12 +961,6 @@ void IBaseTable::setColumnShowIcon(int columnID, bool show)
 {
     if (m_pPanel)
         m_pPanel->setColumnShowIcon(columnID, show);
-}
-
-void IBaseTable::setPanelFocus()
-{
-    if (m_pPanel)
-        m_pPanel->setFocus();
 }
 
 void IBaseTable::setBackgroundColorKey(const char* key, const char* numberColumnKey)
@@ -1149,11 +984,11 @@ CTablePageSetting IBaseTable::getPageSetting() const
     return m_pPagingWidget ? m_pPagingWidget->getPageSetting() : CTablePageSetting();
 }
 
-void IBaseTable::resetPageNum(int page)
-{
-    if (m_pPagingWidget)
-        m_pPagingWidget->resetPageNum(page);
-}
+void IBaseTable::resetPageNum(int page) { if (m_pPagingWidget) m_pPagingWidget->resetPageNum(page); }
+void IBaseTable::setPagingQueryType(QStringList items) { if (m_pPagingWidget) m_pPagingWidget->setRowItsms(items); }
+void IBaseTable::setPagingQueryType(EPageQueryType type) { if (m_pPagingWidget) m_pPagingWidget->setRowItems(type); }
+void IBaseTable::setSimplePagingQueryType() { if (m_pPagingWidget) m_pPagingWidget->setSimplePagingQueryType(); }
+void IBaseTable::setTotalCount(int total) { if (m_pPagingWidget) m_pPagingWidget->setTotalDataCount(total); }
 
 void IBaseTable::setPageButtonVisible(bool visible)
 {
@@ -1165,30 +1000,6 @@ void IBaseTable::setPagingQueryBtnEnable(int buttonId, bool enabled)
 {
     if (m_pPagingWidget)
         m_pPagingWidget->setPagingQueryBtnEnable(buttonId, enabled);
-}
-
-void IBaseTable::setPagingQueryType(QStringList items)
-{
-    if (m_pPagingWidget)
-        m_pPagingWidget->setRowItsms(items);
-}
-
-void IBaseTable::setPagingQueryType(EPageQueryType type)
-{
-    if (m_pPagingWidget)
-        m_pPagingWidget->setRowItems(type);
-}
-
-void IBaseTable::setSimplePagingQueryType()
-{
-    if (m_pPagingWidget)
-        m_pPagingWidget->setSimplePagingQueryType();
-}
-
-void IBaseTable::setTotalCount(int total)
-{
-    if (m_pPagingWidget)
-        m_pPagingWidget->setTotalDataCount(total);
 }
 
 // ---------------------------------------------------------------------------
@@ -1207,7 +1018,6 @@ void IBaseTable::setRowHeightRange(int minimum, int maximum)
 }
 
 void IBaseTable::setSliderImg(QString) {}
-
 void IBaseTable::updateStatBoldFont() {}
 
 void IBaseTable::setBoldOnDigitColumn(bool bold)
@@ -1284,14 +1094,12 @@ CBaseTableSettingParam IBaseTable::getTableSetting()
     return CBaseTableConfigString::toSetting(saveConfigStr(), [this](int id) { return columnHeader(id); });
 }
 
-void IBaseTable::setTableSetting(const CBaseTableSettingParam& setting)
-{
-    loadConfigStr(setting.toString());
-}
-
+void IBaseTable::setTableSetting(const CBaseTableSettingParam& setting) { loadConfigStr(setting.toString()); }
 void IBaseTable::filterColumn() {}
-
 void IBaseTable::filterColumnRange() {}
+void IBaseTable::addRangeFilterColumn(int columnId, bool numeric) { m_pFilterState->addRangeColumn(columnId, numeric); }
+std::string IBaseTable::getTableName() { return std::string(); }
+QList<QString> IBaseTable::getMenuItems(int) { return QList<QString>(); }
 
 void IBaseTable::clearFilter()
 {
@@ -1332,11 +1140,6 @@ void IBaseTable::onFilterTriggerRange(int columnID, int filterType, boost::share
     deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
 }
 
-void IBaseTable::addRangeFilterColumn(int columnId, bool numeric)
-{
-    m_pFilterState->addRangeColumn(columnId, numeric);
-}
-
 void IBaseTable::logFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter)
 {
     static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("KDStdFile");
@@ -1359,16 +1162,6 @@ void IBaseTable::updateLockStaus(bool unlocked)
         m_pLockAction->setChecked(!unlocked);
     if (m_pUnlockAction)
         m_pUnlockAction->setChecked(unlocked);
-}
-
-std::string IBaseTable::getTableName()
-{
-    return std::string();
-}
-
-QList<QString> IBaseTable::getMenuItems(int)
-{
-    return QList<QString>();
 }
 
 // ---------------------------------------------------------------------------
@@ -1416,29 +1209,26 @@ void IBaseTable::setPasteDataFunc(const QString& tooltip, boost::function<void()
     m_funcPasteData = func;
 }
 
-QAction* IBaseTable::addMenuAction(const QString& text)
-{
-    return m_pMenuBuilder->addAction(text);
-}
+QAction* IBaseTable::addMenuAction(const QString& text) { return m_pMenuBuilder->addAction(text); }
+QAction* IBaseTable::addMenuSeparator() { return m_pMenuBuilder->addSeparator(); }
+void IBaseTable::addMenu(CMenu* subMenu) { m_pMenuBuilder->addMenu(subMenu); }
+void IBaseTable::removeMenuAction(QAction* action) { m_pMenuBuilder->removeAction(action); }
+void IBaseTable::adjustColumnWidth() { applyAdjustedWidths(false); }
+void IBaseTable::adjustVisibleRowsColumnWidth() { applyAdjustedWidths(true); }
+void IBaseTable::onCustomizeColumnTriggered(bool) { customizeColumns(); }
+void IBaseTable::onAdjustRowHeightTriggered(bool) { adjustRowHeight(); }
+void IBaseTable::onExportDataTriggered(bool) { exportData(QStringLiteral(".")); }
+void IBaseTable::onCopyDataTriggered(bool) { copyData(); }
+void IBaseTable::onPasteDataTriggered(bool) { if (m_funcPasteData) m_funcPasteData(); }
+void IBaseTable::onLockTriggered(bool) { deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 1, QString(), nullptr); }
+void IBaseTable::onUnlockTriggerd(bool) { deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 0, QString(), nullptr); }
+void IBaseTable::onDeafaultTriggerd(bool) { deliverEvent(EVT_TABLE_DEFAULT_LAYOUT, 0, 0, QString(), nullptr); }
+void IBaseTable::onAdjustFontTriggered(bool) { adjustFont(); }
+void IBaseTable::onPopTradeLayoutTriggered(bool) { deliverEvent(EVT_TABLE_POP_TRADE_LAYOUT, 0, 0, QString(), nullptr); }
 
 CParameterAction* IBaseTable::addMenuAction(const QString& text, int id, QString parameter)
 {
     return m_pMenuBuilder->addAction(text, id, parameter);
-}
-
-QAction* IBaseTable::addMenuSeparator()
-{
-    return m_pMenuBuilder->addSeparator();
-}
-
-void IBaseTable::addMenu(CMenu* subMenu)
-{
-    m_pMenuBuilder->addMenu(subMenu);
-}
-
-void IBaseTable::removeMenuAction(QAction* action)
-{
-    m_pMenuBuilder->removeAction(action);
 }
 
 void IBaseTable::placePopup(QWidget* popup)
@@ -1483,21 +1273,6 @@ void IBaseTable::applyAdjustedWidths(bool visibleRowsOnly)
                                     QStringLiteral("total adjust width time = %1 msec.").arg(qint64(elapsed)));
 }
 
-void IBaseTable::adjustColumnWidth()
-{
-    applyAdjustedWidths(false);
-}
-
-void IBaseTable::adjustVisibleRowsColumnWidth()
-{
-    applyAdjustedWidths(true);
-}
-
-void IBaseTable::onCustomizeColumnTriggered(bool)
-{
-    customizeColumns();
-}
-
 void IBaseTable::onAdjustColumnWidthTriggered(bool)
 {
     if (m_pWidthFitter->pressFits(m_bRevertColumn)) {
@@ -1509,32 +1284,11 @@ void IBaseTable::onAdjustColumnWidthTriggered(bool)
     recalcAndUpdate(size());
 }
 
-void IBaseTable::onAdjustRowHeightTriggered(bool)
-{
-    adjustRowHeight();
-}
-
 void IBaseTable::onAutoAdjustToggled(bool on)
 {
     m_bAutoAdjust = on;
     if (on)
         adjustColumnWidth();
-}
-
-void IBaseTable::onExportDataTriggered(bool)
-{
-    exportData(QStringLiteral("."));
-}
-
-void IBaseTable::onCopyDataTriggered(bool)
-{
-    copyData();
-}
-
-void IBaseTable::onPasteDataTriggered(bool)
-{
-    if (m_funcPasteData)
-        m_funcPasteData();
 }
 
 void IBaseTable::onDelSelectionTriggered(bool)
@@ -1553,31 +1307,6 @@ void IBaseTable::onDelAllTriggered(bool)
         rows.insert(rowID(r));
     clear();
     deliverEvent(EVT_TABLE_DELETE_ROWS, m_nTableID, 0, QString(), &rows);
-}
-
-void IBaseTable::onLockTriggered(bool)
-{
-    deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 1, QString(), nullptr);
-}
-
-void IBaseTable::onUnlockTriggerd(bool)
-{
-    deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 0, QString(), nullptr);
-}
-
-void IBaseTable::onDeafaultTriggerd(bool)
-{
-    deliverEvent(EVT_TABLE_DEFAULT_LAYOUT, 0, 0, QString(), nullptr);
-}
-
-void IBaseTable::onAdjustFontTriggered(bool)
-{
-    adjustFont();
-}
-
-void IBaseTable::onPopTradeLayoutTriggered(bool)
-{
-    deliverEvent(EVT_TABLE_POP_TRADE_LAYOUT, 0, 0, QString(), nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -1642,15 +1371,8 @@ bool IBaseTable::exportData(QString startDir)
     return true;
 }
 
-void IBaseTable::copyData()
-{
-    QGuiApplication::clipboard()->setText(exportWriter().tabText());
-}
-
-void IBaseTable::filterSymbol(QString& text, QVariant::Type type)
-{
-    CBaseTableExportWriter::filterSymbol(text, type);
-}
+void IBaseTable::copyData() { QGuiApplication::clipboard()->setText(exportWriter().tabText()); }
+void IBaseTable::filterSymbol(QString& text, QVariant::Type type) { CBaseTableExportWriter::filterSymbol(text, type); }
 
 QString IBaseTable::getExportFileName(const QString& caption, const QString& startDir, const QString& filter,
                                       QString* selectedFilter)
