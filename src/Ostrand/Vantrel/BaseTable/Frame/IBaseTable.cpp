@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTextStream>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "CBaseTableColumnFilterWidget.h"
 #include "CBaseTableColumnSettingWidget.h"
 #include "CBaseTableConfigString_p.h"
+#include "CBaseTableEdgeScroll_p.h"
 #include "CBaseTableExportWriter.h"
 #include "CBaseTableFilterState_p.h"
 #include "CBaseTableHeader.h"
@@ -56,10 +56,8 @@ bool IBaseTable::m_bAdjstColumnAfterExit = true;
 boost::function<void(const std::string&, const int&)> IBaseTable::m_funcExportRecord;
 
 namespace {
-const int kLogRowCount = 17;  // console switch of the edge auto-scroll lines
 const int kLogAdjustWidth = 55;  // file switch of the width-fitting time
 const int kLogExport = 59;       // console switch of why an export failed
-const int kEdgeScrollInterval = 30;
 const char* const kDefaultFontKey = "fnt_default_normal";
 
 int themeSize(const char* key) { return lumaret()->getSize(QString::fromLatin1(key)); }
@@ -71,6 +69,7 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_pFilterState(new CBaseTableFilterState)
     , m_pMenuBuilder(new CBaseTableMenuBuilder)
     , m_pWidthFitter(new CBaseTableWidthFitter)
+    , m_pEdgeScroll(new CBaseTableEdgeScroll)
     , m_nTableID(tableID)
     , m_flag(BTF_DEFAULT)
     , m_pHeader(nullptr)
@@ -80,8 +79,8 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_nSplitLineWidth(1)
     , m_nHeaderSplitLineWidth(1)
     , m_nWheelPending(0)
-    , m_nScrollStep(0)
-    , m_pMoveScrollTimer(nullptr)
+    , m_nScrollStep(m_pEdgeScroll->step())
+    , m_pMoveScrollTimer(m_pEdgeScroll->timer())
     , m_backgroundColorKey(QStringLiteral("clr_table_background"))
     , m_bHeaderVisible(m_flag.testFlag(BTF_HEADER))
     , m_bHScrollBarShown(false)
@@ -121,6 +120,7 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     const int barWidth = themeSize("siz_scroll_bar_width");
     m_pHScrollBar = new CStandScrollBar(0, Qt::Horizontal, this);
     m_pHScrollBar->resize(m_pHScrollBar->width(), barWidth);
+    m_pEdgeScroll->setBar(m_pHScrollBar);
     m_pVScrollBar = new CStandScrollBar(1, Qt::Vertical, this);
     m_pVScrollBar->resize(barWidth, m_pVScrollBar->height());
 
@@ -137,9 +137,6 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
 
     m_pRowSettingWidget = new CBaseTableRowSettingWidget(this);
     m_pRowSettingWidget->hide();
-
-    m_pMoveScrollTimer = new QTimer(this);
-    connect(m_pMoveScrollTimer, &QTimer::timeout, this, &IBaseTable::onMoveScrollTimerTimeout);
 
     CTableManager::instance()->registerTable(this);
 
@@ -474,7 +471,7 @@ bool IBaseTable::handleEvent(int type, int id, int value, QString text, void* da
         tryStopTimer();
         return true;
     case EVT_TABLE_COLUMN_DRAG_END:
-        m_pMoveScrollTimer->stop();
+        m_pEdgeScroll->stop();
         moveColumn(id, value);
         return true;
     case EVT_TABLE_APPLY_COLUMN_CONFIG:
@@ -525,42 +522,11 @@ void IBaseTable::setFixFont()
 
 void IBaseTable::tryStartTimer(bool* running)
 {
-    if (m_bHScrollBarShown) {
-        const QPoint p = mapFromGlobal(QCursor::pos());
-        const int value = m_pHScrollBar->value();
-        if (tavvik::CLogCenter::conLogEnabled(kLogRowCount))
-            tavvik::kdDebugNew("pt = (%d, %d), scroll value = %d (%d - %d).", p.x(), p.y(), value,
-                               m_pHScrollBar->minimum(), m_pHScrollBar->maximum());
-        const int step = BaseTableScroll::edgeScrollStep(p.x(), width(), value, m_pHScrollBar->minimum(),
-                                                         m_pHScrollBar->maximum());
-        if (step != 0) {
-            if (tavvik::CLogCenter::conLogEnabled(kLogRowCount))
-                tavvik::kdDebugNew(step < 0 ? "start 1." : "start 2.");
-            m_nScrollStep = step;
-            m_pMoveScrollTimer->start(kEdgeScrollInterval);
-        }
-    }
-    if (m_pMoveScrollTimer->isActive() && running)
-        *running = true;
+    m_pEdgeScroll->tryStart(m_bHScrollBarShown, mapFromGlobal(QCursor::pos()), width(), running);
 }
 
-void IBaseTable::tryStopTimer()
-{
-    if (!m_pMoveScrollTimer->isActive())
-        return;
-    if (BaseTableScroll::edgeScrollInside(mapFromGlobal(QCursor::pos()).x(), width()))
-        m_pMoveScrollTimer->stop();
-}
-
-void IBaseTable::onMoveScrollTimerTimeout()
-{
-    const int value = m_pHScrollBar->value();
-    if (!BaseTableScroll::edgeScrollTick(m_nScrollStep, value, m_pHScrollBar->minimum(), m_pHScrollBar->maximum())) {
-        m_pMoveScrollTimer->stop();
-        return;
-    }
-    m_pHScrollBar->setValue(value + m_nScrollStep);
-}
+void IBaseTable::tryStopTimer() { m_pEdgeScroll->tryStop(mapFromGlobal(QCursor::pos()).x(), width()); }
+void IBaseTable::onMoveScrollTimerTimeout() { m_pEdgeScroll->tick(); }
 
 // ---------------------------------------------------------------------------
 // Columns

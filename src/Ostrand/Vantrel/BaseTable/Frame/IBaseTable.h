@@ -44,6 +44,7 @@ class CBaseTableColumnFilterWidget;
 class CBaseTableColumnRangeFilterWidget;
 class CBaseTableColumnSettingWidget;
 class CBaseTableColumnWidgetDelegate;
+class CBaseTableEdgeScroll;
 class CBaseTableFilterState;
 class CBaseTableHeader;
 class CBaseTableMenuBuilder;
@@ -380,6 +381,7 @@ private:
     std::unique_ptr<CBaseTableFilterState> m_pFilterState;
     std::unique_ptr<CBaseTableMenuBuilder> m_pMenuBuilder;
     std::unique_ptr<CBaseTableWidthFitter> m_pWidthFitter;
+    std::unique_ptr<CBaseTableEdgeScroll> m_pEdgeScroll;
 
 protected:
     int m_nTableID;
@@ -391,8 +393,8 @@ protected:
     int m_nSplitLineWidth;             // row spacing in every height and scroll computation
     int m_nHeaderSplitLineWidth;
     int m_nWheelPending;               // wheel delta not scrolled yet (less than a step's 60)
-    int m_nScrollStep;                 // pixels per edge auto-scroll tick
-    QTimer* m_pMoveScrollTimer;
+    int& m_nScrollStep;                // pixels per edge auto-scroll tick (in m_pEdgeScroll)
+    QTimer* m_pMoveScrollTimer;        // the edge auto-scroll's ticks (owned by m_pEdgeScroll)
     QString m_backgroundColorKey;
     QString m_defaultConfig;
     bool m_bHeaderVisible;
