@@ -2,15 +2,11 @@
 
 #include <QClipboard>
 #include <QCursor>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <QTextStream>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -22,6 +18,7 @@
 #include "CBaseTableColumnSettingWidget.h"
 #include "CBaseTableConfigString_p.h"
 #include "CBaseTableEdgeScroll_p.h"
+#include "CBaseTableExportFlow_p.h"
 #include "CBaseTableExportWriter.h"
 #include "CBaseTableFilterState_p.h"
 #include "CBaseTableHeader.h"
@@ -31,7 +28,6 @@
 #include "CBaseTableUiSettingWidget.h"
 #include "CBaseTableWidthFitter_p.h"
 #include "CBasicExcelReader.h"
-#include "CLogCenter.h"
 #include "CLumaret.h"
 #include "CMenu.h"
 #include "CPagingQueryWidget.h"
@@ -57,7 +53,6 @@ boost::function<void(const std::string&, const int&)> IBaseTable::m_funcExportRe
 
 namespace {
 const int kLogAdjustWidth = 55;  // file switch of the width-fitting time
-const int kLogExport = 59;       // console switch of why an export failed
 const char* const kDefaultFontKey = "fnt_default_normal";
 
 int themeSize(const char* key) { return lumaret()->getSize(QString::fromLatin1(key)); }
@@ -70,6 +65,7 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_pMenuBuilder(new CBaseTableMenuBuilder)
     , m_pWidthFitter(new CBaseTableWidthFitter)
     , m_pEdgeScroll(new CBaseTableEdgeScroll)
+    , m_pExportFlow(new CBaseTableExportFlow)
     , m_nTableID(tableID)
     , m_flag(BTF_DEFAULT)
     , m_pHeader(nullptr)
@@ -111,6 +107,7 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_rangeFilterColumns(m_pFilterState->rangeColumns())
     , m_nFontSize(0)
     , m_headerHeightKey("siz_standard_table_header_height")
+    , m_lastExportDir(m_pExportFlow->lastDir())
     , m_columnWidths(m_pWidthFitter->widths())
     , m_nAdjustColumnWidthCount(m_pWidthFitter->presses())
     , m_bRevertColumn(false)
@@ -1306,34 +1303,17 @@ CBaseTableExportWriter IBaseTable::exportWriter()
 
 bool IBaseTable::exportData(QString startDir)
 {
-    if (!m_lastExportDir.isEmpty() && QDir(m_lastExportDir).exists())
-        startDir = m_lastExportDir;
-    QString selectedFilter;
-    QString path = getExportFileName(QStringLiteral("导出数据"), startDir,
-                                     QStringLiteral("Text files (*.txt);;Excel Files(*.csv);;Excel Files(*.xls)"),
-                                     &selectedFilter);
-    if (path.isEmpty())
+    CBaseTableExportFlow::CHooks hooks;
+    hooks.fileName = [this](const QString& caption, const QString& dir, const QString& filter, QString* chosen) {
+        return getExportFileName(caption, dir, filter, chosen);
+    };
+    hooks.confirmOverwrite = [this](const QString& path) { return confirmOverwrite(path); };
+    hooks.writer = [this]() { return exportWriter(); };
+    int rows = 0;
+    if (!m_pExportFlow->run(startDir, hooks, &rows))
         return false;
-    m_lastExportDir = QFileInfo(path).absolutePath();
-
-    // The format is settled before anything touches the disk.
-    CBaseTableExportWriter::EFormat format = CBaseTableExportWriter::formatOfPath(path);
-    if (format == CBaseTableExportWriter::EF_NONE) {
-        format = CBaseTableExportWriter::formatOfFilter(selectedFilter);
-        if (format == CBaseTableExportWriter::EF_NONE)
-            return false;
-        path += CBaseTableExportWriter::suffixOf(format);
-        if (QFileInfo::exists(path) && !confirmOverwrite(path))
-            return false;
-    }
-    CBaseTableExportWriter writer = exportWriter();
-    if (!writer.write(format, path)) {
-        if (tavvik::CLogCenter::conLogEnabled(kLogExport))
-            tavvik::kdDebugNew("export failed: %s", writer.errorString().toUtf8().constData());
-        return false;
-    }
     if (m_flag.testFlag(BTF_EXPORT_RECORD) && m_funcExportRecord)
-        m_funcExportRecord(getTableName(), writer.rowCount());
+        m_funcExportRecord(getTableName(), rows);
     return true;
 }
 
@@ -1348,21 +1328,14 @@ QString IBaseTable::getExportFileName(const QString& caption, const QString& sta
 
 bool IBaseTable::confirmOverwrite(const QString& path)
 {
-    const QString name = QDir::toNativeSeparators(QFileInfo(path).fileName());
-    return QMessageBox::question(this, QStringLiteral("导出数据"), QStringLiteral("%1 已存在。\n要替换它吗？").arg(name),
+    return QMessageBox::question(this, CBaseTableExportFlow::caption(), CBaseTableExportFlow::overwriteQuestion(path),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
 
 bool IBaseTable::writeDataToFile(const QString& text, QString path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    stream << text;
-    stream.flush();
-    return stream.status() == QTextStream::Ok && file.flush();
+    return CBaseTableExportFlow::appendText(text, path);
 }
 
 bool IBaseTable::writeExcelDataToFile(QList<QStringList>& rows, QString path)

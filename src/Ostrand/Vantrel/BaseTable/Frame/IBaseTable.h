@@ -45,6 +45,7 @@ class CBaseTableColumnRangeFilterWidget;
 class CBaseTableColumnSettingWidget;
 class CBaseTableColumnWidgetDelegate;
 class CBaseTableEdgeScroll;
+class CBaseTableExportFlow;
 class CBaseTableFilterState;
 class CBaseTableHeader;
 class CBaseTableMenuBuilder;
@@ -382,6 +383,7 @@ private:
     std::unique_ptr<CBaseTableMenuBuilder> m_pMenuBuilder;
     std::unique_ptr<CBaseTableWidthFitter> m_pWidthFitter;
     std::unique_ptr<CBaseTableEdgeScroll> m_pEdgeScroll;
+    std::unique_ptr<CBaseTableExportFlow> m_pExportFlow;
 
 protected:
     int m_nTableID;
@@ -430,7 +432,7 @@ protected:
     boost::function<void()> m_funcPasteData;
     int m_nFontSize;
     const char* m_headerHeightKey;
-    QString m_lastExportDir;
+    QString& m_lastExportDir;          // where the next save dialog opens (in m_pExportFlow)
     QMap<int, int>& m_columnWidths;    // column id -> width, snapshot of the last layout (in m_pWidthFitter)
     int& m_nAdjustColumnWidthCount;    // presses of the fit entry (in m_pWidthFitter)
     bool m_bRevertColumn;
