@@ -9,20 +9,19 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <limits>
 
 #include "BaseTableDebugLog_p.h"
 #include "BaseTableScroll_p.h"
 #include "CBaseTableColumnFilterWidget.h"
 #include "CBaseTableColumnSettingWidget.h"
+#include "CBaseTableColumnSync_p.h"
 #include "CBaseTableConfigString_p.h"
 #include "CBaseTableEdgeScroll_p.h"
 #include "CBaseTableExportFlow_p.h"
 #include "CBaseTableExportWriter.h"
 #include "CBaseTableFilterState_p.h"
 #include "CBaseTableHeader.h"
-#include "CBaseTableHeaderCell.h"
 #include "CBaseTableMenuBuilder_p.h"
 #include "CBaseTableRowSettingWidget.h"
 #include "CBaseTableUiSettingWidget.h"
@@ -528,32 +527,15 @@ void IBaseTable::onMoveScrollTimerTimeout() { m_pEdgeScroll->tick(); }
 // ---------------------------------------------------------------------------
 // Columns
 
-int IBaseTable::headerContentWidth(int columnID) const
-{
-    const CBaseTableHeaderCell* cell = m_pHeader ? m_pHeader->getHeaderCellConst(columnID) : nullptr;
-    return cell ? cell->cellWidth() : 0;
-}
-
-void IBaseTable::refillColumnWidths()
-{
-    // Content widths, as setColumnWidth takes them: the header's own widths
-    // include the cell frame, and restoring those would widen every column.
-    m_pWidthFitter->clear();
-    for (int i = 0; i < m_pHeader->columnCount(); ++i) {
-        const int id = m_pHeader->columnID(i);
-        m_pWidthFitter->remember(id, headerContentWidth(id));
-    }
-}
+CBaseTableColumnSync IBaseTable::columns() { return CBaseTableColumnSync(*m_pHeader, *m_pPanel, *m_pWidthFitter); }
+void IBaseTable::refillColumnWidths() { columns().refillWidths(); }
+void IBaseTable::moveColumn(int columnID, int toIndex) { if (hasHeaderAndPanel()) columns().move(columnID, toIndex); }
 
 int IBaseTable::addColumn()
 {
     if (!hasHeaderAndPanel())
         return -1;
-    const int id = m_pHeader->addColumn();
-    m_pPanel->addColumn(id);
-    m_pHeader->setFlag(m_flag);
-    m_pPanel->setFlag(m_flag);
-    m_pWidthFitter->remember(id, headerContentWidth(id));
+    const int id = columns().add(m_flag);
     recalcAndUpdate(size());
     return id;
 }
@@ -563,94 +545,38 @@ void IBaseTable::clearColumns()
     m_pWidthFitter->clear();
     if (!hasHeaderAndPanel())
         return;
-    m_pHeader->clearColumns();
-    m_pPanel->clearColumns();
+    columns().clear();
     recalcAndUpdate(size());
 }
 
 void IBaseTable::setColumnCount(int count)
 {
-    if (!hasHeaderAndPanel() || count <= m_pHeader->columnCount())
-        return;
-    const int before = m_pHeader->columnCount();
-    m_pHeader->setColumnCount(count);
-    // The header hands out freed ids first, so the new columns are not
-    // always the next display indexes: the body gets exactly the header's.
-    for (int i = before; i < m_pHeader->columnCount(); ++i)
-        m_pPanel->addColumn(m_pHeader->columnID(i));
-    m_pPanel->setColumnCount(count);
-    m_pHeader->setFlag(m_flag);
-    m_pPanel->setFlag(m_flag);
-    refillColumnWidths();
-    recalcAndUpdate(size());
+    if (hasHeaderAndPanel() && columns().grow(count, m_flag))
+        recalcAndUpdate(size());
 }
 
 void IBaseTable::removeColumn(int columnID)
 {
-    if (!hasHeaderAndPanel())
-        return;
-    const int index = m_pHeader->columnIndex(columnID);
-    if (index < 0)
-        return;
-    m_pHeader->removeColumn(columnID);
-    m_pPanel->removeColumn_byIndex(index);
-    m_pWidthFitter->forget(columnID);
-    recalcAndUpdate(size());
-}
-
-void IBaseTable::moveColumn(int columnID, int toIndex)
-{
-    if (!hasHeaderAndPanel())
-        return;
-    const int index = m_pHeader->columnIndex(columnID);
-    // Header and body must move the same column to the same place, or their
-    // orders part; a target the header refuses only lays both out again, so
-    // a dropped column snaps back in both.
-    if (index < 0 || toIndex < 0 || toIndex >= m_pHeader->columnCount())
-        toIndex = index;
-    // The locked columns stay the first ones, as in a drag: a locked column
-    // stops at the end of its block, an unlocked one just behind it.
-    const int locked = m_pHeader->lockedColumnCount();
-    if (index >= 0)
-        toIndex = m_pHeader->columnLocked(columnID) ? std::min(toIndex, locked - 1) : std::max(toIndex, locked);
-    m_pHeader->moveColumn_byIndex(index, toIndex);
-    m_pPanel->moveColumn_byIndex(index, toIndex);
+    if (hasHeaderAndPanel() && columns().remove(columnID))
+        recalcAndUpdate(size());
 }
 
 void IBaseTable::setColumnVisible(int columnID, bool visible)
 {
-    if (!hasHeaderAndPanel())
-        return;
-    const int index = m_pHeader->columnIndex(columnID);
-    if (index < 0)
-        return;
-    m_pHeader->setColumnVisible(columnID, visible);
-    m_pPanel->setColumnVisible_byIndex(index, visible);
+    if (hasHeaderAndPanel())
+        columns().setVisible(columnID, visible);
 }
 
 void IBaseTable::setColumnLocked(int columnID, bool locked)
 {
-    if (!hasHeaderAndPanel())
-        return;
-    // The body moves the widget from where the column stood before the
-    // header moved it into or out of the locked block.
-    const int index = m_pHeader->columnIndex(columnID);
-    if (index < 0)
-        return;
-    m_pHeader->setColumnLocked(columnID, locked);
-    m_pPanel->setColumnLocked_byIndex(index, locked);
+    if (hasHeaderAndPanel())
+        columns().setLocked(columnID, locked);
 }
 
 void IBaseTable::setColumnWidth(int columnID, int width)
 {
-    if (!hasHeaderAndPanel())
-        return;
-    const int index = m_pHeader->columnIndex(columnID);
-    if (index < 0)
-        return;
-    m_pHeader->setColumnWidth(columnID, width);
-    m_pPanel->setColumnWidth_byIndex(index, width);
-    recalcAndUpdate(size());
+    if (hasHeaderAndPanel() && columns().setWidth(columnID, width))
+        recalcAndUpdate(size());
 }
 
 void IBaseTable::initColumns(const CBaseTableColumnInfo* infos, int count)

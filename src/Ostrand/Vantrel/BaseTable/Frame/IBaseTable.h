@@ -43,6 +43,7 @@ namespace UW {
 class CBaseTableColumnFilterWidget;
 class CBaseTableColumnRangeFilterWidget;
 class CBaseTableColumnSettingWidget;
+class CBaseTableColumnSync;
 class CBaseTableColumnWidgetDelegate;
 class CBaseTableEdgeScroll;
 class CBaseTableExportFlow;
@@ -450,8 +451,8 @@ private:
     // A column part to header and body, then a new width snapshot.
     void applyColumnConfig(const QString& columns);
     void refillColumnWidths();
-    // Content width of the column's header cell: what setColumnWidth takes.
-    int headerContentWidth(int columnID) const;
+    // The column operations on header and body; only while both are there.
+    CBaseTableColumnSync columns();
     // Below the visible header, kept on screen, then shown and raised.
     void placePopup(QWidget* popup);
     void applyAdjustedWidths(bool visibleRowsOnly);
