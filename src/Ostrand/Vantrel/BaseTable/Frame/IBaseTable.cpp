@@ -408,9 +408,7 @@ bool IBaseTable::handleEvent(int type, int id, int value, QString text, void* da
             sendLayoutChanged();
         }
         return true;
-    case EVT_TABLE_COLUMN_RESIZE:
-        setColumnWidth(id, value);
-        return true;
+    case EVT_TABLE_COLUMN_RESIZE: setColumnWidth(id, value); return true;
     case EVT_TABLE_NUMBER_COLUMN_WIDTH:
         if (m_pHeader)
             m_pHeader->setNumberButtonWidth(value);
@@ -424,21 +422,11 @@ bool IBaseTable::handleEvent(int type, int id, int value, QString text, void* da
             m_pPanel->updateUi();
         updateUi();
         return true;
-    case EVT_TABLE_CUSTOMIZE_COLUMNS:
-        customizeColumns();
-        return true;
-    case EVT_TABLE_ADJUST_COLUMN_WIDTH:
-        adjustColumnWidth();
-        return true;
-    case EVT_TABLE_ADJUST_ROW_HEIGHT:
-        adjustRowHeight();
-        return true;
-    case EVT_TABLE_SET_COLUMN_VISIBLE:
-        setColumnVisible(id, value != 0);
-        return true;
-    case EVT_TABLE_SET_COLUMN_LOCKED:
-        setColumnLocked(id, value != 0);
-        return true;
+    case EVT_TABLE_CUSTOMIZE_COLUMNS: customizeColumns(); return true;
+    case EVT_TABLE_ADJUST_COLUMN_WIDTH: adjustColumnWidth(); return true;
+    case EVT_TABLE_ADJUST_ROW_HEIGHT: adjustRowHeight(); return true;
+    case EVT_TABLE_SET_COLUMN_VISIBLE: setColumnVisible(id, value != 0); return true;
+    case EVT_TABLE_SET_COLUMN_LOCKED: setColumnLocked(id, value != 0); return true;
     case EVT_TABLE_SHOW_FILTER_MENU:
         showFilterMenu(id, data ? *static_cast<QRect*>(data) : QRect(QCursor::pos(), QSize(0, 0)));
         return true;
@@ -460,31 +448,17 @@ bool IBaseTable::handleEvent(int type, int id, int value, QString text, void* da
         if (m_pPanel)
             m_pPanel->autoShiftColumn_byIndex(id, value);
         return true;
-    case EVT_DRAG_AUTO_SCROLL_START:
-        tryStartTimer(static_cast<bool*>(data));
-        return true;
-    case EVT_DRAG_AUTO_SCROLL_STOP:
-        tryStopTimer();
-        return true;
+    case EVT_DRAG_AUTO_SCROLL_START: tryStartTimer(static_cast<bool*>(data)); return true;
+    case EVT_DRAG_AUTO_SCROLL_STOP: tryStopTimer(); return true;
     case EVT_TABLE_COLUMN_DRAG_END:
         m_pEdgeScroll->stop();
         moveColumn(id, value);
         return true;
-    case EVT_TABLE_APPLY_COLUMN_CONFIG:
-        loadConfigStr(text);
-        return true;
-    case EVT_TABLE_SET_ROW_HEIGHT:
-        setItemHeight(value);
-        return true;
-    case EVT_TABLE_SET_FONT_SIZE:
-        setFontSize(value);
-        return true;
-    case EVT_TABLE_CONTEXT_MENU:
-        showMenu();
-        return true;
-    case EVT_FONT_SCALE_CHANGED:
-        adjustVisibleRowsColumnWidth();
-        return true;
+    case EVT_TABLE_APPLY_COLUMN_CONFIG: loadConfigStr(text); return true;
+    case EVT_TABLE_SET_ROW_HEIGHT: setItemHeight(value); return true;
+    case EVT_TABLE_SET_FONT_SIZE: setFontSize(value); return true;
+    case EVT_TABLE_CONTEXT_MENU: showMenu(); return true;
+    case EVT_FONT_SCALE_CHANGED: adjustVisibleRowsColumnWidth(); return true;
     case EVT_TABLE_CLEAR_FILTER:
         clearFilter();
         filterColumn();
