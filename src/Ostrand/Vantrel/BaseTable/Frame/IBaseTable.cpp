@@ -1249,10 +1249,7 @@ void IBaseTable::adjustFont()
         m_pUiSettingWidget = new CBaseTableUiSettingWidget(this);
     m_pUiSettingWidget->setFont(m_nFontSize != 0 ? m_nFontSize : themeFontPixelSize(kDefaultFontKey));
     m_pUiSettingWidget->setHeight(itemHeight());
-    const QPoint belowHeader = mapToGlobal(QPoint(0, getHeaderHeight()));
-    m_pUiSettingWidget->move(Quennet::ptInsideScreen(belowHeader, this, m_pUiSettingWidget));
-    m_pUiSettingWidget->show();
-    m_pUiSettingWidget->raise();
+    placePopup(m_pUiSettingWidget);
 }
 
 } // namespace UW
