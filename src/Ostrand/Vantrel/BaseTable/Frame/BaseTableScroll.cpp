@@ -7,8 +7,6 @@ namespace UW {
 namespace BaseTableScroll {
 
 namespace {
-const int kEdgeZone = 6;   // pixels from the table's sides that start scrolling
-const int kEdgeStep = 10;  // pixels per tick
 const int kHalfNotch = 60; // wheel delta of one single step (a notch is 120)
 } // namespace
 
@@ -71,36 +69,6 @@ int wheelScroll(int& pending, int angleDelta, int singleStep, int wheelMultiple)
     pending = static_cast<int>(delta - halfNotches * kHalfNotch);
     const long long change = -halfNotches * singleStep * wheelMultiple;
     return static_cast<int>(std::clamp<long long>(change, INT_MIN, INT_MAX));
-}
-
-int edgeScrollStep(int x, int width, int value, int minimum, int maximum)
-{
-    if (x < kEdgeZone && value > minimum)
-        return -kEdgeStep;
-    if (x >= width - kEdgeZone && value < maximum)
-        return kEdgeStep;
-    return 0;
-}
-
-bool edgeScrollInside(int x, int width)
-{
-    return x >= kEdgeZone && x < width - kEdgeZone;
-}
-
-bool edgeScrollTick(int& step, int value, int minimum, int maximum)
-{
-    if (step > 0) {
-        if (value >= maximum)
-            return false;
-        step = std::min(step, maximum - value);
-    } else if (step < 0) {
-        if (value <= minimum)
-            return false;
-        step = std::max(step, minimum - value);
-    } else {
-        return false;
-    }
-    return true;
 }
 
 } // namespace BaseTableScroll

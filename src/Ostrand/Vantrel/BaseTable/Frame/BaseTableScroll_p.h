@@ -58,17 +58,5 @@ VANTREL_EXPORT int wheelScroll(int angleDelta, int singleStep, int wheelMultiple
 // 120 of delta scrolls as one notch does however it is split.
 VANTREL_EXPORT int wheelScroll(int& pending, int angleDelta, int singleStep, int wheelMultiple);
 
-// Tick of the edge auto-scroll for a cursor at x in a table of that width:
-// -10 near the left edge while the value can fall, +10 near the right edge
-// while it can rise, 0 for no scrolling.
-VANTREL_EXPORT int edgeScrollStep(int x, int width, int value, int minimum, int maximum);
-
-// Whether a cursor at x has come back inside, away from both edges.
-VANTREL_EXPORT bool edgeScrollInside(int x, int width);
-
-// One tick: false when the value already sits at the end the step points to
-// (the scrolling stops); otherwise the step is cut to what is left and true.
-VANTREL_EXPORT bool edgeScrollTick(int& step, int value, int minimum, int maximum);
-
 } // namespace BaseTableScroll
 } // namespace UW

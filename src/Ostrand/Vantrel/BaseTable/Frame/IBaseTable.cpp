@@ -2,36 +2,31 @@
 
 #include <QClipboard>
 #include <QCursor>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <QTextStream>
-#include <QTimer>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <limits>
 
 #include "BaseTableDebugLog_p.h"
 #include "BaseTableScroll_p.h"
 #include "CBaseTableColumnFilterWidget.h"
 #include "CBaseTableColumnSettingWidget.h"
+#include "CBaseTableColumnSync_p.h"
 #include "CBaseTableConfigString_p.h"
+#include "CBaseTableEdgeScroll_p.h"
+#include "CBaseTableExportFlow_p.h"
 #include "CBaseTableExportWriter.h"
 #include "CBaseTableFilterState_p.h"
 #include "CBaseTableHeader.h"
-#include "CBaseTableHeaderCell.h"
 #include "CBaseTableMenuBuilder_p.h"
 #include "CBaseTableRowSettingWidget.h"
 #include "CBaseTableUiSettingWidget.h"
 #include "CBaseTableWidthFitter_p.h"
 #include "CBasicExcelReader.h"
-#include "CLogCenter.h"
 #include "CLumaret.h"
 #include "CMenu.h"
 #include "CPagingQueryWidget.h"
@@ -56,21 +51,11 @@ bool IBaseTable::m_bAdjstColumnAfterExit = true;
 boost::function<void(const std::string&, const int&)> IBaseTable::m_funcExportRecord;
 
 namespace {
-const int kLogRowCount = 17;  // console switch of the edge auto-scroll lines
 const int kLogAdjustWidth = 55;  // file switch of the width-fitting time
-const int kLogExport = 59;       // console switch of why an export failed
-const int kEdgeScrollInterval = 30;
 const char* const kDefaultFontKey = "fnt_default_normal";
 
-int themeSize(const char* key)
-{
-    return lumaret()->getSize(QString::fromLatin1(key));
-}
-
-int themeFontPixelSize(const char* key)
-{
-    return lumaret()->getFontValue(QString::fromLatin1(key)).pixelSize();
-}
+int themeSize(const char* key) { return lumaret()->getSize(QString::fromLatin1(key)); }
+int themeFontPixelSize(const char* key) { return lumaret()->getFontValue(QString::fromLatin1(key)).pixelSize(); }
 } // namespace
 
 IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFlags)
@@ -78,6 +63,8 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_pFilterState(new CBaseTableFilterState)
     , m_pMenuBuilder(new CBaseTableMenuBuilder)
     , m_pWidthFitter(new CBaseTableWidthFitter)
+    , m_pEdgeScroll(new CBaseTableEdgeScroll)
+    , m_pExportFlow(new CBaseTableExportFlow)
     , m_nTableID(tableID)
     , m_flag(BTF_DEFAULT)
     , m_pHeader(nullptr)
@@ -87,8 +74,8 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_nSplitLineWidth(1)
     , m_nHeaderSplitLineWidth(1)
     , m_nWheelPending(0)
-    , m_nScrollStep(0)
-    , m_pMoveScrollTimer(nullptr)
+    , m_nScrollStep(m_pEdgeScroll->step())
+    , m_pMoveScrollTimer(m_pEdgeScroll->timer())
     , m_backgroundColorKey(QStringLiteral("clr_table_background"))
     , m_bHeaderVisible(m_flag.testFlag(BTF_HEADER))
     , m_bHScrollBarShown(false)
@@ -119,6 +106,7 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     , m_rangeFilterColumns(m_pFilterState->rangeColumns())
     , m_nFontSize(0)
     , m_headerHeightKey("siz_standard_table_header_height")
+    , m_lastExportDir(m_pExportFlow->lastDir())
     , m_columnWidths(m_pWidthFitter->widths())
     , m_nAdjustColumnWidthCount(m_pWidthFitter->presses())
     , m_bRevertColumn(false)
@@ -128,6 +116,7 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     const int barWidth = themeSize("siz_scroll_bar_width");
     m_pHScrollBar = new CStandScrollBar(0, Qt::Horizontal, this);
     m_pHScrollBar->resize(m_pHScrollBar->width(), barWidth);
+    m_pEdgeScroll->setBar(m_pHScrollBar);
     m_pVScrollBar = new CStandScrollBar(1, Qt::Vertical, this);
     m_pVScrollBar->resize(barWidth, m_pVScrollBar->height());
 
@@ -145,18 +134,12 @@ IBaseTable::IBaseTable(int tableID, QWidget* parent, EBaseTableMenuFlags menuFla
     m_pRowSettingWidget = new CBaseTableRowSettingWidget(this);
     m_pRowSettingWidget->hide();
 
-    m_pMoveScrollTimer = new QTimer(this);
-    connect(m_pMoveScrollTimer, &QTimer::timeout, this, &IBaseTable::onMoveScrollTimerTimeout);
-
     CTableManager::instance()->registerTable(this);
 
     m_nFontSize = themeFontPixelSize(kDefaultFontKey);
 }
 
-IBaseTable::~IBaseTable()
-{
-    CTableManager::instance()->removeTable(this);
-}
+IBaseTable::~IBaseTable() { CTableManager::instance()->removeTable(this); }
 
 // ---------------------------------------------------------------------------
 // Flag word and layout
@@ -177,10 +160,14 @@ void IBaseTable::setFlag(EBaseTableFlags flag)
     recalcAndUpdate(size());
 }
 
-int IBaseTable::rowPitch() const
-{
-    return m_pPanel ? m_pPanel->itemHeight() + m_nSplitLineWidth : 0;
-}
+int IBaseTable::rowPitch() const { return m_pPanel ? m_pPanel->itemHeight() + m_nSplitLineWidth : 0; }
+void IBaseTable::updateUi() { recalcAndUpdate(size()); }
+int IBaseTable::getInnerHeight(int height) const { return height - (m_bHScrollBarShown ? m_pHScrollBar->height() : 0); }
+int IBaseTable::getInnerWidth(int width) const { return width; }
+void IBaseTable::moveHorizontalScrollBarCenter() { m_pHScrollBar->setValue(m_pHScrollBar->maximum() / 2); }
+void IBaseTable::moveHorizontalScrollBarEnd() { m_pHScrollBar->setValue(m_pHScrollBar->maximum()); }
+void IBaseTable::setHorizontalScrollBarSingleStep(int step) { m_pHScrollBar->setSingleStep(step); }
+void IBaseTable::sendLayoutChanged() { deliverEvent(EVT_TABLE_LAYOUT_CHANGED, m_nTableID, 0, QString(), nullptr); }
 
 void IBaseTable::resetVScrollMinStep()
 {
@@ -201,11 +188,6 @@ void IBaseTable::recalcAndUpdate(QSize size)
     update();
 }
 
-void IBaseTable::updateUi()
-{
-    recalcAndUpdate(size());
-}
-
 int IBaseTable::getBottomMargin() const
 {
     if (m_pPagingWidget && m_flag.testFlag(BTF_PAGING))
@@ -220,20 +202,10 @@ int IBaseTable::getHeaderHeight() const
     return 0;
 }
 
-int IBaseTable::getInnerHeight(int height) const
-{
-    return height - (m_bHScrollBarShown ? m_pHScrollBar->height() : 0);
-}
-
 int IBaseTable::getInnerPanelHeight(int height) const
 {
     return BaseTableScroll::innerPanelHeight(height, getHeaderHeight(),
                                              m_bHScrollBarShown ? m_pHScrollBar->height() : 0, getBottomMargin());
-}
-
-int IBaseTable::getInnerWidth(int width) const
-{
-    return width;
 }
 
 void IBaseTable::resetScrollBar(QSize size)
@@ -319,21 +291,6 @@ void IBaseTable::raiseScrollBar()
         m_pVScrollBar->raise();
 }
 
-void IBaseTable::moveHorizontalScrollBarCenter()
-{
-    m_pHScrollBar->setValue(m_pHScrollBar->maximum() / 2);
-}
-
-void IBaseTable::moveHorizontalScrollBarEnd()
-{
-    m_pHScrollBar->setValue(m_pHScrollBar->maximum());
-}
-
-void IBaseTable::setHorizontalScrollBarSingleStep(int step)
-{
-    m_pHScrollBar->setSingleStep(step);
-}
-
 void IBaseTable::adjustTableSize()
 {
     int height = (m_pPanel ? m_pPanel->getCellTotalHeight() : 0) - (m_pCustomWidget ? m_pCustomWidget->height() : 0);
@@ -372,11 +329,6 @@ void IBaseTable::setCustomWidgetAbovePanel(QWidget* widget)
     m_pCustomWidget = widget;
     recalcAndUpdate(size());
     sendLayoutChanged();
-}
-
-void IBaseTable::sendLayoutChanged()
-{
-    deliverEvent(EVT_TABLE_LAYOUT_CHANGED, m_nTableID, 0, QString(), nullptr);
 }
 
 void IBaseTable::setFontSize(int pixelSize)
@@ -456,9 +408,7 @@ bool IBaseTable::handleEvent(int type, int id, int value, QString text, void* da
             sendLayoutChanged();
         }
         return true;
-    case EVT_TABLE_COLUMN_RESIZE:
-        setColumnWidth(id, value);
-        return true;
+    case EVT_TABLE_COLUMN_RESIZE: setColumnWidth(id, value); return true;
     case EVT_TABLE_NUMBER_COLUMN_WIDTH:
         if (m_pHeader)
             m_pHeader->setNumberButtonWidth(value);
@@ -472,21 +422,11 @@ bool IBaseTable::handleEvent(int type, int id, int value, QString text, void* da
             m_pPanel->updateUi();
         updateUi();
         return true;
-    case EVT_TABLE_CUSTOMIZE_COLUMNS:
-        customizeColumns();
-        return true;
-    case EVT_TABLE_ADJUST_COLUMN_WIDTH:
-        adjustColumnWidth();
-        return true;
-    case EVT_TABLE_ADJUST_ROW_HEIGHT:
-        adjustRowHeight();
-        return true;
-    case EVT_TABLE_SET_COLUMN_VISIBLE:
-        setColumnVisible(id, value != 0);
-        return true;
-    case EVT_TABLE_SET_COLUMN_LOCKED:
-        setColumnLocked(id, value != 0);
-        return true;
+    case EVT_TABLE_CUSTOMIZE_COLUMNS: customizeColumns(); return true;
+    case EVT_TABLE_ADJUST_COLUMN_WIDTH: adjustColumnWidth(); return true;
+    case EVT_TABLE_ADJUST_ROW_HEIGHT: adjustRowHeight(); return true;
+    case EVT_TABLE_SET_COLUMN_VISIBLE: setColumnVisible(id, value != 0); return true;
+    case EVT_TABLE_SET_COLUMN_LOCKED: setColumnLocked(id, value != 0); return true;
     case EVT_TABLE_SHOW_FILTER_MENU:
         showFilterMenu(id, data ? *static_cast<QRect*>(data) : QRect(QCursor::pos(), QSize(0, 0)));
         return true;
@@ -508,31 +448,17 @@ bool IBaseTable::handleEvent(int type, int id, int value, QString text, void* da
         if (m_pPanel)
             m_pPanel->autoShiftColumn_byIndex(id, value);
         return true;
-    case EVT_DRAG_AUTO_SCROLL_START:
-        tryStartTimer(static_cast<bool*>(data));
-        return true;
-    case EVT_DRAG_AUTO_SCROLL_STOP:
-        tryStopTimer();
-        return true;
+    case EVT_DRAG_AUTO_SCROLL_START: tryStartTimer(static_cast<bool*>(data)); return true;
+    case EVT_DRAG_AUTO_SCROLL_STOP: tryStopTimer(); return true;
     case EVT_TABLE_COLUMN_DRAG_END:
-        m_pMoveScrollTimer->stop();
+        m_pEdgeScroll->stop();
         moveColumn(id, value);
         return true;
-    case EVT_TABLE_APPLY_COLUMN_CONFIG:
-        loadConfigStr(text);
-        return true;
-    case EVT_TABLE_SET_ROW_HEIGHT:
-        setItemHeight(value);
-        return true;
-    case EVT_TABLE_SET_FONT_SIZE:
-        setFontSize(value);
-        return true;
-    case EVT_TABLE_CONTEXT_MENU:
-        showMenu();
-        return true;
-    case EVT_FONT_SCALE_CHANGED:
-        adjustVisibleRowsColumnWidth();
-        return true;
+    case EVT_TABLE_APPLY_COLUMN_CONFIG: loadConfigStr(text); return true;
+    case EVT_TABLE_SET_ROW_HEIGHT: setItemHeight(value); return true;
+    case EVT_TABLE_SET_FONT_SIZE: setFontSize(value); return true;
+    case EVT_TABLE_CONTEXT_MENU: showMenu(); return true;
+    case EVT_FONT_SCALE_CHANGED: adjustVisibleRowsColumnWidth(); return true;
     case EVT_TABLE_CLEAR_FILTER:
         clearFilter();
         filterColumn();
@@ -566,72 +492,24 @@ void IBaseTable::setFixFont()
 
 void IBaseTable::tryStartTimer(bool* running)
 {
-    if (m_bHScrollBarShown) {
-        const QPoint p = mapFromGlobal(QCursor::pos());
-        const int value = m_pHScrollBar->value();
-        if (tavvik::CLogCenter::conLogEnabled(kLogRowCount))
-            tavvik::kdDebugNew("pt = (%d, %d), scroll value = %d (%d - %d).", p.x(), p.y(), value,
-                               m_pHScrollBar->minimum(), m_pHScrollBar->maximum());
-        const int step = BaseTableScroll::edgeScrollStep(p.x(), width(), value, m_pHScrollBar->minimum(),
-                                                         m_pHScrollBar->maximum());
-        if (step != 0) {
-            if (tavvik::CLogCenter::conLogEnabled(kLogRowCount))
-                tavvik::kdDebugNew(step < 0 ? "start 1." : "start 2.");
-            m_nScrollStep = step;
-            m_pMoveScrollTimer->start(kEdgeScrollInterval);
-        }
-    }
-    if (m_pMoveScrollTimer->isActive() && running)
-        *running = true;
+    m_pEdgeScroll->tryStart(m_bHScrollBarShown, mapFromGlobal(QCursor::pos()), width(), running);
 }
 
-void IBaseTable::tryStopTimer()
-{
-    if (!m_pMoveScrollTimer->isActive())
-        return;
-    if (BaseTableScroll::edgeScrollInside(mapFromGlobal(QCursor::pos()).x(), width()))
-        m_pMoveScrollTimer->stop();
-}
-
-void IBaseTable::onMoveScrollTimerTimeout()
-{
-    const int value = m_pHScrollBar->value();
-    if (!BaseTableScroll::edgeScrollTick(m_nScrollStep, value, m_pHScrollBar->minimum(), m_pHScrollBar->maximum())) {
-        m_pMoveScrollTimer->stop();
-        return;
-    }
-    m_pHScrollBar->setValue(value + m_nScrollStep);
-}
+void IBaseTable::tryStopTimer() { m_pEdgeScroll->tryStop(mapFromGlobal(QCursor::pos()).x(), width()); }
+void IBaseTable::onMoveScrollTimerTimeout() { m_pEdgeScroll->tick(); }
 
 // ---------------------------------------------------------------------------
 // Columns
 
-int IBaseTable::headerContentWidth(int columnID) const
-{
-    const CBaseTableHeaderCell* cell = m_pHeader ? m_pHeader->getHeaderCellConst(columnID) : nullptr;
-    return cell ? cell->cellWidth() : 0;
-}
-
-void IBaseTable::refillColumnWidths()
-{
-    // Content widths, as setColumnWidth takes them: the header's own widths
-    // include the cell frame, and restoring those would widen every column.
-    m_pWidthFitter->clear();
-    for (int i = 0; i < m_pHeader->columnCount(); ++i) {
-        const int id = m_pHeader->columnID(i);
-        m_pWidthFitter->remember(id, headerContentWidth(id));
-    }
-}
+CBaseTableColumnSync IBaseTable::columns() { return CBaseTableColumnSync(*m_pHeader, *m_pPanel, *m_pWidthFitter); }
+void IBaseTable::refillColumnWidths() { columns().refillWidths(); }
+void IBaseTable::moveColumn(int columnID, int toIndex) { if (hasHeaderAndPanel()) columns().move(columnID, toIndex); }
 
 int IBaseTable::addColumn()
 {
     if (!hasHeaderAndPanel())
         return -1;
-    const int id = m_pHeader->addColumn();
-    m_pPanel->addColumn(id);
-    m_pHeader->setFlag(m_flag);
-    m_pPanel->setFlag(m_flag);
-    m_pWidthFitter->remember(id, headerContentWidth(id));
+    const int id = columns().add(m_flag);
     recalcAndUpdate(size());
     return id;
 }
@@ -641,94 +519,38 @@ void IBaseTable::clearColumns()
     m_pWidthFitter->clear();
     if (!hasHeaderAndPanel())
         return;
-    m_pHeader->clearColumns();
-    m_pPanel->clearColumns();
+    columns().clear();
     recalcAndUpdate(size());
 }
 
 void IBaseTable::setColumnCount(int count)
 {
-    if (!hasHeaderAndPanel() || count <= m_pHeader->columnCount())
-        return;
-    const int before = m_pHeader->columnCount();
-    m_pHeader->setColumnCount(count);
-    // The header hands out freed ids first, so the new columns are not
-    // always the next display indexes: the body gets exactly the header's.
-    for (int i = before; i < m_pHeader->columnCount(); ++i)
-        m_pPanel->addColumn(m_pHeader->columnID(i));
-    m_pPanel->setColumnCount(count);
-    m_pHeader->setFlag(m_flag);
-    m_pPanel->setFlag(m_flag);
-    refillColumnWidths();
-    recalcAndUpdate(size());
+    if (hasHeaderAndPanel() && columns().grow(count, m_flag))
+        recalcAndUpdate(size());
 }
 
 void IBaseTable::removeColumn(int columnID)
 {
-    if (!hasHeaderAndPanel())
-        return;
-    const int index = m_pHeader->columnIndex(columnID);
-    if (index < 0)
-        return;
-    m_pHeader->removeColumn(columnID);
-    m_pPanel->removeColumn_byIndex(index);
-    m_pWidthFitter->forget(columnID);
-    recalcAndUpdate(size());
-}
-
-void IBaseTable::moveColumn(int columnID, int toIndex)
-{
-    if (!hasHeaderAndPanel())
-        return;
-    const int index = m_pHeader->columnIndex(columnID);
-    // Header and body must move the same column to the same place, or their
-    // orders part; a target the header refuses only lays both out again, so
-    // a dropped column snaps back in both.
-    if (index < 0 || toIndex < 0 || toIndex >= m_pHeader->columnCount())
-        toIndex = index;
-    // The locked columns stay the first ones, as in a drag: a locked column
-    // stops at the end of its block, an unlocked one just behind it.
-    const int locked = m_pHeader->lockedColumnCount();
-    if (index >= 0)
-        toIndex = m_pHeader->columnLocked(columnID) ? std::min(toIndex, locked - 1) : std::max(toIndex, locked);
-    m_pHeader->moveColumn_byIndex(index, toIndex);
-    m_pPanel->moveColumn_byIndex(index, toIndex);
+    if (hasHeaderAndPanel() && columns().remove(columnID))
+        recalcAndUpdate(size());
 }
 
 void IBaseTable::setColumnVisible(int columnID, bool visible)
 {
-    if (!hasHeaderAndPanel())
-        return;
-    const int index = m_pHeader->columnIndex(columnID);
-    if (index < 0)
-        return;
-    m_pHeader->setColumnVisible(columnID, visible);
-    m_pPanel->setColumnVisible_byIndex(index, visible);
+    if (hasHeaderAndPanel())
+        columns().setVisible(columnID, visible);
 }
 
 void IBaseTable::setColumnLocked(int columnID, bool locked)
 {
-    if (!hasHeaderAndPanel())
-        return;
-    // The body moves the widget from where the column stood before the
-    // header moved it into or out of the locked block.
-    const int index = m_pHeader->columnIndex(columnID);
-    if (index < 0)
-        return;
-    m_pHeader->setColumnLocked(columnID, locked);
-    m_pPanel->setColumnLocked_byIndex(index, locked);
+    if (hasHeaderAndPanel())
+        columns().setLocked(columnID, locked);
 }
 
 void IBaseTable::setColumnWidth(int columnID, int width)
 {
-    if (!hasHeaderAndPanel())
-        return;
-    const int index = m_pHeader->columnIndex(columnID);
-    if (index < 0)
-        return;
-    m_pHeader->setColumnWidth(columnID, width);
-    m_pPanel->setColumnWidth_byIndex(index, width);
-    recalcAndUpdate(size());
+    if (hasHeaderAndPanel() && columns().setWidth(columnID, width))
+        recalcAndUpdate(size());
 }
 
 void IBaseTable::initColumns(const CBaseTableColumnInfo* infos, int count)
@@ -740,11 +562,8 @@ void IBaseTable::initColumns(const CBaseTableColumnInfo* infos, int count)
         setColumnHeader(infos[i].m_nColumnID, QString::fromUtf8(infos[i].m_szHeader));
 }
 
-void IBaseTable::removeCurrentHeader()
-{
-    if (m_pHeader)
-        removeColumn(m_pHeader->getCurrentColId());
-}
+void IBaseTable::removeCurrentHeader() { if (m_pHeader) removeColumn(m_pHeader->getCurrentColId()); }
+int IBaseTable::getAdjustVisibleRowsColumnWidth(int columnID) const { return getColumnAdjustedWidth(columnID); }
 
 void IBaseTable::setColListVisible(int columnID, bool visible)
 {
@@ -767,11 +586,6 @@ int IBaseTable::getColumnAdjustedWidth(int columnID) const
     return m_pHeader->getColumnMinSize(columnID).width();
 }
 
-int IBaseTable::getAdjustVisibleRowsColumnWidth(int columnID) const
-{
-    return getColumnAdjustedWidth(columnID);
-}
-
 void IBaseTable::setInnerEnabled(bool enabled)
 {
     if (m_pHeader)
@@ -789,14 +603,10 @@ void IBaseTable::setNumberTextInfo(const char* colorKey, const char* fontKey, EA
 // ---------------------------------------------------------------------------
 // Items
 
-int IBaseTable::realRowCount()
-{
-    return rowCount();
-}
-
+int IBaseTable::realRowCount() { return rowCount(); }
 void IBaseTable::clear() {}
-
 void IBaseTable::removeRow(int) {}
+QString IBaseTable::itemTextFromAll(int rowID, int columnID) { return itemText(rowID, columnID); }
 
 int IBaseTable::itemInt(int rowID, int columnID) const
 {
@@ -826,11 +636,6 @@ QString IBaseTable::itemText(int rowID, int columnID)
     return m_pPanel->itemText(rowID, columnIndex(columnID));
 }
 
-QString IBaseTable::itemTextFromAll(int rowID, int columnID)
-{
-    return itemText(rowID, columnID);
-}
-
 QVariant::Type IBaseTable::itemType(int rowID, int columnID)
 {
     if (!m_pPanel)
@@ -848,35 +653,12 @@ tavvik::CFlags<tavvik::EFormatNumberFlag> IBaseTable::itemFlag(int rowID, int co
 // ---------------------------------------------------------------------------
 // Header forwarding
 
-int IBaseTable::columnCount() const
-{
-    return m_pHeader ? m_pHeader->columnCount() : 0;
-}
-
-int IBaseTable::columnID(int index) const
-{
-    return m_pHeader ? m_pHeader->columnID(index) : -1;
-}
-
-int IBaseTable::columnIndex(int columnID) const
-{
-    return m_pHeader ? m_pHeader->columnIndex(columnID) : -1;
-}
-
-int IBaseTable::columnWidth(int columnID) const
-{
-    return m_pHeader ? m_pHeader->columnWidth(columnID) : 0;
-}
-
-bool IBaseTable::columnVisible(int columnID) const
-{
-    return m_pHeader ? m_pHeader->columnVisible(columnID) : false;
-}
-
-bool IBaseTable::columnLocked(int columnID) const
-{
-    return m_pHeader ? m_pHeader->columnLocked(columnID) : false;
-}
+int IBaseTable::columnCount() const { return m_pHeader ? m_pHeader->columnCount() : 0; }
+int IBaseTable::columnID(int index) const { return m_pHeader ? m_pHeader->columnID(index) : -1; }
+int IBaseTable::columnIndex(int columnID) const { return m_pHeader ? m_pHeader->columnIndex(columnID) : -1; }
+int IBaseTable::columnWidth(int columnID) const { return m_pHeader ? m_pHeader->columnWidth(columnID) : 0; }
+bool IBaseTable::columnVisible(int columnID) const { return m_pHeader ? m_pHeader->columnVisible(columnID) : false; }
+bool IBaseTable::columnLocked(int columnID) const { return m_pHeader ? m_pHeader->columnLocked(columnID) : false; }
 
 bool IBaseTable::columnFilterable(int columnID) const
 {
@@ -958,96 +740,30 @@ void IBaseTable::setHeaderHeightKey(const char* key)
 // ---------------------------------------------------------------------------
 // Body forwarding
 
-int IBaseTable::rowCount() const
-{
-    return m_pPanel ? m_pPanel->rowCount() : 0;
-}
-
-int IBaseTable::rowID(int rowIndex) const
-{
-    return m_pPanel ? m_pPanel->rowID(rowIndex) : -1;
-}
-
-int IBaseTable::rowIndex(int rowID) const
-{
-    return m_pPanel ? m_pPanel->rowIndex(rowID) : -1;
-}
-
-int IBaseTable::itemHeight() const
-{
-    return m_pPanel ? m_pPanel->itemHeight() : 0;
-}
-
-int IBaseTable::selectedRow() const
-{
-    return m_pPanel ? m_pPanel->selectedRow() : -1;
-}
-
-std::set<int> IBaseTable::selectedRows() const
-{
-    return m_pPanel ? m_pPanel->selectedRows() : std::set<int>();
-}
-
-void IBaseTable::setSelectedRow(int rowID)
-{
-    if (m_pPanel)
-        m_pPanel->setSelectedRow(rowID);
-}
+int IBaseTable::rowCount() const { return m_pPanel ? m_pPanel->rowCount() : 0; }
+int IBaseTable::rowID(int rowIndex) const { return m_pPanel ? m_pPanel->rowID(rowIndex) : -1; }
+int IBaseTable::rowIndex(int rowID) const { return m_pPanel ? m_pPanel->rowIndex(rowID) : -1; }
+int IBaseTable::itemHeight() const { return m_pPanel ? m_pPanel->itemHeight() : 0; }
+int IBaseTable::selectedRow() const { return m_pPanel ? m_pPanel->selectedRow() : -1; }
+std::set<int> IBaseTable::selectedRows() const { return m_pPanel ? m_pPanel->selectedRows() : std::set<int>(); }
+void IBaseTable::setSelectedRow(int rowID) { if (m_pPanel) m_pPanel->setSelectedRow(rowID); }
+void IBaseTable::setSelectedRowMove(int rowID) { if (m_pPanel) m_pPanel->setSelectedRowMove(rowID); }
+int IBaseTable::getSortColumnID() const { return m_pPanel ? m_pPanel->getSortColumnID() : -1; }
+int IBaseTable::getSortOrder() const { return m_pPanel ? m_pPanel->getSortOrder() : -1; }
+void IBaseTable::sortByColumn(int columnID, int order) { if (m_pPanel) m_pPanel->sortByColumn(columnID, order); }
+void IBaseTable::reverseSortByColumn(int columnID) { if (m_pPanel) m_pPanel->reverseSortByColumn(columnID); }
+int IBaseTable::getStartRowIndex() const { return m_pPanel ? m_pPanel->getStartRowIndex() : -1; }
+int IBaseTable::getEndRowIndex() const { return m_pPanel ? m_pPanel->getEndRowIndex() : -1; }
+void IBaseTable::adjustLastRowIndex() { if (m_pPanel) m_pPanel->adjustLastRowIndex(); }
+void IBaseTable::drawCurStockBackground(int row, bool on) { if (m_pPanel) m_pPanel->drawCurStockBackground(row, on); }
+void IBaseTable::setSortShow(bool show) { if (m_pPanel) m_pPanel->setSortShow(show); }
+void IBaseTable::setColUnitText(int columnID, QString text) { if (m_pPanel) m_pPanel->setColUnitText(columnID, text); }
+void IBaseTable::setPanelFocus() { if (m_pPanel) m_pPanel->setFocus(); }
 
 void IBaseTable::setSelectedRowIndex(int rowIndex)
 {
     if (m_pPanel)
         m_pPanel->setSelectedRow(m_pPanel->rowID(rowIndex));
-}
-
-void IBaseTable::setSelectedRowMove(int rowID)
-{
-    if (m_pPanel)
-        m_pPanel->setSelectedRowMove(rowID);
-}
-
-int IBaseTable::getSortColumnID() const
-{
-    return m_pPanel ? m_pPanel->getSortColumnID() : -1;
-}
-
-int IBaseTable::getSortOrder() const
-{
-    return m_pPanel ? m_pPanel->getSortOrder() : -1;
-}
-
-void IBaseTable::sortByColumn(int columnID, int order)
-{
-    if (m_pPanel)
-        m_pPanel->sortByColumn(columnID, order);
-}
-
-void IBaseTable::reverseSortByColumn(int columnID)
-{
-    if (m_pPanel)
-        m_pPanel->reverseSortByColumn(columnID);
-}
-
-int IBaseTable::getStartRowIndex() const
-{
-    return m_pPanel ? m_pPanel->getStartRowIndex() : -1;
-}
-
-int IBaseTable::getEndRowIndex() const
-{
-    return m_pPanel ? m_pPanel->getEndRowIndex() : -1;
-}
-
-void IBaseTable::adjustLastRowIndex()
-{
-    if (m_pPanel)
-        m_pPanel->adjustLastRowIndex();
-}
-
-void IBaseTable::drawCurStockBackground(int row, bool on)
-{
-    if (m_pPanel)
-        m_pPanel->drawCurStockBackground(row, on);
 }
 
 CBaseTableColumnWidgetDelegate* IBaseTable::columnDelegate(int columnID) const
@@ -1079,12 +795,6 @@ void IBaseTable::setNumberColumnSelectedBackgroundColorKey(const char* key, cons
         m_pPanel->setNumberColumnSelectedBackgroundColorKey(key, noFocusKey);
 }
 
-void IBaseTable::setSortShow(bool show)
-{
-    if (m_pPanel)
-        m_pPanel->setSortShow(show);
-}
-
 void IBaseTable::setColumnFlashChange(int columnID, bool flash)
 {
     if (m_pPanel)
@@ -1096,12 +806,6 @@ void IBaseTable::setColumnMotionColorKeys(int columnID, const char* plainKey, co
 {
     if (m_pPanel)
         m_pPanel->setMotionColorKeys_byIndex(columnIndex(columnID), plainKey, riseKey, fallKey);
-}
-
-void IBaseTable::setColUnitText(int columnID, QString text)
-{
-    if (m_pPanel)
-        m_pPanel->setColUnitText(columnID, text);
 }
 
 void IBaseTable::setColumnBoldFont(int columnID, bool bold)
@@ -1120,12 +824,6 @@ void IBaseTable::setColumnShowIcon(int columnID, bool show)
 {
     if (m_pPanel)
         m_pPanel->setColumnShowIcon(columnID, show);
-}
-
-void IBaseTable::setPanelFocus()
-{
-    if (m_pPanel)
-        m_pPanel->setFocus();
 }
 
 void IBaseTable::setBackgroundColorKey(const char* key, const char* numberColumnKey)
@@ -1149,11 +847,11 @@ CTablePageSetting IBaseTable::getPageSetting() const
     return m_pPagingWidget ? m_pPagingWidget->getPageSetting() : CTablePageSetting();
 }
 
-void IBaseTable::resetPageNum(int page)
-{
-    if (m_pPagingWidget)
-        m_pPagingWidget->resetPageNum(page);
-}
+void IBaseTable::resetPageNum(int page) { if (m_pPagingWidget) m_pPagingWidget->resetPageNum(page); }
+void IBaseTable::setPagingQueryType(QStringList items) { if (m_pPagingWidget) m_pPagingWidget->setRowItsms(items); }
+void IBaseTable::setPagingQueryType(EPageQueryType type) { if (m_pPagingWidget) m_pPagingWidget->setRowItems(type); }
+void IBaseTable::setSimplePagingQueryType() { if (m_pPagingWidget) m_pPagingWidget->setSimplePagingQueryType(); }
+void IBaseTable::setTotalCount(int total) { if (m_pPagingWidget) m_pPagingWidget->setTotalDataCount(total); }
 
 void IBaseTable::setPageButtonVisible(bool visible)
 {
@@ -1165,30 +863,6 @@ void IBaseTable::setPagingQueryBtnEnable(int buttonId, bool enabled)
 {
     if (m_pPagingWidget)
         m_pPagingWidget->setPagingQueryBtnEnable(buttonId, enabled);
-}
-
-void IBaseTable::setPagingQueryType(QStringList items)
-{
-    if (m_pPagingWidget)
-        m_pPagingWidget->setRowItsms(items);
-}
-
-void IBaseTable::setPagingQueryType(EPageQueryType type)
-{
-    if (m_pPagingWidget)
-        m_pPagingWidget->setRowItems(type);
-}
-
-void IBaseTable::setSimplePagingQueryType()
-{
-    if (m_pPagingWidget)
-        m_pPagingWidget->setSimplePagingQueryType();
-}
-
-void IBaseTable::setTotalCount(int total)
-{
-    if (m_pPagingWidget)
-        m_pPagingWidget->setTotalDataCount(total);
 }
 
 // ---------------------------------------------------------------------------
@@ -1207,7 +881,6 @@ void IBaseTable::setRowHeightRange(int minimum, int maximum)
 }
 
 void IBaseTable::setSliderImg(QString) {}
-
 void IBaseTable::updateStatBoldFont() {}
 
 void IBaseTable::setBoldOnDigitColumn(bool bold)
@@ -1284,14 +957,12 @@ CBaseTableSettingParam IBaseTable::getTableSetting()
     return CBaseTableConfigString::toSetting(saveConfigStr(), [this](int id) { return columnHeader(id); });
 }
 
-void IBaseTable::setTableSetting(const CBaseTableSettingParam& setting)
-{
-    loadConfigStr(setting.toString());
-}
-
+void IBaseTable::setTableSetting(const CBaseTableSettingParam& setting) { loadConfigStr(setting.toString()); }
 void IBaseTable::filterColumn() {}
-
 void IBaseTable::filterColumnRange() {}
+void IBaseTable::addRangeFilterColumn(int columnId, bool numeric) { m_pFilterState->addRangeColumn(columnId, numeric); }
+std::string IBaseTable::getTableName() { return std::string(); }
+QList<QString> IBaseTable::getMenuItems(int) { return QList<QString>(); }
 
 void IBaseTable::clearFilter()
 {
@@ -1332,11 +1003,6 @@ void IBaseTable::onFilterTriggerRange(int columnID, int filterType, boost::share
     deliverEvent(EVT_TABLE_FILTER_CHANGED, m_nTableID, 0, QString(), nullptr);
 }
 
-void IBaseTable::addRangeFilterColumn(int columnId, bool numeric)
-{
-    m_pFilterState->addRangeColumn(columnId, numeric);
-}
-
 void IBaseTable::logFilter(int columnID, const QPair<EFilterType, QSet<QString>>& filter)
 {
     static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("KDStdFile");
@@ -1359,16 +1025,6 @@ void IBaseTable::updateLockStaus(bool unlocked)
         m_pLockAction->setChecked(!unlocked);
     if (m_pUnlockAction)
         m_pUnlockAction->setChecked(unlocked);
-}
-
-std::string IBaseTable::getTableName()
-{
-    return std::string();
-}
-
-QList<QString> IBaseTable::getMenuItems(int)
-{
-    return QList<QString>();
 }
 
 // ---------------------------------------------------------------------------
@@ -1416,29 +1072,26 @@ void IBaseTable::setPasteDataFunc(const QString& tooltip, boost::function<void()
     m_funcPasteData = func;
 }
 
-QAction* IBaseTable::addMenuAction(const QString& text)
-{
-    return m_pMenuBuilder->addAction(text);
-}
+QAction* IBaseTable::addMenuAction(const QString& text) { return m_pMenuBuilder->addAction(text); }
+QAction* IBaseTable::addMenuSeparator() { return m_pMenuBuilder->addSeparator(); }
+void IBaseTable::addMenu(CMenu* subMenu) { m_pMenuBuilder->addMenu(subMenu); }
+void IBaseTable::removeMenuAction(QAction* action) { m_pMenuBuilder->removeAction(action); }
+void IBaseTable::adjustColumnWidth() { applyAdjustedWidths(false); }
+void IBaseTable::adjustVisibleRowsColumnWidth() { applyAdjustedWidths(true); }
+void IBaseTable::onCustomizeColumnTriggered(bool) { customizeColumns(); }
+void IBaseTable::onAdjustRowHeightTriggered(bool) { adjustRowHeight(); }
+void IBaseTable::onExportDataTriggered(bool) { exportData(QStringLiteral(".")); }
+void IBaseTable::onCopyDataTriggered(bool) { copyData(); }
+void IBaseTable::onPasteDataTriggered(bool) { if (m_funcPasteData) m_funcPasteData(); }
+void IBaseTable::onLockTriggered(bool) { deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 1, QString(), nullptr); }
+void IBaseTable::onUnlockTriggerd(bool) { deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 0, QString(), nullptr); }
+void IBaseTable::onDeafaultTriggerd(bool) { deliverEvent(EVT_TABLE_DEFAULT_LAYOUT, 0, 0, QString(), nullptr); }
+void IBaseTable::onAdjustFontTriggered(bool) { adjustFont(); }
+void IBaseTable::onPopTradeLayoutTriggered(bool) { deliverEvent(EVT_TABLE_POP_TRADE_LAYOUT, 0, 0, QString(), nullptr); }
 
 CParameterAction* IBaseTable::addMenuAction(const QString& text, int id, QString parameter)
 {
     return m_pMenuBuilder->addAction(text, id, parameter);
-}
-
-QAction* IBaseTable::addMenuSeparator()
-{
-    return m_pMenuBuilder->addSeparator();
-}
-
-void IBaseTable::addMenu(CMenu* subMenu)
-{
-    m_pMenuBuilder->addMenu(subMenu);
-}
-
-void IBaseTable::removeMenuAction(QAction* action)
-{
-    m_pMenuBuilder->removeAction(action);
 }
 
 void IBaseTable::placePopup(QWidget* popup)
@@ -1483,21 +1136,6 @@ void IBaseTable::applyAdjustedWidths(bool visibleRowsOnly)
                                     QStringLiteral("total adjust width time = %1 msec.").arg(qint64(elapsed)));
 }
 
-void IBaseTable::adjustColumnWidth()
-{
-    applyAdjustedWidths(false);
-}
-
-void IBaseTable::adjustVisibleRowsColumnWidth()
-{
-    applyAdjustedWidths(true);
-}
-
-void IBaseTable::onCustomizeColumnTriggered(bool)
-{
-    customizeColumns();
-}
-
 void IBaseTable::onAdjustColumnWidthTriggered(bool)
 {
     if (m_pWidthFitter->pressFits(m_bRevertColumn)) {
@@ -1509,32 +1147,11 @@ void IBaseTable::onAdjustColumnWidthTriggered(bool)
     recalcAndUpdate(size());
 }
 
-void IBaseTable::onAdjustRowHeightTriggered(bool)
-{
-    adjustRowHeight();
-}
-
 void IBaseTable::onAutoAdjustToggled(bool on)
 {
     m_bAutoAdjust = on;
     if (on)
         adjustColumnWidth();
-}
-
-void IBaseTable::onExportDataTriggered(bool)
-{
-    exportData(QStringLiteral("."));
-}
-
-void IBaseTable::onCopyDataTriggered(bool)
-{
-    copyData();
-}
-
-void IBaseTable::onPasteDataTriggered(bool)
-{
-    if (m_funcPasteData)
-        m_funcPasteData();
 }
 
 void IBaseTable::onDelSelectionTriggered(bool)
@@ -1553,31 +1170,6 @@ void IBaseTable::onDelAllTriggered(bool)
         rows.insert(rowID(r));
     clear();
     deliverEvent(EVT_TABLE_DELETE_ROWS, m_nTableID, 0, QString(), &rows);
-}
-
-void IBaseTable::onLockTriggered(bool)
-{
-    deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 1, QString(), nullptr);
-}
-
-void IBaseTable::onUnlockTriggerd(bool)
-{
-    deliverEvent(EVT_TABLE_LAYOUT_LOCK, m_nTableID, 0, QString(), nullptr);
-}
-
-void IBaseTable::onDeafaultTriggerd(bool)
-{
-    deliverEvent(EVT_TABLE_DEFAULT_LAYOUT, 0, 0, QString(), nullptr);
-}
-
-void IBaseTable::onAdjustFontTriggered(bool)
-{
-    adjustFont();
-}
-
-void IBaseTable::onPopTradeLayoutTriggered(bool)
-{
-    deliverEvent(EVT_TABLE_POP_TRADE_LAYOUT, 0, 0, QString(), nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -1611,46 +1203,22 @@ CBaseTableExportWriter IBaseTable::exportWriter()
 
 bool IBaseTable::exportData(QString startDir)
 {
-    if (!m_lastExportDir.isEmpty() && QDir(m_lastExportDir).exists())
-        startDir = m_lastExportDir;
-    QString selectedFilter;
-    QString path = getExportFileName(QStringLiteral("导出数据"), startDir,
-                                     QStringLiteral("Text files (*.txt);;Excel Files(*.csv);;Excel Files(*.xls)"),
-                                     &selectedFilter);
-    if (path.isEmpty())
+    CBaseTableExportFlow::CHooks hooks;
+    hooks.fileName = [this](const QString& caption, const QString& dir, const QString& filter, QString* chosen) {
+        return getExportFileName(caption, dir, filter, chosen);
+    };
+    hooks.confirmOverwrite = [this](const QString& path) { return confirmOverwrite(path); };
+    hooks.writer = [this]() { return exportWriter(); };
+    int rows = 0;
+    if (!m_pExportFlow->run(startDir, hooks, &rows))
         return false;
-    m_lastExportDir = QFileInfo(path).absolutePath();
-
-    // The format is settled before anything touches the disk.
-    CBaseTableExportWriter::EFormat format = CBaseTableExportWriter::formatOfPath(path);
-    if (format == CBaseTableExportWriter::EF_NONE) {
-        format = CBaseTableExportWriter::formatOfFilter(selectedFilter);
-        if (format == CBaseTableExportWriter::EF_NONE)
-            return false;
-        path += CBaseTableExportWriter::suffixOf(format);
-        if (QFileInfo::exists(path) && !confirmOverwrite(path))
-            return false;
-    }
-    CBaseTableExportWriter writer = exportWriter();
-    if (!writer.write(format, path)) {
-        if (tavvik::CLogCenter::conLogEnabled(kLogExport))
-            tavvik::kdDebugNew("export failed: %s", writer.errorString().toUtf8().constData());
-        return false;
-    }
     if (m_flag.testFlag(BTF_EXPORT_RECORD) && m_funcExportRecord)
-        m_funcExportRecord(getTableName(), writer.rowCount());
+        m_funcExportRecord(getTableName(), rows);
     return true;
 }
 
-void IBaseTable::copyData()
-{
-    QGuiApplication::clipboard()->setText(exportWriter().tabText());
-}
-
-void IBaseTable::filterSymbol(QString& text, QVariant::Type type)
-{
-    CBaseTableExportWriter::filterSymbol(text, type);
-}
+void IBaseTable::copyData() { QGuiApplication::clipboard()->setText(exportWriter().tabText()); }
+void IBaseTable::filterSymbol(QString& text, QVariant::Type type) { CBaseTableExportWriter::filterSymbol(text, type); }
 
 QString IBaseTable::getExportFileName(const QString& caption, const QString& startDir, const QString& filter,
                                       QString* selectedFilter)
@@ -1660,21 +1228,14 @@ QString IBaseTable::getExportFileName(const QString& caption, const QString& sta
 
 bool IBaseTable::confirmOverwrite(const QString& path)
 {
-    const QString name = QDir::toNativeSeparators(QFileInfo(path).fileName());
-    return QMessageBox::question(this, QStringLiteral("导出数据"), QStringLiteral("%1 已存在。\n要替换它吗？").arg(name),
+    return QMessageBox::question(this, CBaseTableExportFlow::caption(), CBaseTableExportFlow::overwriteQuestion(path),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
 
 bool IBaseTable::writeDataToFile(const QString& text, QString path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    stream << text;
-    stream.flush();
-    return stream.status() == QTextStream::Ok && file.flush();
+    return CBaseTableExportFlow::appendText(text, path);
 }
 
 bool IBaseTable::writeExcelDataToFile(QList<QStringList>& rows, QString path)
@@ -1688,10 +1249,7 @@ void IBaseTable::adjustFont()
         m_pUiSettingWidget = new CBaseTableUiSettingWidget(this);
     m_pUiSettingWidget->setFont(m_nFontSize != 0 ? m_nFontSize : themeFontPixelSize(kDefaultFontKey));
     m_pUiSettingWidget->setHeight(itemHeight());
-    const QPoint belowHeader = mapToGlobal(QPoint(0, getHeaderHeight()));
-    m_pUiSettingWidget->move(Quennet::ptInsideScreen(belowHeader, this, m_pUiSettingWidget));
-    m_pUiSettingWidget->show();
-    m_pUiSettingWidget->raise();
+    placePopup(m_pUiSettingWidget);
 }
 
 } // namespace UW

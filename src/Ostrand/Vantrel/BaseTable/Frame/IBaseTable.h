@@ -43,7 +43,10 @@ namespace UW {
 class CBaseTableColumnFilterWidget;
 class CBaseTableColumnRangeFilterWidget;
 class CBaseTableColumnSettingWidget;
+class CBaseTableColumnSync;
 class CBaseTableColumnWidgetDelegate;
+class CBaseTableEdgeScroll;
+class CBaseTableExportFlow;
 class CBaseTableFilterState;
 class CBaseTableHeader;
 class CBaseTableMenuBuilder;
@@ -380,6 +383,8 @@ private:
     std::unique_ptr<CBaseTableFilterState> m_pFilterState;
     std::unique_ptr<CBaseTableMenuBuilder> m_pMenuBuilder;
     std::unique_ptr<CBaseTableWidthFitter> m_pWidthFitter;
+    std::unique_ptr<CBaseTableEdgeScroll> m_pEdgeScroll;
+    std::unique_ptr<CBaseTableExportFlow> m_pExportFlow;
 
 protected:
     int m_nTableID;
@@ -391,8 +396,8 @@ protected:
     int m_nSplitLineWidth;             // row spacing in every height and scroll computation
     int m_nHeaderSplitLineWidth;
     int m_nWheelPending;               // wheel delta not scrolled yet (less than a step's 60)
-    int m_nScrollStep;                 // pixels per edge auto-scroll tick
-    QTimer* m_pMoveScrollTimer;
+    int& m_nScrollStep;                // pixels per edge auto-scroll tick (in m_pEdgeScroll)
+    QTimer* m_pMoveScrollTimer;        // the edge auto-scroll's ticks (owned by m_pEdgeScroll)
     QString m_backgroundColorKey;
     QString m_defaultConfig;
     bool m_bHeaderVisible;
@@ -428,7 +433,7 @@ protected:
     boost::function<void()> m_funcPasteData;
     int m_nFontSize;
     const char* m_headerHeightKey;
-    QString m_lastExportDir;
+    QString& m_lastExportDir;          // where the next save dialog opens (in m_pExportFlow)
     QMap<int, int>& m_columnWidths;    // column id -> width, snapshot of the last layout (in m_pWidthFitter)
     int& m_nAdjustColumnWidthCount;    // presses of the fit entry (in m_pWidthFitter)
     bool m_bRevertColumn;
@@ -446,8 +451,8 @@ private:
     // A column part to header and body, then a new width snapshot.
     void applyColumnConfig(const QString& columns);
     void refillColumnWidths();
-    // Content width of the column's header cell: what setColumnWidth takes.
-    int headerContentWidth(int columnID) const;
+    // The column operations on header and body; only while both are there.
+    CBaseTableColumnSync columns();
     // Below the visible header, kept on screen, then shown and raised.
     void placePopup(QWidget* popup);
     void applyAdjustedWidths(bool visibleRowsOnly);
