@@ -388,30 +388,30 @@ private:
 
 protected:
     int m_nTableID;
-    EBaseTableFlags m_flag;
-    CBaseTableHeader* m_pHeader;
-    QPointer<QWidget> m_pCustomWidget;  // between header and body; not owned, so it may go first
-    IBaseTablePanel* m_pPanel;         // set by the derived table
-    CPagingQueryWidget* m_pPagingWidget;
-    int m_nSplitLineWidth;             // row spacing in every height and scroll computation
-    int m_nHeaderSplitLineWidth;
-    int m_nWheelPending;               // wheel delta not scrolled yet (less than a step's 60)
-    int& m_nScrollStep;                // pixels per edge auto-scroll tick (in m_pEdgeScroll)
-    QTimer* m_pMoveScrollTimer;        // the edge auto-scroll's ticks (owned by m_pEdgeScroll)
-    QString m_backgroundColorKey;
+    EBaseTableFlags m_flag = BTF_DEFAULT;
+    CBaseTableHeader* m_pHeader = nullptr;
+    QPointer<QWidget> m_pCustomWidget;            // between header and body; not owned, so it may go first
+    IBaseTablePanel* m_pPanel = nullptr;          // set by the derived table
+    CPagingQueryWidget* m_pPagingWidget = nullptr;
+    int m_nSplitLineWidth = 1;                    // row spacing in every height and scroll computation
+    int m_nHeaderSplitLineWidth = 1;
+    int m_nWheelPending = 0;                      // wheel delta not scrolled yet (less than a step's 60)
+    int& m_nScrollStep;                           // pixels per edge auto-scroll tick (in m_pEdgeScroll)
+    QTimer* m_pMoveScrollTimer;                   // the edge auto-scroll's ticks (owned by m_pEdgeScroll)
+    QString m_backgroundColorKey = QStringLiteral("clr_table_background");
     QString m_defaultConfig;
     bool m_bHeaderVisible;
-    bool m_bHScrollBarShown;           // decisions of the last resetScrollBar
-    bool m_bVScrollBarShown;
-    CStandScrollBar* m_pHScrollBar;
-    CStandScrollBar* m_pVScrollBar;
-    CBaseTableColumnSettingWidget* m_pColumnSettingWidget;  // built on first use
-    CBaseTableRowSettingWidget* m_pRowSettingWidget;
-    CBaseTableUiSettingWidget* m_pUiSettingWidget;          // built on first use
-    CMenu* m_pMenu;
-    CBaseTableColumnFilterWidget* m_pFilterWidget;          // built on first use
-    int& m_nFilterColumnID;            // the column of the last filter answer (in m_pFilterState)
-    CBaseTableColumnRangeFilterWidget* m_pRangeFilterWidget;
+    bool m_bHScrollBarShown = false;              // decisions of the last resetScrollBar
+    bool m_bVScrollBarShown = false;
+    CStandScrollBar* m_pHScrollBar = nullptr;
+    CStandScrollBar* m_pVScrollBar = nullptr;
+    CBaseTableColumnSettingWidget* m_pColumnSettingWidget = nullptr;  // built on first use
+    CBaseTableRowSettingWidget* m_pRowSettingWidget = nullptr;
+    CBaseTableUiSettingWidget* m_pUiSettingWidget = nullptr;  // built on first use
+    CMenu* m_pMenu = nullptr;
+    CBaseTableColumnFilterWidget* m_pFilterWidget = nullptr;  // built on first use
+    int& m_nFilterColumnID;                       // the column of the last filter answer (in m_pFilterState)
+    CBaseTableColumnRangeFilterWidget* m_pRangeFilterWidget = nullptr;
     // The menu's own entries, null where the menu flags left one out (in
     // m_pMenuBuilder).
     QAction*& m_pLockAction;
@@ -427,18 +427,18 @@ protected:
     QAction*& m_pDelAllAction;
     QAction*& m_pPopTradeLayoutAction;
     // The filters (in m_pFilterState).
-    QMap<int, QPair<EFilterType, QSet<QString>>>& m_columnFilters;        // column id -> value filter
-    QMap<int, boost::shared_ptr<CRangeFilterData>>& m_rangeFilters;      // column id -> range filter
-    QMap<int, bool>& m_rangeFilterColumns;                                // column id -> range pop-up
+    QMap<int, QPair<EFilterType, QSet<QString>>>& m_columnFilters;  // column id -> value filter
+    QMap<int, boost::shared_ptr<CRangeFilterData>>& m_rangeFilters;  // column id -> range filter
+    QMap<int, bool>& m_rangeFilterColumns;        // column id -> range pop-up
     boost::function<void()> m_funcPasteData;
-    int m_nFontSize;
-    const char* m_headerHeightKey;
-    QString& m_lastExportDir;          // where the next save dialog opens (in m_pExportFlow)
-    QMap<int, int>& m_columnWidths;    // column id -> width, snapshot of the last layout (in m_pWidthFitter)
-    int& m_nAdjustColumnWidthCount;    // presses of the fit entry (in m_pWidthFitter)
-    bool m_bRevertColumn;
-    int m_nCodeInfo1;
-    int m_nCodeInfo2;
+    int m_nFontSize = 0;
+    const char* m_headerHeightKey = "siz_standard_table_header_height";
+    QString& m_lastExportDir;                     // where the next save dialog opens (in m_pExportFlow)
+    QMap<int, int>& m_columnWidths;               // column id -> width, snapshot of the last layout (in m_pWidthFitter)
+    int& m_nAdjustColumnWidthCount;               // presses of the fit entry (in m_pWidthFitter)
+    bool m_bRevertColumn = false;
+    int m_nCodeInfo1 = -1;
+    int m_nCodeInfo2 = -1;
 
     static bool m_bAutoAdjust;
     static bool m_bAdjstColumnAfterExit;
