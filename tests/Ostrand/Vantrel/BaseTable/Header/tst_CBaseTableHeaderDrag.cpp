@@ -500,6 +500,7 @@ private slots:
         QCursor::setPos(cellAt(dragged)->mapToGlobal(QPoint(50, 10)));
         pressAndDrag(dragged, 5);
         QCOMPARE(m_header->dragState().state, 3);
+        QVERIFY(m_header->dragState().animating);
         dragTimer(m_header)->start(100000);
         m_header->removeColumn(dragged);
         QCOMPARE(idOrder(*m_header), order);
