@@ -279,6 +279,7 @@ void CBaseTableHeaderDragController::release()
     }
     fileLine(kCellEvents, QString::asprintf("2 : m_iColIndexCellDrag = %d.", m_drag.draggedIndex));
     m_drag.release();
+    m_nPressedColumnID = -1;
     if (wasMoving) {
         // Cells the table did not move stay where the drag left them otherwise.
         m_host.relayout();
