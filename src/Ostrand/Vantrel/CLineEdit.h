@@ -26,7 +26,6 @@ namespace UW {
 
 class CLineEditButton;
 class CLineEditInvalidHint;
-class CMessageTip;
 class CPushButton;
 
 // The number of decimal places of a price (0 to 11); 2 for the no-value mark.

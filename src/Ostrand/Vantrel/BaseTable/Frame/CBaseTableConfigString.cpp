@@ -18,10 +18,10 @@ QString CBaseTableConfigString::write(int itemHeight, int fontSize, int sortColu
     return text;
 }
 
-CBaseTableConfigString::CParts CBaseTableConfigString::split(const QString& text)
+CBaseTableConfigString::CSections CBaseTableConfigString::split(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    CParts out;
+    CSections out;
     if (parts.size() == 4) {
         out.hasFrame = true;
         out.frame = parts[0];

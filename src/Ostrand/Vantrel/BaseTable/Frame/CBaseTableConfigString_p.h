@@ -18,7 +18,7 @@ class VANTREL_EXPORT CBaseTableConfigString
 {
 public:
     // A stored string split at ":".
-    struct CParts
+    struct CSections
     {
         bool hasFrame = false;    // two or four parts: the first one is the frame part
         QString frame;
@@ -46,7 +46,7 @@ public:
     static QString write(int itemHeight, int fontSize, int sortColumn, int sortOrder, const QString& columns,
                          const QString& defaultConfig);
     // Stored string -> its parts.
-    static CParts split(const QString& text);
+    static CSections split(const QString& text);
     // Frame part -> the fields that apply; a height below minHeight is
     // raised to it.
     static CFrameFields readFrame(const QString& frame, int minHeight);

@@ -628,7 +628,7 @@ void IBaseTable::loadConfigStr(QString text)
 {
     if (text.isEmpty() || !hasHeaderAndPanel())
         return;
-    const CBaseTableConfigString::CParts parts = CBaseTableConfigString::split(text);
+    const CBaseTableConfigString::CSections parts = CBaseTableConfigString::split(text);
     if (parts.hasFrame)
         loadFontHeightConfigStr(parts.frame);
     if (parts.hasDefault)

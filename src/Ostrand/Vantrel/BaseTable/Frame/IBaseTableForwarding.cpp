@@ -3,11 +3,12 @@
 // scrolling, events, menus, configuration, export) is in IBaseTable.cpp.
 #include "IBaseTable.h"
 
+#include <limits>
+
 #include "CBaseTableHeader.h"
 #include "CLumaret.h"
 #include "CPagingQueryWidget.h"
 #include "IBaseTablePanel.h"
-#include "IBaseTablePanelColumn.h"
 
 namespace UW {
 

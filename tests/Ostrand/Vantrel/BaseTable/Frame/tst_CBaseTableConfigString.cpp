@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, columns);
         QFETCH(bool, hasDefault);
         QFETCH(QString, defaultConfig);
-        const CBaseTableConfigString::CParts parts = CBaseTableConfigString::split(text);
+        const CBaseTableConfigString::CSections parts = CBaseTableConfigString::split(text);
         QCOMPARE(parts.hasFrame, hasFrame);
         QCOMPARE(parts.frame, frame);
         QCOMPARE(parts.columns, columns);
