@@ -33,11 +33,6 @@ namespace {
 
 const int kCentredSingleLine = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;  // 388
 
-QString invalidText()
-{
-    return QStringLiteral("非法值");
-}
-
 tavvik::CFormatNumberFlags flagsOf(int word)
 {
     return tavvik::CFormatNumberFlags::fromInt(static_cast<unsigned int>(word));
@@ -150,7 +145,7 @@ void CLineEdit::setInt(int value)
     // An empty field (the no-value mark) stays empty under grouping.
     if (isGrouping() && !shown.isEmpty())
         shown = Quennet::formatDoubleNumberSpace(shown.toInt(nullptr, 10), 0, flagsOf(m_nNumberFlag), false,
-                                                 invalidText());
+                                                 CLineEditInvalidHint::invalidText());
     if (shown != text())
         setTextReserveSelection(shown);
 }
@@ -160,7 +155,8 @@ void CLineEdit::setIntOnly(int value)
     m_nValueType = QVariant::Int;
     QString shown;
     if (value != INT_MAX)
-        shown = isGrouping() ? Quennet::formatDoubleNumberSpace(value, 0, flagsOf(m_nNumberFlag), false, invalidText())
+        shown = isGrouping() ? Quennet::formatDoubleNumberSpace(value, 0, flagsOf(m_nNumberFlag), false,
+                                                                CLineEditInvalidHint::invalidText())
                              : QString::number(value);
     if (shown != text())
         setTextReserveSelection(shown);
@@ -171,9 +167,10 @@ void CLineEdit::setDouble(double value)
     m_nValueType = QVariant::Double;
     const auto* dv = qobject_cast<const CDoubleValidator*>(validator());
     const int decimals = dv ? dv->precision() : 2;
+    const QString invalid = CLineEditInvalidHint::invalidText();
     QString shown = isGrouping()
-        ? Quennet::formatDoubleNumberSpace(value, decimals, flagsOf(m_nNumberFlag), false, invalidText())
-        : Quennet::formatDoubleNumber(value, decimals, tavvik::FNF_NONE, false, invalidText());
+        ? Quennet::formatDoubleNumberSpace(value, decimals, flagsOf(m_nNumberFlag), false, invalid)
+        : Quennet::formatDoubleNumber(value, decimals, tavvik::FNF_NONE, false, invalid);
     if (dv) {
         int pos = -1;
         if (dv->validate(shown, pos) != QValidator::Acceptable)

@@ -22,13 +22,12 @@ QString translated(const char* text)
     return QCoreApplication::translate("UW::CLineEdit", text);
 }
 
-// What a number beyond the no-value mark shows, as in the line edit.
-QString invalidText()
+} // namespace
+
+QString CLineEditInvalidHint::invalidText()
 {
     return QStringLiteral("非法值");
 }
-
-} // namespace
 
 CLineEditInvalidHint::CLineEditInvalidHint() = default;
 

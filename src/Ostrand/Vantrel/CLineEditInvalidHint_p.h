@@ -37,6 +37,8 @@ public:
     // message names the places allowed instead.
     static QString rangeMessage(double minimum, double maximum, int decimals, const QString& text);
     // A value in range but off the step.
+    // What a number at or beyond the no-value mark shows.
+    static QString invalidText();
     static QString stepMessage(int step);
     static QString stepMessage(double step);
     // The places of the double messages: those of a double validator's step,
