@@ -47,6 +47,8 @@ public:
     // --- columns ---
     int addColumn();
     void setColumnCount(int count);
+    // Removing the column being dragged ends the drag with no drop event, so
+    // no other column is reported as moved.
     void removeColumn(int columnID);
     void clearColumns();
     void moveColumn_byIndex(int from, int to);
